@@ -1,0 +1,31 @@
+// The game's entry point: parse the options, pick a backend, run the loop.
+#include <iostream>
+
+#include "content/game_scenes.h"
+#include "engine/backend/headless/headless_backend.h"
+#include "engine/core/engine.h"
+#include "engine/platform/data_folder.h"
+#include "options.h"
+
+int main(int argc, char** argv) {
+    std::string error;
+    const deepline::Options options = deepline::parseOptions({argv + 1, argv + argc}, error);
+    if (!error.empty()) {
+        std::cerr << "deepline: " << error << "\n\n" << deepline::usage();
+        return 2;
+    }
+    if (options.help) {
+        std::cout << deepline::usage();
+        return 0;
+    }
+
+    engine::Engine engine(engine::resolveDataFolder(options.dataDir));
+    content::registerScenes(engine);
+    engine.scenes().loadSceneNow(content::kFirstScene);
+
+    engine::HeadlessBackend backend;
+    const uint64_t frames = engine::runLoop(engine, backend, options.frames);
+    std::cout << "Ran " << frames << " frames headless; the scene at the end was \""
+              << engine.scenes().activeScene()->name() << "\".\n";
+    return 0;
+}

@@ -1,0 +1,53 @@
+// The mixer's walk over the sources of the live scenes.
+#include "engine/audio/mixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/audio_source.h"
+
+namespace engine {
+
+namespace {
+constexpr size_t kMaxRenderedFrames = Mixer::kMaxRenderedSeconds * Mixer::kOutputRate;
+}
+
+void Mixer::remove(AudioSource& source) {
+    sources_.erase(std::remove(sources_.begin(), sources_.end(), &source), sources_.end());
+}
+
+void Mixer::mix(std::vector<float>& out, size_t frames, float dt) {
+    out.assign(frames * 2, 0.0f);
+    for (AudioSource* src : sources_) {
+        // A source on a hidden object or a disabled source is silent but keeps its place.
+        const bool audible = src->isActiveAndEnabled();
+        src->mixInto(audible ? out.data() : nullptr, frames, kOutputRate, dt);
+    }
+    for (float& v : out) v = std::clamp(v * masterVolume, -1.0f, 1.0f);
+}
+
+void Mixer::advance(float dt) {
+    const double exact = static_cast<double>(dt) * kOutputRate + carry_;
+    const auto frames = static_cast<size_t>(std::floor(exact));
+    carry_ = exact - static_cast<double>(frames);
+    mix(lastFrame_, frames, dt);
+    if (keepRendered) {
+        rendered_.insert(rendered_.end(), lastFrame_.begin(), lastFrame_.end());
+        if (rendered_.size() > kMaxRenderedFrames * 2)
+            rendered_.erase(rendered_.begin(), rendered_.end() - static_cast<std::ptrdiff_t>(kMaxRenderedFrames * 2));
+    }
+}
+
+std::vector<float> Mixer::render(size_t frames) {
+    std::vector<float> out;
+    mix(out, frames, static_cast<float>(frames) / kOutputRate);
+    return out;
+}
+
+std::vector<float> Mixer::takeRendered() {
+    std::vector<float> out;
+    out.swap(rendered_);
+    return out;
+}
+
+}  // namespace engine

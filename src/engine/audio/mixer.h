@@ -1,0 +1,44 @@
+// Mixes every live, playing source into a stereo float buffer each frame, for a
+// backend to play or a test to inspect.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+
+class AudioSource;
+
+class Mixer {
+public:
+    static constexpr int kOutputRate = 44100;
+    static constexpr size_t kMaxRenderedSeconds = 10;
+
+    // Advances every source by dt and renders the matching stretch of sound.
+    void advance(float dt);
+    // Renders a stretch of the given length without the frame loop (tests, offline renders).
+    std::vector<float> render(size_t frames);
+
+    // Sources join when they are created with their scene and leave when destroyed.
+    void add(AudioSource& source) { sources_.push_back(&source); }
+    void remove(AudioSource& source);
+
+    // What the last frame rendered, interleaved stereo.
+    const std::vector<float>& lastFrame() const { return lastFrame_; }
+    // Everything rendered since the last take, bounded; the window backend drains this.
+    std::vector<float> takeRendered();
+    float masterVolume = 1.0f;
+    // Whether to keep rendered sound for takeRendered (a backend or a test is listening).
+    bool keepRendered = false;
+
+private:
+    void mix(std::vector<float>& out, size_t frames, float dt);
+
+    std::vector<AudioSource*> sources_;
+
+    double carry_ = 0.0;
+    std::vector<float> lastFrame_;
+    std::vector<float> rendered_;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+// The base of every behaviour attached to a scene object: enabled flag and the
+// creation, start and per-frame steps the frame dispatcher runs.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class Engine;
+class GameObject;
+class Scene;
+
+class Component {
+public:
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& gameObject() const { return *owner_; }
+    Scene& scene() const;
+    Engine& engine() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+    // Enabled and its object active in the hierarchy: the per-frame step runs.
+    bool isActiveAndEnabled() const;
+    bool started() const { return started_; }
+
+    // The readable name of the concrete type, for the diagnostic log.
+    std::string typeName() const;
+
+protected:
+    Component() = default;
+
+    // Creation step: once, when the object is created with its scene.
+    virtual void awake() {}
+    // Start step: once, before the first per-frame step.
+    virtual void start() {}
+    // Per-frame step: once a frame while enabled and active in the hierarchy.
+    virtual void update() {}
+    // Called once when the component is destroyed with its object or scene.
+    virtual void onDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    friend class FrameDispatcher;
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+// The engine's services and the order of one frame.
+#include "engine/core/engine.h"
+
+#include <system_error>
+
+namespace engine {
+
+Engine::Engine(const std::filesystem::path& dataFolder)
+    : dataFolder_(dataFolder), app_(log_), microphone_(log_), clipLoader_(log_), scenes_(*this) {
+    std::error_code ec;
+    std::filesystem::create_directories(dataFolder_, ec);
+    if (ec) log_.write("Cannot create the data folder " + dataFolder_.string() + ": " + ec.message());
+    log_.openFile(dataFolder_ / "deepline.log");
+    settings_ = std::make_unique<SettingsStore>(dataFolder_ / "settings.sqlite", log_);
+}
+
+Engine::~Engine() = default;
+
+void Engine::frame(float dt) {
+    time_.beginFrame(dt);
+    input_.beginFrame();
+    ui_.dispatch(scenes_.liveScenes(), log_, *this);
+    microphone_.poll();
+    clipLoader_.poll();
+    dispatcher_.runFrame(*this, scenes_.liveScenes());
+    scenes_.advanceBackground();
+    mixer_.advance(dt);
+    scenes_.endOfFrame();
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+// The engine instance: every service a component reaches through engine(), and one frame of the loop.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/audio/clip_loader.h"
+#include "engine/audio/microphone.h"
+#include "engine/audio/mixer.h"
+#include "engine/core/frame_dispatcher.h"
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+#include "engine/platform/app_services.h"
+#include "engine/platform/settings_store.h"
+#include "engine/render/quality_settings.h"
+#include "engine/render/render_requests.h"
+#include "engine/ui/ui_events.h"
+
+namespace engine {
+
+class Engine {
+public:
+    // dataFolder holds the settings database, the log file and the game's files; it is created when missing.
+    explicit Engine(const std::filesystem::path& dataFolder);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Time& time() { return time_; }
+    Log& log() { return log_; }
+    Random& random() { return random_; }
+    SceneManager& scenes() { return scenes_; }
+    SettingsStore& settings() { return *settings_; }
+    AppServices& app() { return app_; }
+    Mixer& mixer() { return mixer_; }
+    Microphone& microphone() { return microphone_; }
+    ClipLoader& clipLoader() { return clipLoader_; }
+    Input& input() { return input_; }
+    UiEvents& ui() { return ui_; }
+    QualitySettings& quality() { return quality_; }
+    RenderRequests& renderRequests() { return renderRequests_; }
+    const std::filesystem::path& dataFolder() const { return dataFolder_; }
+
+    // One frame: time, input handlers, polled platform work, start and per-frame
+    // steps, background loads, sound, then the frame's loads and destroys.
+    void frame(float dt);
+
+private:
+    std::filesystem::path dataFolder_;
+    Log log_;
+    Time time_;
+    Random random_;
+    std::unique_ptr<SettingsStore> settings_;
+    AppServices app_;
+    Input input_;
+    UiEvents ui_;
+    QualitySettings quality_;
+    RenderRequests renderRequests_;
+    Mixer mixer_;
+    Microphone microphone_;
+    ClipLoader clipLoader_;
+    FrameDispatcher dispatcher_;
+    SceneManager scenes_;
+};
+
+}  // namespace engine

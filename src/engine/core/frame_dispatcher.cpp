@@ -1,0 +1,35 @@
+// The frame dispatcher's walk over the live components.
+#include "engine/core/frame_dispatcher.h"
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+
+namespace engine {
+
+void FrameDispatcher::logFailure(Engine& engine, Component& c, std::string_view step, std::string_view message) {
+    engine.log().write("Error in " + c.typeName() + "." + std::string(step) + " on '" + c.gameObject().path() +
+                       "': " + std::string(message));
+}
+
+void FrameDispatcher::runFrame(Engine& engine, const std::vector<Scene*>& scenes) {
+    // A snapshot: components added during the walk wait for the next frame, and
+    // destroys are deferred to the end of the frame, so every pointer stays valid.
+    walk_.clear();
+    for (Scene* s : scenes) walk_.insert(walk_.end(), s->components().begin(), s->components().end());
+
+    for (Component* c : walk_) {
+        if (c->started_ || c->gameObject().destroyed() || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        runGuarded(engine, *c, "start", [c] { c->start(); });
+    }
+    for (Component* c : walk_) {
+        if (!c->started_ || c->gameObject().destroyed() || !c->isActiveAndEnabled()) continue;
+        runGuarded(engine, *c, "update", [c] { c->update(); });
+    }
+}
+
+}  // namespace engine

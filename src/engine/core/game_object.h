@@ -1,0 +1,138 @@
+// A scene object: name, active flag, ordered children, a transform and its components.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/math/math.h"
+
+namespace engine {
+
+class Scene;
+
+class GameObject {
+public:
+    GameObject(Scene& scene, std::string name);
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    Scene& scene() const { return *scene_; }
+
+    // Own flag, and the effective one: active only when every ancestor is.
+    bool activeSelf() const { return active_; }
+    bool activeInHierarchy() const;
+    void setActive(bool active) { active_ = active; }
+
+    // Children in order.
+    GameObject* parent() const { return parent_; }
+    size_t childCount() const { return children_.size(); }
+    GameObject* child(size_t index) const;  // nullptr when out of range
+    GameObject* childByName(std::string_view name) const;
+    // A descendant by a path of names separated by '/', such as "Panel/doors".
+    GameObject* find(std::string_view path) const;
+    size_t siblingIndex() const;
+    void setSiblingIndex(size_t index);
+    GameObject& createChild(std::string name);
+    // Moves this object under a new parent (nullptr: a root of its scene),
+    // keeping either its world placement or its local values.
+    void setParent(GameObject* newParent, bool keepWorldPlacement = true);
+    bool isDescendantOf(const GameObject& other) const;
+    // A slash-separated path from the scene root, for log lines.
+    std::string path() const;
+
+    // Transform.
+    const Vec3& localPosition() const { return localPosition_; }
+    void setLocalPosition(const Vec3& p) { localPosition_ = p; }
+    const Quat& localRotation() const { return localRotation_; }
+    void setLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+    Vec3 localEulerAngles() const { return toEulerDegrees(localRotation_); }
+    void setLocalEulerAngles(const Vec3& e) { localRotation_ = eulerDegrees(e); }
+    const Vec3& localScale() const { return localScale_; }
+    void setLocalScale(const Vec3& s) { localScale_ = s; }
+
+    Vec3 position() const;
+    void setPosition(const Vec3& p);
+    Quat rotation() const;
+    void setRotation(const Quat& q);
+    Vec3 eulerAngles() const { return toEulerDegrees(rotation()); }
+    void setEulerAngles(const Vec3& e) { setRotation(eulerDegrees(e)); }
+    Vec3 lossyScale() const;
+    Mat4 localToWorld() const;
+    Vec3 transformPoint(const Vec3& local) const;
+    Vec3 inverseTransformPoint(const Vec3& world) const;
+    Vec3 forward() const { return forwardOf(rotation()); }
+    Vec3 right() const { return rightOf(rotation()); }
+    Vec3 up() const { return upOf(rotation()); }
+    void translate(const Vec3& delta, bool inWorldSpace = false);
+
+    // World bounding box of the renderers of this object and its descendants.
+    Bounds worldBounds() const;
+
+    // Components.
+    template <class T, class... Args>
+    T& addComponent(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        attach(std::move(owned));
+        return ref;
+    }
+    template <class T>
+    T* getComponent() const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> getComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    // Depth first, this object first.
+    template <class T>
+    T* getComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (auto* t = getComponent<T>()) return t;
+        for (const auto& c : children_)
+            if (auto* t = c->getComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    void getComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (const auto& c : children_) c->getComponentsInChildren<T>(out, includeInactive);
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    bool destroyed() const { return destroyed_; }
+
+private:
+    friend class Scene;
+
+    void attach(std::unique_ptr<Component> component);
+    std::unique_ptr<GameObject> detachChild(GameObject& child);
+    void markDestroyed();
+
+    Scene* scene_;
+    std::string name_;
+    bool active_ = true;
+    bool destroyed_ = false;
+    GameObject* parent_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    Vec3 localPosition_{0.0f};
+    Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    Vec3 localScale_{1.0f};
+};
+
+}  // namespace engine

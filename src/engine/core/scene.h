@@ -1,0 +1,79 @@
+// One loaded scene: its root objects, its components in creation order, and its lighting environment.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/render/environment.h"
+
+namespace engine {
+
+class Engine;
+
+class Scene {
+public:
+    Scene(Engine& engine, std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    Engine& engine() const { return *engine_; }
+
+    GameObject& createObject(std::string name, GameObject* parent = nullptr);
+    size_t rootCount() const { return roots_.size(); }
+    GameObject* root(size_t index) const { return index < roots_.size() ? roots_[index].get() : nullptr; }
+
+    // The first object of this scene with the name, depth first in root order (inactive ones too).
+    GameObject* find(std::string_view name) const;
+    // A path of names from a root: "Canvas/CabPanel/doors".
+    GameObject* findPath(std::string_view path) const;
+
+    template <class T>
+    T* findObjectOfType(bool includeInactive = false) const {
+        for (const auto& r : roots_)
+            if (auto* t = r->getComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    void findObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
+        for (const auto& r : roots_) r->getComponentsInChildren<T>(out, includeInactive);
+    }
+
+    // Destroys the object with its children at the end of the frame.
+    void destroy(GameObject& object);
+
+    Environment& environment() { return environment_; }
+    const Environment& environment() const { return environment_; }
+
+    // The live components in creation order (the dispatcher's walk).
+    const std::vector<Component*>& components() const { return components_; }
+
+private:
+    friend class GameObject;
+    friend class SceneManager;
+    friend class FrameDispatcher;
+
+    void registerComponent(Component& c);
+    void adoptRoot(std::unique_ptr<GameObject> root);
+    std::unique_ptr<GameObject> releaseRoot(GameObject& root);
+    void moveTo(Scene& other, GameObject& root);
+    // Runs the creation steps of every component not yet created.
+    void awakeAll();
+    // Applies the destroys requested during the frame.
+    void flushDestroyed();
+    void forgetComponents(GameObject& object);
+
+    Engine* engine_;
+    std::string name_;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<Component*> components_;
+    std::vector<GameObject*> pendingDestroy_;
+    bool live_ = false;  // creation steps run at once for components added to a live scene
+    Environment environment_;
+};
+
+}  // namespace engine

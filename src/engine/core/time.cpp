@@ -1,0 +1,25 @@
+// Game time advanced by the loop, and the system clock for the time of day.
+#include "engine/core/time.h"
+
+#include <ctime>
+
+namespace engine {
+
+namespace {
+TimeOfDay systemTimeOfDay() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_hour, local.tm_min, local.tm_sec};
+}
+}  // namespace
+
+Time::Time() : clock_(systemTimeOfDay) {}
+
+void Time::beginFrame(float dt) {
+    deltaTime_ = dt;
+    time_ += dt;
+    ++frameCount_;
+}
+
+}  // namespace engine

@@ -1,0 +1,166 @@
+// The settings store on SQLite, with recovery from a damaged database file.
+#include "engine/platform/settings_store.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <system_error>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace {
+
+// A prepared statement that finalizes itself.
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) {
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) stmt_ = nullptr;
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool ok() const { return stmt_ != nullptr; }
+    Statement& bind(int i, std::string_view text) {
+        if (stmt_) sqlite3_bind_text(stmt_, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    Statement& bind(int i, int value) {
+        if (stmt_) sqlite3_bind_int(stmt_, i, value);
+        return *this;
+    }
+    bool step() { return stmt_ && sqlite3_step(stmt_) == SQLITE_ROW; }
+    bool run() {
+        if (!stmt_) return false;
+        const int rc = sqlite3_step(stmt_);
+        return rc == SQLITE_DONE || rc == SQLITE_ROW;
+    }
+    sqlite3_stmt* get() { return stmt_; }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+}  // namespace
+
+SettingsStore::SettingsStore(std::filesystem::path file, Log& log) : file_(std::move(file)), log_(log) {
+    if (!open()) recoverFrom(db_ ? sqlite3_errmsg(db_) : "cannot open");
+}
+
+SettingsStore::~SettingsStore() { sqlite3_close(db_); }
+
+bool SettingsStore::open() {
+    sqlite3_close(db_);
+    db_ = nullptr;
+    if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        return false;
+    sqlite3_busy_timeout(db_, 2000);
+    // Reading the schema is what notices a file that is not a database.
+    Statement check(db_, "PRAGMA quick_check");
+    if (!check.ok() || !check.step()) return false;
+    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    if (!verdict || std::string_view(verdict) != "ok") return false;
+    if (sqlite3_exec(db_,
+                     "PRAGMA synchronous=FULL;"
+                     "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, int_value INTEGER, str_value TEXT);"
+                     "CREATE TABLE IF NOT EXISTS tables(tbl TEXT, name TEXT, value TEXT, PRIMARY KEY(tbl, name));",
+                     nullptr, nullptr, nullptr) != SQLITE_OK)
+        return false;
+    return true;
+}
+
+void SettingsStore::recoverFrom(const std::string& why) {
+    sqlite3_close(db_);
+    db_ = nullptr;
+    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count();
+    std::filesystem::path aside = file_;
+    aside += ".damaged-" + std::to_string(stamp);
+    std::error_code ec;
+    std::filesystem::rename(file_, aside, ec);
+    if (ec) {
+        log_.write("The settings database " + file_.string() + " is unusable (" + why +
+                   ") and cannot be moved aside: " + ec.message() + ". Settings are kept in memory only.");
+        openInMemory();
+        return;
+    }
+    log_.write("The settings database " + file_.string() + " was unusable (" + why + "); it was moved to " +
+               aside.string() + " and a new one was created.");
+    if (!open()) {
+        log_.write("Cannot create a new settings database at " + file_.string() + ". Settings are kept in memory only.");
+        openInMemory();
+    }
+}
+
+void SettingsStore::openInMemory() {
+    sqlite3_close(db_);
+    db_ = nullptr;
+    sqlite3_open(":memory:", &db_);
+    exec("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, int_value INTEGER, str_value TEXT);"
+         "CREATE TABLE IF NOT EXISTS tables(tbl TEXT, name TEXT, value TEXT, PRIMARY KEY(tbl, name));");
+}
+
+void SettingsStore::exec(const char* sql) { sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
+
+bool SettingsStore::hasKey(std::string_view key) const {
+    Statement s(db_, "SELECT 1 FROM settings WHERE key = ?1");
+    return s.bind(1, key).step();
+}
+
+int SettingsStore::getInt(std::string_view key, int defaultValue) const {
+    Statement s(db_, "SELECT int_value FROM settings WHERE key = ?1 AND int_value IS NOT NULL");
+    if (!s.bind(1, key).step()) return defaultValue;
+    return sqlite3_column_int(s.get(), 0);
+}
+
+void SettingsStore::setInt(std::string_view key, int value) {
+    Statement s(db_, "INSERT OR REPLACE INTO settings(key, int_value, str_value) VALUES(?1, ?2, NULL)");
+    if (!s.bind(1, key).bind(2, value).run())
+        log_.write("Cannot save the setting \"" + std::string(key) + "\": " + sqlite3_errmsg(db_));
+}
+
+std::string SettingsStore::getString(std::string_view key, std::string_view defaultValue) const {
+    Statement s(db_, "SELECT str_value FROM settings WHERE key = ?1 AND str_value IS NOT NULL");
+    if (!s.bind(1, key).step()) return std::string(defaultValue);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
+    const int bytes = sqlite3_column_bytes(s.get(), 0);
+    return text ? std::string(text, static_cast<size_t>(bytes)) : std::string();
+}
+
+void SettingsStore::setString(std::string_view key, std::string_view value) {
+    Statement s(db_, "INSERT OR REPLACE INTO settings(key, int_value, str_value) VALUES(?1, NULL, ?2)");
+    if (!s.bind(1, key).bind(2, value).run())
+        log_.write("Cannot save the setting \"" + std::string(key) + "\": " + sqlite3_errmsg(db_));
+}
+
+void SettingsStore::deleteKey(std::string_view key) {
+    Statement s(db_, "DELETE FROM settings WHERE key = ?1");
+    s.bind(1, key).run();
+}
+
+void SettingsStore::deleteAll() { exec("DELETE FROM settings"); }
+
+std::vector<std::string> SettingsStore::keys() const {
+    std::vector<std::string> out;
+    Statement s(db_, "SELECT key FROM settings ORDER BY key");
+    while (s.step()) out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0)));
+    return out;
+}
+
+std::optional<std::string> SettingsStore::tableValue(std::string_view table, std::string_view name) const {
+    Statement s(db_, "SELECT value FROM tables WHERE tbl = ?1 AND name = ?2");
+    if (!s.bind(1, table).bind(2, name).step()) return std::nullopt;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
+    return text ? std::optional<std::string>(text) : std::nullopt;
+}
+
+void SettingsStore::setTableValue(std::string_view table, std::string_view name, std::string_view value) {
+    Statement s(db_, "INSERT OR REPLACE INTO tables(tbl, name, value) VALUES(?1, ?2, ?3)");
+    s.bind(1, table).bind(2, name).bind(3, value).run();
+}
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+// Keyframe interpolation of animator states.
+#include "engine/render/animator.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+
+namespace engine {
+
+float AnimationState::length() const {
+    float l = 0.0f;
+    for (const auto& t : tracks)
+        if (!t.keys.empty()) l = std::max(l, t.keys.back().time);
+    return l;
+}
+
+void Animator::play(std::string_view state) {
+    if (states.find(state) == states.end()) {
+        engine().log().write("Animator on '" + gameObject().path() + "' has no state \"" + std::string(state) + "\"");
+        return;
+    }
+    current_ = std::string(state);
+    time_ = 0.0f;
+    apply();
+}
+
+bool Animator::isPlaying() const {
+    auto it = states.find(current_);
+    return it != states.end() && (it->second.loop || time_ < it->second.length());
+}
+
+void Animator::finish() {
+    auto it = states.find(current_);
+    if (it == states.end()) return;
+    time_ = it->second.length();
+    apply();
+}
+
+void Animator::update() {
+    auto it = states.find(current_);
+    if (it == states.end()) return;
+    time_ += engine().time().deltaTime() * speed;
+    apply();
+}
+
+void Animator::apply() {
+    auto it = states.find(current_);
+    if (it == states.end()) return;
+    const AnimationState& state = it->second;
+    const float length = state.length();
+    float t = time_;
+    if (state.loop && length > 0.0f) t = std::fmod(t, length);
+    for (const auto& track : state.tracks) {
+        if (track.keys.empty()) continue;
+        GameObject* target = track.path.empty() ? &gameObject() : gameObject().find(track.path);
+        if (!target) continue;
+        const auto& keys = track.keys;
+        auto next = std::find_if(keys.begin(), keys.end(), [t](const Keyframe& k) { return k.time > t; });
+        if (next == keys.begin()) {
+            target->setLocalPosition(keys.front().localPosition);
+            target->setLocalRotation(keys.front().localRotation);
+        } else if (next == keys.end()) {
+            target->setLocalPosition(keys.back().localPosition);
+            target->setLocalRotation(keys.back().localRotation);
+        } else {
+            const Keyframe& a = *(next - 1);
+            const Keyframe& b = *next;
+            const float f = (t - a.time) / std::max(1e-6f, b.time - a.time);
+            target->setLocalPosition(lerpClamped(a.localPosition, b.localPosition, f));
+            target->setLocalRotation(slerpClamped(a.localRotation, b.localRotation, f));
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+// The scene's ambient light and other lighting that belongs to no object.
+#pragma once
+
+#include "engine/math/math.h"
+
+namespace engine {
+
+struct Environment {
+    Color ambientColor{0.2f, 0.2f, 0.2f, 1.0f};
+    float ambientIntensity = 1.0f;
+    Color fogColor{0.0f, 0.0f, 0.0f, 1.0f};
+    bool fog = false;
+    Color backgroundColor{0.0f, 0.0f, 0.0f, 1.0f};
+};
+
+}  // namespace engine
