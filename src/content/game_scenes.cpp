@@ -1,15 +1,20 @@
 // The registry of the game's scenes.
 #include "content/game_scenes.h"
 
+#include "content/general/general_parts.h"
+#include "content/scenes/front_end_scenes.h"
 #include "engine/core/engine.h"
 
 namespace content {
 
 void registerScenes(engine::Engine& engine) {
     auto& scenes = engine.scenes();
-    // The front end fills these; until then each is an empty scene.
-    for (const char* name : {"intro", "lic", "gdpr", "menu", "general", "Out"})
-        scenes.registerScene(name, [](engine::Scene&) {});
+    scenes.registerScene("intro", buildIntro);
+    scenes.registerScene("lic", buildLic);
+    scenes.registerScene("gdpr", buildGdpr);
+    scenes.registerScene("menu", buildMenu);
+    scenes.registerScene("general", general::buildGeneral);
+    scenes.registerScene("Out", buildOut);
 }
 
 }  // namespace content

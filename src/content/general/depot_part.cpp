@@ -1,0 +1,10 @@
+// The depot part of the driving scene.
+#include "content/general/general_parts.h"
+
+#include "engine/core/scene.h"
+
+namespace content::general {
+
+void buildDepot(engine::Scene&) {}
+
+}  // namespace content::general

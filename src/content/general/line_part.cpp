@@ -1,0 +1,10 @@
+// The line part of the driving scene.
+#include "content/general/general_parts.h"
+
+#include "engine/core/scene.h"
+
+namespace content::general {
+
+void buildLine(engine::Scene&) {}
+
+}  // namespace content::general

@@ -1,0 +1,41 @@
+// Shared pieces for building 3D scenes: materials, shapes with renderers, lights, cameras, generated textures.
+#pragma once
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
+
+namespace content::kit {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec3;
+
+engine::MaterialPtr material(std::string name, Color color, engine::TexturePtr texture = nullptr,
+                             std::string_view shader = engine::kShaderStandard);
+// An object with a mesh renderer.
+GameObject& shape(GameObject& parent, std::string name, engine::MeshPtr mesh, engine::MaterialPtr mat,
+                  Vec3 localPos = Vec3(0.0f), Vec3 localEuler = Vec3(0.0f));
+GameObject& box(GameObject& parent, std::string name, Vec3 size, engine::MaterialPtr mat,
+                Vec3 localPos = Vec3(0.0f), Vec3 localEuler = Vec3(0.0f));
+engine::Light& light(GameObject& parent, std::string name, engine::Light::Type type, Color color, float intensity,
+                     float range, Vec3 localPos = Vec3(0.0f), Vec3 localEuler = Vec3(0.0f));
+engine::Camera& camera(GameObject& parent, std::string name, Vec3 localPos, Vec3 localEuler, float depth = 0.0f,
+                       float fov = 60.0f);
+
+namespace textures {
+// Square tiles with grout lines.
+engine::TexturePtr tiles(std::string name, Color tile, Color grout, int tilesAcross = 8, int size = 128);
+// Horizontal stripes, for liveries and signs.
+engine::TexturePtr stripes(std::string name, Color a, Color b, int stripes = 4, int size = 64);
+// A flat colour with light noise, for concrete and metal.
+engine::TexturePtr noisy(std::string name, Color base, float amount, unsigned seed, int size = 64);
+}  // namespace textures
+
+}  // namespace content::kit
