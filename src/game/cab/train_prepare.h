@@ -1,0 +1,81 @@
+// The start sequence of a run: the start button, the air charging, and keeping the pressure up afterwards.
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/component.h"
+
+namespace engine {
+class AudioSource;
+class Button;
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class TextTranslationHub;
+class message_creator;
+class trainSystemsControl;
+class train_controller;
+class way_builder;
+
+class train_prepare : public engine::Component {
+public:
+    engine::GameObject* start_buttonObj = nullptr;
+    engine::GameObject* doorsBtn = nullptr;
+    engine::GameObject* LightBtn = nullptr;
+    engine::GameObject* HeadLbtn = nullptr;
+    engine::GameObject* controllerBg = nullptr;
+    engine::GameObject* controlPress = nullptr;
+    engine::GameObject* controlSys = nullptr;
+    engine::GameObject* hornBtnObj = nullptr;
+    engine::Button* start_button = nullptr;
+    engine::Button* controller_t = nullptr;
+    engine::Button* controller_x = nullptr;
+    engine::Button* head_light_button = nullptr;
+    engine::Button* cab_light_button = nullptr;
+    engine::Text* controllerText = nullptr;
+    engine::Text* compressorText = nullptr;
+    engine::AudioSource* generalAudio = nullptr;
+    engine::AudioSource* trainAudio = nullptr;
+    engine::ClipPtr compressor_au;
+    engine::ClipPtr check_au;
+    engine::ClipPtr beep_au;
+    engine::Image* akb_img = nullptr;
+    engine::Image* cs_image = nullptr;
+    engine::RectTransform* progressBar = nullptr;
+    message_creator* msg_sender = nullptr;
+    train_controller* tr_ctrl = nullptr;
+    trainSystemsControl* trs_control = nullptr;
+    float counter = 0.0f;
+    way_builder* w_build = nullptr;
+    TextTranslationHub* textHub = nullptr;
+    bool canStartCounter = false;
+    bool canPlayCompressor = false;
+    bool canManageCompressor = false;
+    bool startPress = false;
+
+    // Bar widths, in layout units, at which the sequence changes.
+    static constexpr float kBatteryLampWidth = 100.0f;
+    static constexpr float kSecondLampWidth = 105.0f;
+    static constexpr float kFullWidth = 120.0f;
+    static constexpr float kRefillWidth = 80.0f;
+    static constexpr float kFillRate = 3.0f;
+
+    void startButtonClick();
+    // The first compressor sound; started once, never again.
+    void playCompressor();
+
+protected:
+    void start() override;
+    void update() override;
+
+private:
+    void info(const char* textId);
+    float barWidth() const;
+    void growBar(float dt);
+};
+
+}  // namespace game
