@@ -1,0 +1,36 @@
+// The cab display of a signal: its state and the distance to it.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/math/math.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class TextTranslationHub;
+class sign_control;
+
+class signal_state : public engine::Component {
+public:
+    static constexpr engine::Color kGreenLamp{0.0f, 0.62352943f, 0.16078432f, 1.0f};
+    static constexpr engine::Color kRedLamp{1.0f, 0.0f, 0.0f, 1.0f};
+    static constexpr engine::Color kNoLamp{0.0f, 0.0f, 0.0f, 1.0f};
+
+    engine::Text* mainText = nullptr;
+    engine::Image* mainImage = nullptr;
+    sign_control* ControlScript = nullptr;
+    engine::GameObject* signal_ = nullptr;
+    engine::GameObject* frontRadar = nullptr;
+    TextTranslationHub* translationHub = nullptr;
+
+protected:
+    void start() override;
+    void update() override;
+};
+
+}  // namespace game

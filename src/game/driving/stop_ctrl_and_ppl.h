@@ -1,0 +1,102 @@
+// The stop at a station: the stop-position indicator, the door release and the passenger exchange.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/component.h"
+#include "engine/math/math.h"
+
+namespace engine {
+class AudioSource;
+class Button;
+class GameObject;
+class Image;
+class Scrollbar;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class TextTranslationHub;
+class message_creator;
+class spd_ctrl_system;
+class trainSystemsControl;
+class train_controller;
+class way_builder;
+
+// In the last stretch before the stop marker the indicator fills with the distance run; a
+// train standing with the handle green may open its doors, and the exchange that follows
+// changes the passengers one pair at a time. Leaving after a finished exchange earns the bonus.
+class stop_ctrl_and_ppl : public engine::Component {
+public:
+    using Passengers = std::array<engine::GameObject*, 8>;
+
+    // The verdict colours of the indicator's handle.
+    static constexpr engine::Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
+    static constexpr engine::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
+    // The indicator zone before the stop marker, the fill per unit run and the green band.
+    static constexpr float kIndicatorZone = 35.0f;
+    static constexpr float kFillPerUnit = 0.02f;
+    static constexpr float kGreenFrom = 0.42f;
+    static constexpr float kGreenTo = 0.56f;
+    // The exchange: one change every 1.5 s, eight changes, five passengers each.
+    static constexpr float kChangeInterval = 1.5f;
+    static constexpr int32_t kChanges = 8;
+    static constexpr int32_t kPassengersPerChange = 5;
+    static constexpr float kStopBonus = 100.0f;
+
+    engine::Button* doorsClsButton = nullptr;
+    engine::Button* st_cameraBtn = nullptr;
+    message_creator* msg_create = nullptr;
+    engine::GameObject* stopMarker = nullptr;
+    engine::GameObject* trainFrontRadar = nullptr;
+    engine::GameObject* startStationMarker = nullptr;
+    engine::GameObject* stopProgressWindow = nullptr;
+    Passengers pipl_station{};
+    Passengers pipl_trin_717{};
+    Passengers pipl_train_r143{};
+    Passengers pipl_train_760{};
+    Passengers pipl_train_720{};
+    Passengers pipl_train_707{};
+    Passengers pipl_train_8p6{};
+    spd_ctrl_system* ctrl_spd_fines = nullptr;
+    train_controller* tr_ctrl_script = nullptr;
+    way_builder* way_build = nullptr;
+    engine::Image* handle = nullptr;
+    engine::AudioSource* audioUnit = nullptr;
+    engine::ClipPtr canMoveFromStation;
+    engine::Text* passangerCountText = nullptr;
+    int32_t i = 0;
+    int32_t plusOrMinus = 0;
+    int32_t passangersCountOp = 0;
+    bool sp = false;
+    engine::Scrollbar* stopPosIndicator = nullptr;
+    float counter = 0.0f;
+    bool passangersCanMove = false;
+    bool hault = false;
+    bool canChangeInf = true;
+    int32_t randomSelect = 0;
+    bool process_ = true;
+    trainSystemsControl* trainSystemsControlScript = nullptr;
+    TextTranslationHub* translationHub = nullptr;
+
+    // The door button was pressed: it opens the doors for the exchange, or closes them after it.
+    void passangersMover();
+
+    // The passengers of a train by its identifier (nullptr for an unknown one).
+    Passengers* trainPassengers(std::string_view train);
+
+protected:
+    void start() override;
+    void update() override;
+
+private:
+    void setStopButtons(bool usable);
+    void changeOnePair();
+    void message(const char* kind, const char* textId);
+};
+
+}  // namespace game
