@@ -1,0 +1,39 @@
+// The scrolling information line: its text runs right to left, then the clock shows for seven seconds.
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/math/math.h"
+
+namespace engine {
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class time;
+
+class information_bar : public engine::Component {
+public:
+    engine::RectTransform* mainText = nullptr;
+    engine::Vec3 startPosition{0.0f};
+    engine::Text* textForm = nullptr;  // written directly by the line builder
+    time* timeScript = nullptr;
+    float counter = 0.0f;
+    std::string prevText;
+    bool canGo = true;
+
+    static constexpr float kScrollSpeed = 50.0f;
+    static constexpr float kClockTime = 7.0f;
+
+    // Takes the text now in textForm as the text of the next scrolling pass.
+    void updateLastText();
+
+protected:
+    void start() override;
+    void update() override;
+};
+
+}  // namespace game

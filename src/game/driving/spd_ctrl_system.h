@@ -1,0 +1,58 @@
+// Speed limits of the section under the train's front, overspeed warnings and fines, and the run's totals.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/component.h"
+
+namespace engine {
+class AudioSource;
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class TextTranslationHub;
+class message_creator;
+class spd_calculator;
+
+class spd_ctrl_system : public engine::Component {
+public:
+    engine::GameObject* oborotStart = nullptr;
+    engine::GameObject* oborotEnd = nullptr;
+    engine::GameObject* stationStart = nullptr;
+    engine::GameObject* stationEnd = nullptr;
+    engine::GameObject* frontRadar = nullptr;
+    engine::GameObject* tunnelTurnStartLimit = nullptr;
+    engine::GameObject* tunnelTurnEndLimit = nullptr;
+    engine::GameObject* tunnelStrStart = nullptr;
+    engine::AudioSource* audioUnit = nullptr;
+    message_creator* msg_create = nullptr;
+    // The run's totals.
+    int32_t allFinesCounter = 0;
+    int32_t allPassangerCounter = 0;
+    float currentScore = 0.0f;
+    engine::Text* maxSpdText = nullptr;
+    engine::Text* spd_text = nullptr;
+    engine::Text* scoreText = nullptr;
+    spd_calculator* spd_script = nullptr;
+    engine::ClipPtr beep;
+    engine::Image* cs_img = nullptr;
+    float maxSpd = 100.0f;
+    bool wasNotClear = false;
+    bool notLimited = true;
+    TextTranslationHub* textHub = nullptr;
+
+protected:
+    void start() override;
+    void update() override;
+
+private:
+    void setLimit(float limit, const char* shown);
+    void message(const char* kind, const char* textId);
+};
+
+}  // namespace game

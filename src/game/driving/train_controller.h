@@ -1,0 +1,85 @@
+// The seven-position controller and the train's motion along the line, through the depot exit and curved tunnels.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/component.h"
+#include "engine/math/math.h"
+
+namespace engine {
+class AudioSource;
+class GameObject;
+}  // namespace engine
+
+namespace game {
+
+class way_builder;
+
+// Sits on the train's root object. Each frame it turns the controller position into a speed,
+// moves the train along its own x axis by that speed, poses the cab handle, drives the engine
+// and running sounds, and turns the train toward the scene's points wherever the track bends.
+class train_controller : public engine::Component {
+public:
+    // The position the driver set; lives for the whole process ("N" at process start).
+    static std::string controllerPosition;
+
+    std::vector<engine::GameObject*> wayPointsTurnLeft;   // at least 11: 0-9 the left bend, 10 the exit target
+    std::vector<engine::GameObject*> wayPointsTurnRight;  // at least 10: 0-8 the right bend, 9 the middle target
+    std::vector<engine::GameObject*> wayPoints;           // 4: the curved exit from the depot
+    engine::GameObject* handle = nullptr;                 // "81-717": local rotation about z
+    engine::GameObject* handle720 = nullptr;              // "81-720": local position x, y
+    engine::GameObject* handle707 = nullptr;              // "81-707": local Euler angles
+    engine::GameObject* handle8p6 = nullptr;              // "81-717.6": local x
+    std::string memPosition;
+    engine::AudioSource* audioUnit = nullptr;
+    engine::AudioSource* engineSound = nullptr;
+    engine::AudioSource* runSound = nullptr;
+    engine::ClipPtr startMove;
+    engine::ClipPtr engine717;
+    engine::ClipPtr motorStart;
+    float journeyLength = 0.0f;
+    int32_t currentPoint = 0;
+    bool canSearchCam = false;
+    float starterValue = 0.0f;
+    float spect = 0.0f;
+    float fracJourney = 0.0f;
+    float expFloat = 0.0f;  // the train's speed, units per second, 0 to 15
+    float sm = 0.0f;
+    float special_float = 0.0f;
+    way_builder* w_build = nullptr;
+    bool onceCorrect = false;
+    bool audio_ctrl = false;
+    engine::Quat currentTrainRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    float special_float_tree = 0.0f;
+
+    // The main track's z, where the train settles after the depot exit.
+    static constexpr float kMainTrackZ = 15.61f;
+    static constexpr float kTopSpeed = 15.0f;
+
+    // The acceleration command of a position; false for a string that is none of the seven.
+    static bool starterValueOf(const std::string& position, float& value);
+    // The name of the cab camera object of a train ("" for an unknown train).
+    static const char* cabCameraName(const std::string& train);
+
+protected:
+    void update() override;
+
+private:
+    void applyPosition();
+    void poseHandle();
+    void playStartClips();
+    void driveSounds(float dt);
+    void feedCameraSway();
+    void followDepotExit();
+    void settleOntoMainTrack(float dt);
+    void followRightBendAndMiddle(float dt);
+    void followLeftBendAndExit(float dt);
+    void calculateDist();
+    void calculateDist_two();
+    void calculateDist_tree();
+};
+
+}  // namespace game
