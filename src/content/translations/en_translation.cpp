@@ -1,0 +1,156 @@
+// The built-in English translation file.
+#include "content/translations/builtin_translations.h"
+
+namespace content::translations {
+
+extern const char* const kEnglish;
+const char* const kEnglish = R"qor($lang:English
+# Deepline - English texts. One "@id:text" per line; "@@:text" continues the text above.
+
+# The lines and their stations (the last name of each line is shown after its last station)
+@nxt_station_txt:Next station:
+@line_1_name:Amber Line
+@line_1_0:Lantern Quay
+@line_1_1:Saltmarsh
+@line_1_2:Weavers' Row
+@line_1_3:Clockmakers' Square
+@line_1_4:Glassworks
+@line_1_5:Northwind Gate
+@line_1_6:Heron Pond
+@line_1_7:Copper Hill
+@line_1_8:Old Mill
+@line_1_9:Kiln Street
+@line_1_10:Amber Yard
+@line_2_name:Cobalt Line
+@line_2_0:Bellfounders' Lane
+@line_2_1:Ravenstone
+@line_2_2:Quarry Steps
+@line_2_3:Tinsmiths' Market
+@line_2_4:Willow Locks
+@line_2_5:Starling Field
+@line_2_6:Paper Mill Bridge
+@line_2_7:Frostgate
+@line_2_8:Cobalt Heights
+@line_2_9:Cobalt Yard
+@line_3_name:Juniper Line
+@line_3_0:Coopers' Yard
+@line_3_1:Foxglove Meadow
+@line_3_2:Lamplighters
+@line_3_3:Otter Wharf
+@line_3_4:Saddlers' Gate
+@line_3_5:Hollow Oak
+@line_3_6:Juniper Bay
+@line_3_7:Juniper Yard
+@line_4_name:Saffron Line
+@line_4_0:Boiler Bridge
+@line_4_1:Spindle Street
+@line_4_2:Rope Walk
+@line_4_3:Weathervane Hill
+@line_4_4:Stonemasons
+@line_4_5:Grain Gate
+@line_4_6:Silverbrook
+@line_4_7:Potters' Field
+@line_4_8:Lighthouse Point
+@line_4_9:Saffron Square
+@line_4_10:Saffron Yard
+@line_5_name:Heather Line
+@line_5_0:Gull Harbour
+@line_5_1:Bramble End
+@line_5_2:Tanners' Row
+@line_5_3:Sundial
+@line_5_4:Owl Hollow
+@line_5_5:Barrel Lane
+@line_5_6:Cinder Fields
+@line_5_7:Flax Market
+@line_5_8:Kingfisher Bend
+@line_5_9:Stillwater
+@line_5_10:Anvil Square
+@line_5_11:Chestnut Row
+@line_5_12:Ferryman's Crossing
+@line_5_13:Lark Gardens
+@line_5_14:Marble Steps
+@line_5_15:Fiddlers' Green
+@line_5_16:Heather Moor
+@line_5_17:Heather Yard
+
+# Speed limits and score
+@spd_fine:Speeding fine: points are being deducted
+@spd_ok:Speed is back within the limit
+@spd_overspeed:Overspeed! Reduce speed
+@spd_warning_35:Curve ahead: limit 35 km/h
+@spd_warning_50:Station ahead: limit 50 km/h
+
+# Station stops
+@msg_correct_stop:Accurate stop: +100 points
+@msg_nxt_station:Boarding complete. Close the doors and depart
+
+# Signals
+@signal_connection:Signal passed
+@signal_fine:Red signal passed: fine
+@signal_green_txt:Signal: green
+@signal_red_txt:Signal: red
+@signal_warning:Red signal ahead! Prepare to stop
+
+# End of the run (the result window puts the number right after the text)
+@controller_lock:Controller locked
+@fines_total:Fines: 
+@msg_autobrake:End of the line: automatic braking
+@passengers_transported:Passengers carried: 
+@score:Score: 
+
+# Cab panel and train preparation
+@controller_text:Controller
+@compressor_busy:Compressor: charging
+@compressor_standby:Compressor: standby
+@msg_start_1:Train switched on. Starting the systems...
+@msg_start_2:Charging the brake line, please wait
+@msg_start_3:Brake line charged. Ready to depart
+
+# Transit and loading
+@msg_unloading:Unloading... back to the main menu
+@load_text_1:Tip: keep to the speed limit shown on the screen
+@load_text_2:Tip: stop inside the platform window to earn points
+@load_text_3:Tip: never pass a red signal
+@load_text_4:Almost there: opening the depot...
+
+# Announcement recorder (the recorder adds a number after "Record" and the seconds after "Recording")
+@inf_done_txt:Done
+@inf_msg_1:Announcement 1
+@inf_msg_2:Announcement 2
+@inf_playback:Playing...
+@inf_ready:Ready
+@inf_record_txt:Record
+@inf_recording:Recording
+@settings_button:Set up
+
+# Main menu
+@menu_new_game:New game
+@menu_quality:Quality
+@menu_about:About
+@menu_language:Language
+@menu_exit:Exit
+@menu_ok:OK
+@menu_cancel:Cancel
+@menu_quality_title:Graphics quality
+@quality_low:Low
+@quality_medium:Medium
+@quality_high:High
+@quality_ultra:Ultra
+@menu_simple_graphics:Simple graphics
+@menu_reflections:Reflections
+@menu_consent:Privacy
+@about_title:About Deepline
+@about_text:Deepline is a game about driving an underground train.
+@@:Choose a train and a line in the depot, prepare the train and drive it from station to station.
+@@:Keep to the limits, stop accurately and watch the signals.
+@about_close:Close
+@load_title:Loading
+
+# Exit panel of the run
+@exit_title:Pause
+@exit_quit:Quit game
+@exit_to_menu:Main menu
+@exit_back:Continue
+)qor";
+
+}  // namespace content::translations

@@ -1,0 +1,107 @@
+// Every text id the game looks up: the one list that "deepline-translations check" and the
+// tests of the built-in translations hold each translation file against.
+//
+// ADDING AN ID: when your code or scene looks up a new text id, add it to kKnownTextIds below
+// (one line, with its "@", near the others of its subsystem) and add its text to both built-in
+// translation files in src/content/translations/. Station names are not listed one by one: they
+// follow from kStationNameCounts.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace game {
+
+inline constexpr const char* kKnownTextIds[] = {
+    // The line and its stations
+    "@nxt_station_txt",
+    "@line_1_name",
+    "@line_2_name",
+    "@line_3_name",
+    "@line_4_name",
+    "@line_5_name",
+    // Speed limits and score
+    "@spd_fine",
+    "@spd_ok",
+    "@spd_overspeed",
+    "@spd_warning_35",
+    "@spd_warning_50",
+    // Station stops
+    "@msg_correct_stop",
+    "@msg_nxt_station",
+    // Signals
+    "@signal_connection",
+    "@signal_fine",
+    "@signal_green_txt",
+    "@signal_red_txt",
+    "@signal_warning",
+    // End of the run
+    "@controller_lock",
+    "@fines_total",
+    "@msg_autobrake",
+    "@passengers_transported",
+    "@score",
+    // Cab panel and train preparation
+    "@controller_text",
+    "@compressor_busy",
+    "@compressor_standby",
+    "@msg_start_1",
+    "@msg_start_2",
+    "@msg_start_3",
+    // Transit scene and loading hints
+    "@msg_unloading",
+    "@load_text_1",
+    "@load_text_2",
+    "@load_text_3",
+    "@load_text_4",
+    // Announcement recorder
+    "@inf_done_txt",
+    "@inf_msg_1",
+    "@inf_msg_2",
+    "@inf_playback",
+    "@inf_ready",
+    "@inf_record_txt",
+    "@inf_recording",
+    "@settings_button",
+    // Fixed labels of the front end (TextProcessingComponent ids, with their "@")
+    "@menu_new_game",
+    "@menu_quality",
+    "@menu_about",
+    "@menu_language",
+    "@menu_exit",
+    "@menu_ok",
+    "@menu_cancel",
+    "@menu_quality_title",
+    "@quality_low",
+    "@quality_medium",
+    "@quality_high",
+    "@quality_ultra",
+    "@menu_simple_graphics",
+    "@menu_reflections",
+    "@about_title",
+    "@about_text",
+    "@about_close",
+    "@menu_consent",
+    "@load_title",
+    "@exit_title",
+    "@exit_quit",
+    "@exit_to_menu",
+    "@exit_back",
+};
+
+// Station names per line: "@line_<n>_0" up to "@line_<n>_<count - 1>", one name more than the
+// line has stations (the name shown after the last station).
+inline constexpr std::array<int, 5> kStationNameCounts = {11, 10, 8, 11, 18};
+
+// The full list, station names included, in a stable order.
+inline std::vector<std::string> knownTextIds() {
+    std::vector<std::string> ids;
+    for (size_t line = 0; line < kStationNameCounts.size(); ++line)
+        for (int station = 0; station < kStationNameCounts[line]; ++station)
+            ids.push_back("@line_" + std::to_string(line + 1) + "_" + std::to_string(station));
+    for (const char* id : kKnownTextIds) ids.emplace_back(id);
+    return ids;
+}
+
+}  // namespace game
