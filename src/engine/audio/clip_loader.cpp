@@ -17,11 +17,18 @@ std::shared_ptr<ClipRequest> ClipLoader::load(const std::string& url) {
 }
 
 ClipPtr ClipLoader::readFile(const std::string& path, std::string* error) {
+    std::string why;
+    ClipPtr clip = read(path, why);
+    if (!clip) log_.write("Loading " + path + " failed: " + why);
+    if (error) *error = why;
+    return clip;
+}
+
+ClipPtr ClipLoader::read(const std::string& path, std::string& error) {
     SF_INFO info{};
     SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
     if (!file) {
-        const std::string why = std::string("cannot read ") + path + ": " + sf_strerror(nullptr);
-        if (error) *error = why;
+        error = std::string("cannot read ") + path + ": " + sf_strerror(nullptr);
         return nullptr;
     }
     std::vector<float> samples(static_cast<size_t>(info.frames) * static_cast<size_t>(info.channels));
@@ -40,7 +47,7 @@ void ClipLoader::poll() {
         if (r->url_.rfind(scheme, 0) != 0) {
             r->error_ = "only file:// addresses are loaded: " + r->url_;
         } else {
-            r->clip_ = readFile(r->url_.substr(scheme.size()), &r->error_);
+            r->clip_ = read(r->url_.substr(scheme.size()), r->error_);
         }
         if (!r->clip_) log_.write("Loading " + r->url_ + " failed: " + r->error_);
         r->done_ = true;

@@ -38,6 +38,8 @@ public:
     ClipPtr readFile(const std::string& path, std::string* error = nullptr);
 
 private:
+    ClipPtr read(const std::string& path, std::string& error);
+
     Log& log_;
     std::vector<std::shared_ptr<ClipRequest>> pending_;
 };

@@ -33,7 +33,9 @@ void Mixer::advance(float dt) {
     mix(lastFrame_, frames, dt);
     if (keepRendered) {
         rendered_.insert(rendered_.end(), lastFrame_.begin(), lastFrame_.end());
-        if (rendered_.size() > kMaxRenderedFrames * 2)
+        // Trimmed back to the bound only once it has doubled, so that a long run with
+        // nobody draining costs one copy per bound's worth of sound, not one per frame.
+        if (rendered_.size() > kMaxRenderedFrames * 4)
             rendered_.erase(rendered_.begin(), rendered_.end() - static_cast<std::ptrdiff_t>(kMaxRenderedFrames * 2));
     }
 }
@@ -45,6 +47,8 @@ std::vector<float> Mixer::render(size_t frames) {
 }
 
 std::vector<float> Mixer::takeRendered() {
+    if (rendered_.size() > kMaxRenderedFrames * 2)
+        rendered_.erase(rendered_.begin(), rendered_.end() - static_cast<std::ptrdiff_t>(kMaxRenderedFrames * 2));
     std::vector<float> out;
     out.swap(rendered_);
     return out;

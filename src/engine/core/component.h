@@ -2,6 +2,7 @@
 // creation, start and per-frame steps the frame dispatcher runs.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -45,11 +46,14 @@ private:
     friend class GameObject;
     friend class Scene;
     friend class FrameDispatcher;
+    friend class SceneManager;
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
+    // Creation order across scenes: creation steps that wait for a load run in this order.
+    uint64_t serial_ = 0;
 };
 
 }  // namespace engine

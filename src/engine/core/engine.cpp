@@ -19,10 +19,10 @@ Engine::~Engine() = default;
 void Engine::frame(float dt) {
     time_.beginFrame(dt);
     input_.beginFrame();
-    ui_.dispatch(scenes_.liveScenes(), log_, *this);
+    ui_.dispatch(scenes_.liveSceneList(), log_, *this);
     microphone_.poll();
     clipLoader_.poll();
-    dispatcher_.runFrame(*this, scenes_.liveScenes());
+    dispatcher_.runFrame(*this, scenes_.liveSceneList());
     scenes_.advanceBackground();
     mixer_.advance(dt);
     scenes_.endOfFrame();

@@ -16,18 +16,24 @@ void FrameDispatcher::logFailure(Engine& engine, Component& c, std::string_view 
 }
 
 void FrameDispatcher::runFrame(Engine& engine, const std::vector<Scene*>& scenes) {
-    // A snapshot: components added during the walk wait for the next frame, and
+    // Snapshots: components added during the walk wait for the next frame, and
     // destroys are deferred to the end of the frame, so every pointer stays valid.
+    startWalk_.clear();
+    for (Scene* s : scenes) startWalk_.insert(startWalk_.end(), s->unstarted_.begin(), s->unstarted_.end());
+    if (!startWalk_.empty()) {
+        for (Component* c : startWalk_) {
+            if (c->started_ || c->gameObject().destroyed() || !c->isActiveAndEnabled()) continue;
+            c->started_ = true;
+            runGuarded(engine, *c, "start", [c] { c->start(); });
+        }
+        for (Scene* s : scenes) std::erase_if(s->unstarted_, [](const Component* c) { return c->started_; });
+    }
+
     walk_.clear();
     for (Scene* s : scenes) walk_.insert(walk_.end(), s->components().begin(), s->components().end());
-
     for (Component* c : walk_) {
-        if (c->started_ || c->gameObject().destroyed() || !c->isActiveAndEnabled()) continue;
-        c->started_ = true;
-        runGuarded(engine, *c, "start", [c] { c->start(); });
-    }
-    for (Component* c : walk_) {
-        if (!c->started_ || c->gameObject().destroyed() || !c->isActiveAndEnabled()) continue;
+        if (!c->started_ || !c->enabled_ || c->gameObject().destroyed() || !c->gameObject().activeInHierarchy())
+            continue;
         runGuarded(engine, *c, "update", [c] { c->update(); });
     }
 }

@@ -33,6 +33,7 @@ public:
     void runFrame(Engine& engine, const std::vector<Scene*>& scenes);
 
 private:
+    std::vector<Component*> startWalk_;
     std::vector<Component*> walk_;
 };
 

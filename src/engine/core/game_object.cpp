@@ -59,9 +59,12 @@ void GameObject::setSiblingIndex(size_t index) {
     auto owned = std::move(list[from]);
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
+    scene_->structureChanged();
 }
 
-GameObject& GameObject::createChild(std::string name) { return scene_->createObject(std::move(name), this); }
+GameObject& GameObject::createChild(std::string name) {
+    return scene_->createObject(std::move(name), this);
+}
 
 bool GameObject::isDescendantOf(const GameObject& other) const {
     for (const GameObject* o = parent_; o; o = o->parent_)
@@ -96,6 +99,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorldPlacement) {
     if (newParent) {
         owned->parent_ = newParent;
         newParent->children_.push_back(std::move(owned));
+        scene_->structureChanged();
     } else {
         scene_->adoptRoot(std::move(owned));
     }
@@ -108,7 +112,9 @@ void GameObject::setParent(GameObject* newParent, bool keepWorldPlacement) {
     }
 }
 
-Vec3 GameObject::position() const { return parent_ ? parent_->transformPoint(localPosition_) : localPosition_; }
+Vec3 GameObject::position() const {
+    return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
+}
 
 void GameObject::setPosition(const Vec3& p) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
@@ -122,7 +128,9 @@ void GameObject::setRotation(const Quat& q) {
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : glm::normalize(q);
 }
 
-Vec3 GameObject::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+Vec3 GameObject::lossyScale() const {
+    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
 
 Mat4 GameObject::localToWorld() const {
     Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *

@@ -9,12 +9,37 @@
 
 namespace engine {
 
-Scene::Scene(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
+namespace {
+// Shared by every scene, so that a new scene never repeats a version an old one had.
+uint64_t nextStructureVersion = 0;
+// Creation order of components across all scenes.
+uint64_t nextComponentSerial = 0;
+
+void collect(GameObject& o, std::vector<GameObject*>& out) {
+    out.push_back(&o);
+    for (size_t i = 0; i < o.childCount(); ++i) collect(*o.child(i), out);
+}
+}  // namespace
+
+Scene::Scene(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {
+    structureChanged();
+}
 
 Scene::~Scene() {
-    for (Component* c : components_) FrameDispatcher::runGuarded(*engine_, *c, "onDestroy", [c] { c->onDestroy(); });
+    live_ = false;
+    // Index walk: a destroy step may still add components; they are destroyed with the rest.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        FrameDispatcher::runGuarded(*engine_, *c, "onDestroy", [c] { c->onDestroy(); });
+    }
+    engine_->ui().forgetScene(*this);
     components_.clear();
+    unstarted_.clear();
     roots_.clear();
+}
+
+void Scene::structureChanged() {
+    structureVersion_ = ++nextStructureVersion;
 }
 
 GameObject& Scene::createObject(std::string name, GameObject* parent) {
@@ -27,6 +52,7 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
     } else {
         roots_.push_back(std::move(owned));
     }
+    structureChanged();
     return ref;
 }
 
@@ -56,11 +82,15 @@ GameObject* Scene::findPath(std::string_view path) const {
 void Scene::destroy(GameObject& object) {
     if (object.destroyed()) return;
     object.markDestroyed();
-    pendingDestroy_.push_back(&object);
+    // Queued with the scene that owns it, so that a subtree's destroys are flushed together.
+    object.scene().pendingDestroy_.push_back(&object);
 }
 
 void Scene::registerComponent(Component& c) {
+    c.serial_ = ++nextComponentSerial;
     components_.push_back(&c);
+    unstarted_.push_back(&c);
+    structureChanged();
     if (live_ && !c.awoken_) {
         c.awoken_ = true;
         FrameDispatcher::runGuarded(*engine_, c, "awake", [&c] { c.awake(); });
@@ -70,6 +100,7 @@ void Scene::registerComponent(Component& c) {
 void Scene::adoptRoot(std::unique_ptr<GameObject> root) {
     root->parent_ = nullptr;
     roots_.push_back(std::move(root));
+    structureChanged();
 }
 
 std::unique_ptr<GameObject> Scene::releaseRoot(GameObject& root) {
@@ -77,15 +108,9 @@ std::unique_ptr<GameObject> Scene::releaseRoot(GameObject& root) {
     assert(it != roots_.end());
     auto owned = std::move(*it);
     roots_.erase(it);
+    structureChanged();
     return owned;
 }
-
-namespace {
-void collect(GameObject& o, std::vector<GameObject*>& out) {
-    out.push_back(&o);
-    for (size_t i = 0; i < o.childCount(); ++i) collect(*o.child(i), out);
-}
-}  // namespace
 
 void Scene::moveTo(Scene& other, GameObject& root) {
     std::vector<GameObject*> objects;
@@ -95,9 +120,19 @@ void Scene::moveTo(Scene& other, GameObject& root) {
             auto it = std::find(components_.begin(), components_.end(), c.get());
             if (it != components_.end()) components_.erase(it);
             other.components_.push_back(c.get());
+            if (auto u = std::find(unstarted_.begin(), unstarted_.end(), c.get()); u != unstarted_.end()) {
+                unstarted_.erase(u);
+                other.unstarted_.push_back(c.get());
+            }
         }
         o->scene_ = &other;
     }
+    // The moved components keep their creation order among the other scene's.
+    auto bySerial = [](const Component* a, const Component* b) { return a->serial_ < b->serial_; };
+    std::stable_sort(other.components_.begin(), other.components_.end(), bySerial);
+    std::stable_sort(other.unstarted_.begin(), other.unstarted_.end(), bySerial);
+    structureChanged();
+    other.structureChanged();
 }
 
 void Scene::awakeAll() {
@@ -114,26 +149,34 @@ void Scene::awakeAll() {
 void Scene::forgetComponents(GameObject& object) {
     std::vector<GameObject*> objects;
     collect(object, objects);
+    // Objects moved under a destroyed one after its destroy go with it too.
+    for (GameObject* o : objects) o->destroyed_ = true;
     for (GameObject* o : objects)
-        for (const auto& c : o->components())
-            FrameDispatcher::runGuarded(*engine_, *c, "onDestroy", [&c] { c->onDestroy(); });
-    components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                     [](Component* c) { return c->gameObject().destroyed(); }),
-                      components_.end());
+        for (size_t i = 0; i < o->components().size(); ++i) {
+            Component* c = o->components()[i].get();
+            FrameDispatcher::runGuarded(*engine_, *c, "onDestroy", [c] { c->onDestroy(); });
+        }
+    auto gone = [](Component* c) { return c->gameObject().destroyed(); };
+    std::erase_if(components_, gone);
+    std::erase_if(unstarted_, gone);
+    structureChanged();
 }
 
 void Scene::flushDestroyed() {
     while (!pendingDestroy_.empty()) {
         std::vector<GameObject*> batch;
         batch.swap(pendingDestroy_);
+        // Choose the top of each destroyed subtree before freeing any: the others go with their top.
+        std::vector<GameObject*> tops;
         for (GameObject* o : batch) {
-            // A destroyed ancestor already took this one with it.
-            bool ancestorPending = false;
-            for (GameObject* p = o->parent(); p; p = p->parent())
-                if (std::find(batch.begin(), batch.end(), p) != batch.end()) ancestorPending = true;
-            if (ancestorPending) continue;
+            bool underDestroyed = false;
+            for (GameObject* p = o->parent(); p && !underDestroyed; p = p->parent()) underDestroyed = p->destroyed();
+            if (!underDestroyed) tops.push_back(o);
+        }
+        for (GameObject* o : tops) {
             Scene& owner = o->scene();
             owner.forgetComponents(*o);
+            engine_->ui().forget(*o);
             if (o->parent())
                 o->parent()->detachChild(*o).reset();
             else

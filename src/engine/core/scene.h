@@ -1,6 +1,7 @@
 // One loaded scene: its root objects, its components in creation order, and its lighting environment.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,6 +52,9 @@ public:
 
     // The live components in creation order (the dispatcher's walk).
     const std::vector<Component*>& components() const { return components_; }
+    // Changes whenever components join or leave this scene or its objects move in the
+    // tree; caches of component lists compare it. Unique across scenes.
+    uint64_t structureVersion() const { return structureVersion_; }
 
 private:
     friend class GameObject;
@@ -66,13 +70,18 @@ private:
     // Applies the destroys requested during the frame.
     void flushDestroyed();
     void forgetComponents(GameObject& object);
+    void structureChanged();
 
     Engine* engine_;
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> components_;
+    // Components whose start step has not run yet, in creation order: the dispatcher's
+    // start pass walks only these.
+    std::vector<Component*> unstarted_;
     std::vector<GameObject*> pendingDestroy_;
     bool live_ = false;  // creation steps run at once for components added to a live scene
+    uint64_t structureVersion_ = 0;
     Environment environment_;
 };
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -61,19 +62,21 @@ public:
     void keepAlive(GameObject& root);
 
     // The kept-alive scene first, then the loaded scenes in load order.
-    std::vector<Scene*> liveScenes() const;
+    std::vector<Scene*> liveScenes() const { return live_; }
+    // The same list without a copy, for the frame loop; valid until the next load or unload.
+    const std::vector<Scene*>& liveSceneList() const { return live_; }
 
     GameObject* findObject(std::string_view name) const;
     template <class T>
     T* findObjectOfType(bool includeInactive = false) const {
-        for (Scene* s : liveScenes())
+        for (Scene* s : live_)
             if (T* t = s->findObjectOfType<T>(includeInactive)) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (Scene* s : liveScenes()) s->findObjectsOfType<T>(out, includeInactive);
+        for (Scene* s : live_) s->findObjectsOfType<T>(out, includeInactive);
         return out;
     }
 
@@ -87,11 +90,15 @@ public:
 private:
     std::unique_ptr<Scene> build(const std::string& name);
     void replaceWith(const std::string& name);
+    void refreshLiveList();
+    // Creation steps not yet run in these scenes, in creation order across them.
+    void awakeDue(std::initializer_list<Scene*> scenes);
 
     Engine& engine_;
     std::map<std::string, Builder, std::less<>> builders_;
     std::unique_ptr<Scene> persistent_;
     std::vector<std::unique_ptr<Scene>> loaded_;
+    std::vector<Scene*> live_;
     std::string pendingLoad_;
     std::vector<std::shared_ptr<AsyncOperation>> operations_;
     int loadCount_ = 0;

@@ -50,7 +50,9 @@ SettingsStore::SettingsStore(std::filesystem::path file, Log& log) : file_(std::
     if (!open()) recoverFrom(db_ ? sqlite3_errmsg(db_) : "cannot open");
 }
 
-SettingsStore::~SettingsStore() { sqlite3_close(db_); }
+SettingsStore::~SettingsStore() {
+    sqlite3_close(db_);
+}
 
 bool SettingsStore::open() {
     sqlite3_close(db_);
@@ -63,24 +65,37 @@ bool SettingsStore::open() {
     if (!check.ok() || !check.step()) return false;
     const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
     if (!verdict || std::string_view(verdict) != "ok") return false;
+    // A file the system lets us read but not write cannot keep the settings either.
+    if (sqlite3_db_readonly(db_, "main") == 1) return false;
     if (sqlite3_exec(db_,
                      "PRAGMA synchronous=FULL;"
                      "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, int_value INTEGER, str_value TEXT);"
                      "CREATE TABLE IF NOT EXISTS tables(tbl TEXT, name TEXT, value TEXT, PRIMARY KEY(tbl, name));",
                      nullptr, nullptr, nullptr) != SQLITE_OK)
         return false;
-    return true;
+    // Someone else's database with tables of these names but other columns is no settings store.
+    Statement shape(db_, "SELECT key, int_value, str_value FROM settings LIMIT 0");
+    Statement tableShape(db_, "SELECT tbl, name, value FROM tables LIMIT 0");
+    return shape.ok() && tableShape.ok();
 }
 
 void SettingsStore::recoverFrom(const std::string& why) {
     sqlite3_close(db_);
     db_ = nullptr;
-    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
-    std::filesystem::path aside = file_;
-    aside += ".damaged-" + std::to_string(stamp);
+    const auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    // A name no earlier recovery used, so that no damaged file is ever overwritten.
     std::error_code ec;
+    std::filesystem::path aside;
+    for (int n = 0;; ++n) {
+        std::string suffix = ".damaged-";
+        suffix += std::to_string(stamp);
+        if (n > 0) suffix.append("-").append(std::to_string(n));
+        aside = file_;
+        aside += suffix;
+        if (!std::filesystem::exists(aside, ec) && !ec) break;
+        if (ec || n > 1000) break;
+    }
     std::filesystem::rename(file_, aside, ec);
     if (ec) {
         log_.write("The settings database " + file_.string() + " is unusable (" + why +
@@ -88,10 +103,18 @@ void SettingsStore::recoverFrom(const std::string& why) {
         openInMemory();
         return;
     }
+    // A journal left beside the damaged file belongs to it: the fresh database must not replay it.
+    for (const char* companion : {"-journal", "-wal", "-shm"}) {
+        std::filesystem::path from = file_, to = aside;
+        from += companion;
+        to += companion;
+        if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, to, ec);
+    }
     log_.write("The settings database " + file_.string() + " was unusable (" + why + "); it was moved to " +
                aside.string() + " and a new one was created.");
     if (!open()) {
-        log_.write("Cannot create a new settings database at " + file_.string() + ". Settings are kept in memory only.");
+        log_.write("Cannot create a new settings database at " + file_.string() +
+                   ". Settings are kept in memory only.");
         openInMemory();
     }
 }
@@ -100,11 +123,14 @@ void SettingsStore::openInMemory() {
     sqlite3_close(db_);
     db_ = nullptr;
     sqlite3_open(":memory:", &db_);
-    exec("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, int_value INTEGER, str_value TEXT);"
-         "CREATE TABLE IF NOT EXISTS tables(tbl TEXT, name TEXT, value TEXT, PRIMARY KEY(tbl, name));");
+    exec(
+        "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, int_value INTEGER, str_value TEXT);"
+        "CREATE TABLE IF NOT EXISTS tables(tbl TEXT, name TEXT, value TEXT, PRIMARY KEY(tbl, name));");
 }
 
-void SettingsStore::exec(const char* sql) { sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
+void SettingsStore::exec(const char* sql) {
+    sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+}
 
 bool SettingsStore::hasKey(std::string_view key) const {
     Statement s(db_, "SELECT 1 FROM settings WHERE key = ?1");
@@ -142,7 +168,9 @@ void SettingsStore::deleteKey(std::string_view key) {
     s.bind(1, key).run();
 }
 
-void SettingsStore::deleteAll() { exec("DELETE FROM settings"); }
+void SettingsStore::deleteAll() {
+    exec("DELETE FROM settings");
+}
 
 std::vector<std::string> SettingsStore::keys() const {
     std::vector<std::string> out;

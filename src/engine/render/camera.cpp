@@ -10,4 +10,9 @@ void Camera::renderToCubemap(const CubemapPtr& target) {
     engine().renderRequests().requestCubemap(gameObject().position(), target, this);
 }
 
+// A scene replaced at the end of a frame must not leave the backend a dangling camera.
+void Camera::onDestroy() {
+    engine().renderRequests().forget(this);
+}
+
 }  // namespace engine

@@ -23,6 +23,9 @@ public:
 
     // Asks the renderer to draw this camera's view into all six faces of a cube map.
     void renderToCubemap(const CubemapPtr& target);
+
+protected:
+    void onDestroy() override;
 };
 
 }  // namespace engine

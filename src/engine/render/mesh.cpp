@@ -8,8 +8,8 @@ namespace engine {
 namespace {
 constexpr float kPi = 3.14159265358979f;
 
-void addQuad(Mesh& m, const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, const Vec3& n,
-             float u0 = 0, float v0 = 0, float u1 = 1, float v1 = 1) {
+void addQuad(Mesh& m, const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, const Vec3& n, float u0 = 0,
+             float v0 = 0, float u1 = 1, float v1 = 1) {
     if (m.submeshes.empty()) m.submeshes.emplace_back();
     const auto base = static_cast<uint32_t>(m.positions.size());
     m.positions.insert(m.positions.end(), {a, b, c, d});
@@ -48,7 +48,8 @@ void Mesh::recalculateNormals() {
     normals.assign(positions.size(), Vec3(0.0f));
     for (const auto& sub : submeshes)
         for (size_t i = 0; i + 2 < sub.size(); i += 3) {
-            const Vec3 n = glm::cross(positions[sub[i + 1]] - positions[sub[i]], positions[sub[i + 2]] - positions[sub[i]]);
+            const Vec3 n =
+                glm::cross(positions[sub[i + 1]] - positions[sub[i]], positions[sub[i + 2]] - positions[sub[i]]);
             for (int k = 0; k < 3; ++k) normals[sub[i + static_cast<size_t>(k)]] += n;
         }
     for (auto& n : normals) n = glm::length(n) > 0 ? glm::normalize(n) : Vec3(0, 1, 0);
@@ -167,10 +168,16 @@ MeshPtr extrude(const std::vector<Vec2>& section, const std::vector<Vec3>& path,
     m->submeshes.emplace_back();
     if (section.size() < 2 || path.size() < 2) return m;
     const size_t cols = section.size() + (closedSection ? 1 : 0);
+    auto unit = [](const Vec3& v) { return glm::length(v) > 1e-6f ? glm::normalize(v) : Vec3(0.0f); };
     float along = 0.0f;
+    Vec3 right(1.0f, 0.0f, 0.0f);
     for (size_t i = 0; i < path.size(); ++i) {
-        const Vec3 dir = glm::normalize(i + 1 < path.size() ? path[i + 1] - path[i] : path[i] - path[i - 1]);
-        const Vec3 right = glm::normalize(glm::cross(Vec3(0, 1, 0), dir));
+        // At a bend the section stands on the mean of the two segments, so a curve keeps its width.
+        Vec3 dir(0.0f);
+        if (i > 0) dir += unit(path[i] - path[i - 1]);
+        if (i + 1 < path.size()) dir += unit(path[i + 1] - path[i]);
+        // A vertical stretch (or a repeated point) has no turn of its own: keep the last frame.
+        if (const Vec3 r = glm::cross(Vec3(0, 1, 0), dir); glm::length(r) > 1e-6f) right = glm::normalize(r);
         if (i > 0) along += glm::length(path[i] - path[i - 1]);
         float across = 0.0f;
         for (size_t k = 0; k < cols; ++k) {

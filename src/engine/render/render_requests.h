@@ -29,6 +29,10 @@ public:
         return out;
     }
     size_t pending() const { return pending_.size(); }
+    // A camera going away takes its unserved requests with it.
+    void forget(const Camera* camera) {
+        std::erase_if(pending_, [camera](const CubemapRender& r) { return r.camera == camera; });
+    }
 
 private:
     std::vector<CubemapRender> pending_;

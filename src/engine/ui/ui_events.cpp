@@ -30,12 +30,38 @@ void walk(GameObject& o, const Vec2& p, Hit& hit) {
     for (size_t i = 0; i < o.childCount(); ++i) walk(*o.child(i), p, hit);
 }
 
-std::vector<Canvas*> canvasesInOrder(const std::vector<Scene*>& scenes) {
-    std::vector<Canvas*> canvases;
-    for (Scene* s : scenes) s->findObjectsOfType<Canvas>(canvases);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    return canvases;
+// The canvases of the live scenes in tree order (scene, then sibling indices from the root).
+void collectCanvases(const std::vector<Scene*>& scenes, std::vector<Canvas*>& out) {
+    std::vector<std::pair<std::vector<size_t>, Canvas*>> keyed;
+    for (size_t si = 0; si < scenes.size(); ++si)
+        for (Component* c : scenes[si]->components())
+            if (auto* canvas = dynamic_cast<Canvas*>(c)) {
+                std::vector<size_t> key;
+                for (const GameObject* o = &canvas->gameObject(); o; o = o->parent()) key.push_back(o->siblingIndex());
+                key.push_back(si);
+                std::reverse(key.begin(), key.end());
+                keyed.emplace_back(std::move(key), canvas);
+            }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    out.clear();
+    for (const auto& [key, canvas] : keyed) out.push_back(canvas);
+}
+
+// The topmost hit over canvases in tree order: a higher sorting order draws on top, and
+// among equal orders the later canvas does.
+GameObject* hitIn(const std::vector<Canvas*>& canvases, const Vec2& screen, int w, int h) {
+    GameObject* top = nullptr;
+    int topOrder = 0;
+    for (Canvas* c : canvases) {
+        if (c->gameObject().destroyed() || !c->isActiveAndEnabled()) continue;
+        Hit hit;
+        walk(c->gameObject(), c->screenToCanvas(screen, w, h), hit);
+        if (hit.object && (!top || c->sortingOrder >= topOrder)) {
+            top = hit.object;
+            topOrder = c->sortingOrder;
+        }
+    }
+    return top;
 }
 
 Canvas* canvasOf(const GameObject& o) {
@@ -54,15 +80,9 @@ T* nearestUp(GameObject* o) {
 }  // namespace
 
 GameObject* UiEvents::hitTest(const std::vector<Scene*>& scenes, const Vec2& screen, int w, int h) {
-    GameObject* top = nullptr;
-    for (Canvas* c : canvasesInOrder(scenes)) {
-        if (!c->isActiveAndEnabled()) continue;
-        Hit hit;
-        const Vec2 p = c->screenToCanvas(screen, w, h);
-        walk(c->gameObject(), p, hit);
-        if (hit.object) top = hit.object;
-    }
-    return top;
+    std::vector<Canvas*> canvases;
+    collectCanvases(scenes, canvases);
+    return hitIn(canvases, screen, w, h);
 }
 
 Vec2 UiEvents::screenCenterOf(const GameObject& element, int w, int h) {
@@ -73,29 +93,63 @@ Vec2 UiEvents::screenCenterOf(const GameObject& element, int w, int h) {
 }
 
 void UiEvents::dispatch(const std::vector<Scene*>& scenes, Log&, Engine& engine) {
+    if (queue_.empty()) return;
     auto events = std::move(queue_);
     queue_.clear();
-    for (const auto& e : events) handle(e, scenes, engine);
+    refreshCaches(scenes);
+    for (size_t i = 0; i < events.size(); ++i) {
+        // A run of moves acts as its last one: drags add up the same, and hovering over
+        // what the pointer only crossed changes nothing.
+        if (events[i].kind == Kind::Move && i + 1 < events.size() && events[i + 1].kind == Kind::Move) continue;
+        handle(events[i], scenes, engine);
+        // A handler may have created or removed canvases.
+        refreshCaches(scenes);
+    }
 }
 
-void UiEvents::handle(const PointerEvent& e, const std::vector<Scene*>& scenes, Engine& engine) {
+void UiEvents::refreshCaches(const std::vector<Scene*>& scenes) {
+    bool same = cachedVersions_.size() == scenes.size();
+    for (size_t i = 0; same && i < scenes.size(); ++i)
+        same = cachedVersions_[i].first == scenes[i] && cachedVersions_[i].second == scenes[i]->structureVersion();
+    if (same) return;
+    cachedVersions_.clear();
+    for (Scene* s : scenes) cachedVersions_.emplace_back(s, s->structureVersion());
+    collectCanvases(scenes, canvases_);
+    dragLooks_.clear();
+    for (Scene* s : scenes)
+        for (Component* c : s->components())
+            if (auto* d = dynamic_cast<DragLook*>(c)) dragLooks_.push_back(d);
+}
+
+namespace {
+bool within(const GameObject* o, const GameObject& root) {
+    return o && (o == &root || o->isDescendantOf(root));
+}
+}  // namespace
+
+void UiEvents::forget(const GameObject& object) {
+    if (within(lastHit_, object)) lastHit_ = nullptr;
+    if (within(pressedObject_, object)) pressed_ = nullptr, pressedObject_ = nullptr;
+    if (hovered_ && within(&hovered_->gameObject(), object)) hovered_ = nullptr;
+    cachedVersions_.clear();
+}
+
+void UiEvents::forgetScene(const Scene& scene) {
+    if (lastHit_ && &lastHit_->scene() == &scene) lastHit_ = nullptr;
+    if (pressedObject_ && &pressedObject_->scene() == &scene) pressed_ = nullptr, pressedObject_ = nullptr;
+    if (hovered_ && &hovered_->gameObject().scene() == &scene) hovered_ = nullptr;
+    cachedVersions_.clear();
+    canvases_.clear();
+    dragLooks_.clear();
+}
+
+void UiEvents::handle(const PointerEvent& e, const std::vector<Scene*>&, Engine& engine) {
     const int w = engine.app().screenWidth(), h = engine.app().screenHeight();
-    GameObject* hit = hitTest(scenes, e.screen, w, h);
+    GameObject* hit = hitIn(canvases_, e.screen, w, h);
     auto toCanvas = [&](GameObject* o) {
         Canvas* c = o ? canvasOf(*o) : nullptr;
         return c ? c->screenToCanvas(e.screen, w, h) : e.screen;
     };
-    // Objects of a replaced scene are gone: forget what pointed into them.
-    auto alive = [&](GameObject* o) {
-        if (!o) return false;
-        for (Scene* s : scenes)
-            for (Component* c : s->components())
-                if (&c->gameObject() == o) return true;
-        return false;
-    };
-    if (lastHit_ && !alive(lastHit_)) lastHit_ = nullptr;
-    if (pressedObject_ && !alive(pressedObject_)) pressed_ = nullptr, pressedObject_ = nullptr;
-    if (hovered_ && !alive(&hovered_->gameObject())) hovered_ = nullptr;
 
     Selectable* over = nearestUp<Selectable>(hit);
     if (over != hovered_) {
@@ -129,19 +183,15 @@ void UiEvents::handle(const PointerEvent& e, const std::vector<Scene*>& scenes, 
                 const Vec2 p = toCanvas(pressedObject_);
                 FrameDispatcher::runGuarded(engine, *s, "drag", [s, p] { s->onDrag(p); });
             } else if (dragLooking_) {
-                for (Scene* s : scenes) {
-                    std::vector<DragLook*> looks;
-                    s->findObjectsOfType<DragLook>(looks);
-                    for (DragLook* d : looks)
-                        if (d->isActiveAndEnabled()) d->drag({delta.x, -delta.y});
-                }
+                for (DragLook* d : dragLooks_)
+                    if (!d->gameObject().destroyed() && d->isActiveAndEnabled())
+                        FrameDispatcher::runGuarded(engine, *d, "drag", [d, delta] { d->drag({delta.x, -delta.y}); });
             }
             break;
         }
         case Kind::Up: {
             pointerDown_ = false;
-            if (auto* ph = nearestUp<PointerHandler>(lastHit_ ? lastHit_ : hit); ph && alive(&ph->gameObject()) &&
-                                                                                  ph->isActiveAndEnabled())
+            if (auto* ph = nearestUp<PointerHandler>(lastHit_ ? lastHit_ : hit); ph && ph->isActiveAndEnabled())
                 FrameDispatcher::runGuarded(engine, *ph, "pointerUp", [ph] { ph->pointerUp(); });
             if (pressed_) {
                 Selectable* s = pressed_;

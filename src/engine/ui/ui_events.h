@@ -2,12 +2,16 @@
 // test and dispatched at the start of the next frame, before the per-frame steps.
 #pragma once
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/math/math.h"
 
 namespace engine {
 
+class Canvas;
+class DragLook;
 class Engine;
 class GameObject;
 class Log;
@@ -34,11 +38,21 @@ public:
 
     void dispatch(const std::vector<Scene*>& scenes, Log& log, Engine& engine);
 
+    // An object (with its children) or a whole scene is going away: drop every pointer into it.
+    void forget(const GameObject& object);
+    void forgetScene(const Scene& scene);
+
     // The element the last pointer-down hit (tests read it).
     GameObject* lastHit() const { return lastHit_; }
 
 private:
     void handle(const PointerEvent& e, const std::vector<Scene*>& scenes, Engine& engine);
+    // The canvases and drag-look components of the live scenes, found again only when they change.
+    void refreshCaches(const std::vector<Scene*>& scenes);
+
+    std::vector<std::pair<const Scene*, uint64_t>> cachedVersions_;
+    std::vector<Canvas*> canvases_;  // in tree order
+    std::vector<DragLook*> dragLooks_;
 
     std::vector<PointerEvent> queue_;
     GameObject* lastHit_ = nullptr;

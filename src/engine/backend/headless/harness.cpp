@@ -46,7 +46,9 @@ Scene& Harness::build(const std::string& name, const std::function<void(Scene&)>
     return engine_->scenes().loadSceneNow(name);
 }
 
-Scene& Harness::load(const std::string& name) { return engine_->scenes().loadSceneNow(name); }
+Scene& Harness::load(const std::string& name) {
+    return engine_->scenes().loadSceneNow(name);
+}
 
 void Harness::step(int frames) {
     for (int i = 0; i < frames; ++i) {
@@ -93,7 +95,13 @@ bool Harness::click(std::string_view path) {
     engine_->ui().pointerDown(at);
     engine_->ui().pointerUp(at);
     GameObject* hit = UiEvents::hitTest(engine_->scenes().liveScenes(), at, app.screenWidth(), app.screenHeight());
-    const bool took = hit && (hit == &target || hit->isDescendantOf(target));
+    bool took = hit && (hit == &target || hit->isDescendantOf(target));
+    // A control that is not usable does not take the click, even when the pointer lands on it.
+    for (GameObject* o = hit; took && o; o = o->parent())
+        if (auto* control = o->getComponent<Selectable>(); control && control->enabled()) {
+            took = control->interactable && control->isActiveAndEnabled();
+            break;
+        }
     step();
     return took;
 }
@@ -133,7 +141,9 @@ std::string Harness::text(std::string_view path) const {
     throw std::runtime_error("no text at \"" + std::string(path) + "\"");
 }
 
-bool Harness::active(std::string_view path) const { return get(path).activeInHierarchy(); }
+bool Harness::active(std::string_view path) const {
+    return get(path).activeInHierarchy();
+}
 
 Color Harness::color(std::string_view path) const {
     GameObject& o = get(path);
@@ -151,6 +161,8 @@ void Harness::feedMicrophone(const std::vector<float>& samples) {
     if (auto* fed = dynamic_cast<FedCaptureDevice*>(engine_->microphone().device())) fed->feed(samples);
 }
 
-std::vector<float> Harness::mixed() { return engine_->mixer().takeRendered(); }
+std::vector<float> Harness::mixed() {
+    return engine_->mixer().takeRendered();
+}
 
 }  // namespace engine
