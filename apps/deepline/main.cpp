@@ -2,10 +2,10 @@
 #include <iostream>
 
 #include "content/game_scenes.h"
-#include "engine/backend/headless/headless_backend.h"
 #include "engine/core/engine.h"
 #include "engine/platform/data_folder.h"
 #include "options.h"
+#include "run.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -23,9 +23,6 @@ int main(int argc, char** argv) {
     content::registerScenes(engine);
     engine.scenes().loadSceneNow(content::kFirstScene);
 
-    engine::HeadlessBackend backend;
-    const uint64_t frames = engine::runLoop(engine, backend, options.frames);
-    std::cout << "Ran " << frames << " frames headless; the scene at the end was \""
-              << engine.scenes().activeScene()->name() << "\".\n";
-    return 0;
+    if (options.headless || !deepline::windowAvailable()) return deepline::runHeadless(engine, options);
+    return deepline::runWindow(engine, options);
 }

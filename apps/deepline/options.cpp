@@ -2,6 +2,7 @@
 #include "options.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace deepline {
 
@@ -11,15 +12,51 @@ bool parseCount(const std::string& text, uint64_t& out) {
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && ptr == text.data() + text.size();
 }
+
+bool parseInt(std::string_view text, int& out) {
+    if (text.empty()) return false;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+// "1280x720": both sides whole numbers from 64 to 16384.
+bool parseSize(const std::string& text, int& w, int& h) {
+    const size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    const std::string_view s(text);
+    if (!parseInt(s.substr(0, x), w) || !parseInt(s.substr(x + 1), h)) return false;
+    return w >= 64 && h >= 64 && w <= 16384 && h <= 16384;
+}
+
+bool parseSeconds(const std::string& text, float& out) {
+    if (text.empty()) return false;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size() && std::isfinite(out) && out > 0.0f && out <= 1.0f;
+}
 }  // namespace
 
+bool windowAvailable() {
+#ifdef DEEPLINE_HAS_WINDOW
+    return true;
+#else
+    return false;
+#endif
+}
+
 std::string usage() {
-    return "Usage: deepline [options]\n"
-           "  --headless        run without a window (fixed frame time, no sound device)\n"
-           "  --data-dir DIR    keep settings, translations and recordings in DIR\n"
-           "                    (default: $XDG_DATA_HOME/deepline or ~/.local/share/deepline)\n"
-           "  --frames N        stop after N frames\n"
-           "  --help            show this text\n";
+    std::string u =
+        "Usage: deepline [options]\n"
+        "  --headless        run without a window (fixed frame time, no sound device)\n"
+        "  --data-dir DIR    keep settings, translations and recordings in DIR\n"
+        "                    (default: $XDG_DATA_HOME/deepline or ~/.local/share/deepline)\n"
+        "  --frames N        stop after N frames\n";
+    if (windowAvailable())
+        u += "  --window WxH      open the window at this size (default 1280x720)\n"
+             "  --fullscreen      start in full screen (F11 switches)\n"
+             "  --screenshot FILE save the last frame as a PNG (with --frames N)\n"
+             "  --fixed-dt SECONDS  advance every frame by this time instead of the clock\n";
+    u += "  --help            show this text\n";
+    return u;
 }
 
 Options parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -33,6 +70,11 @@ Options parseOptions(const std::vector<std::string>& args, std::string& error) {
             }
             return &args[++i];
         };
+        const bool windowOption = a == "--window" || a == "--fullscreen" || a == "--screenshot" || a == "--fixed-dt";
+        if (windowOption && !windowAvailable()) {
+            error = a + " needs the window, and this build has none (configure with -DDEEPLINE_WINDOW=ON)";
+            return o;
+        }
         if (a == "--headless") {
             o.headless = true;
         } else if (a == "--help" || a == "-h") {
@@ -54,10 +96,42 @@ Options parseOptions(const std::vector<std::string>& args, std::string& error) {
                 return o;
             }
             o.frames = n;
+        } else if (a == "--window") {
+            const std::string* v = value("a size such as 1280x720");
+            if (!v) return o;
+            if (!parseSize(*v, o.windowWidth, o.windowHeight)) {
+                error = "--window needs a size such as 1280x720 (64 to 16384 each way), not \"" + *v + "\"";
+                return o;
+            }
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--screenshot") {
+            const std::string* v = value("a file name");
+            if (!v) return o;
+            if (v->empty()) {
+                error = "--screenshot needs a file name";
+                return o;
+            }
+            o.screenshot = *v;
+        } else if (a == "--fixed-dt") {
+            const std::string* v = value("a frame time in seconds");
+            if (!v) return o;
+            float dt = 0;
+            if (!parseSeconds(*v, dt)) {
+                error = "--fixed-dt needs a frame time in seconds above 0 and at most 1, such as 0.016667, not \"" +
+                        *v + "\"";
+                return o;
+            }
+            o.fixedDt = dt;
         } else {
             error = "unknown option \"" + a + "\"";
             return o;
         }
+    }
+    if (o.screenshot && !o.frames) {
+        error = "--screenshot needs --frames N to say which frame to save";
+    } else if (o.headless && (o.screenshot || o.fullscreen || o.fixedDt)) {
+        error = "--headless draws nothing: leave out --screenshot, --fullscreen and --fixed-dt";
     }
     return o;
 }

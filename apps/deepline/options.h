@@ -14,7 +14,16 @@ struct Options {
     bool help = false;
     std::optional<std::filesystem::path> dataDir;
     std::optional<uint64_t> frames;
+    // The window (builds with the window backend).
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    bool fullscreen = false;
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<float> fixedDt;
 };
+
+// Whether this build has the window; without it every run is headless.
+bool windowAvailable();
 
 // Parses argv; on a bad option or value, error is set and the options are not to be used.
 Options parseOptions(const std::vector<std::string>& args, std::string& error);

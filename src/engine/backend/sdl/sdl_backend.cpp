@@ -1,0 +1,295 @@
+// Window, context, events and the frame's presentation.
+#include "engine/backend/sdl/sdl_backend.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+
+#include "engine/backend/sdl/audio_out.h"
+#include "engine/backend/sdl/font_atlas.h"
+#include "engine/backend/sdl/gpu_cache.h"
+#include "engine/backend/sdl/key_names.h"
+#include "engine/backend/sdl/render_targets.h"
+#include "engine/backend/sdl/scene_renderer.h"
+#include "engine/backend/sdl/sdl_capture_device.h"
+#include "engine/backend/sdl/ui_renderer.h"
+#include "engine/core/engine.h"
+
+namespace engine::sdl {
+
+namespace {
+constexpr Sint16 kTriggerDown = 16000, kTriggerUp = 8000;  // hysteresis so a resting trigger does not flicker
+constexpr int kSweepEveryFrames = 120;
+}  // namespace
+
+SdlBackend::SdlBackend(Engine& engine, const WindowSettings& settings) : engine_(engine), settings_(settings) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0)
+        throw StartupError(std::string("Unable to open a window (") + SDL_GetError() +
+                           "): start the game from a desktop session, or run it with --headless");
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
+    if (settings.hidden) flags |= SDL_WINDOW_HIDDEN;
+    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               std::max(1, settings.width), std::max(1, settings.height), flags);
+    if (!window_) {
+        const std::string why = SDL_GetError();
+        SDL_Quit();
+        throw StartupError(
+            "Unable to create OpenGL 3.3 context: install Mesa (libgl1-mesa-dri) or update the driver (" + why + ")");
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_ || epoxy_gl_version() < 33) {
+        const std::string why = context_ ? "the driver offers OpenGL " + std::to_string(epoxy_gl_version() / 10) + "." +
+                                               std::to_string(epoxy_gl_version() % 10)
+                                         : std::string(SDL_GetError());
+        if (context_) SDL_GL_DeleteContext(context_);
+        SDL_DestroyWindow(window_);
+        SDL_Quit();
+        throw StartupError(
+            "Unable to create OpenGL 3.3 context: install Mesa (libgl1-mesa-dri) or update the driver (" + why + ")");
+    }
+    // A fixed frame time is for runs as fast as possible; otherwise keep to the display.
+    SDL_GL_SetSwapInterval(settings.fixedFrameTime ? 0 : 1);
+    try {
+        atlas_ = std::make_unique<FontAtlas>();
+        cache_ = std::make_unique<GpuCache>();
+        scene_ = std::make_unique<SceneRenderer>(*cache_, *atlas_);
+        ui_ = std::make_unique<UiRenderer>(*cache_, *atlas_);
+        targets_ = std::make_unique<RenderTargets>();
+    } catch (const std::exception& e) {
+        ui_.reset();
+        scene_.reset();
+        cache_.reset();
+        atlas_.reset();
+        SDL_GL_DeleteContext(context_);
+        SDL_DestroyWindow(window_);
+        SDL_Quit();
+        throw StartupError(e.what());
+    }
+
+    audio_ = std::make_unique<AudioOut>(engine.log());
+    engine.mixer().keepRendered = audio_->open();
+    engine.microphone().setDevice(std::make_unique<SdlCaptureDevice>(engine.log()));
+    engine.app().setUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+    engine.app().setKeepAwakeHandler([](bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); });
+    engine.input().bind("back", "Escape");
+    for (int i = 0; i < SDL_NumJoysticks(); ++i)
+        if (SDL_IsGameController(i)) SDL_GameControllerOpen(i);
+    updateScreenSize(engine);
+    lastTicks_ = SDL_GetPerformanceCounter();
+}
+
+SdlBackend::~SdlBackend() {
+    // The engine outlives the window: take back everything that points into SDL.
+    engine_.microphone().setDevice(std::make_unique<FedCaptureDevice>());
+    engine_.app().setUrlOpener(nullptr);
+    engine_.app().setKeepAwakeHandler(nullptr);
+    engine_.mixer().keepRendered = false;
+    audio_.reset();
+    targets_.reset();
+    ui_.reset();
+    scene_.reset();
+    cache_.reset();
+    atlas_.reset();
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+void SdlBackend::updateScreenSize(Engine& engine) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    engine.app().setScreenSize(std::max(1, w), std::max(1, h));
+}
+
+bool SdlBackend::fullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlBackend::setFullscreen(bool on) {
+    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // A rebuilt window takes the quality level's waiting changes.
+    engine_.quality().clearExpensivePending();
+    updateScreenSize(engine_);
+}
+
+std::filesystem::path SdlBackend::nextScreenshotPath() const {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::filesystem::path folder = engine_.dataFolder() / "screenshots";
+    std::filesystem::path file = folder / ("deepline-" + std::string(stamp) + ".png");
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(file, ec); ++n)
+        file = folder / ("deepline-" + std::string(stamp) + "-" + std::to_string(n) + ".png");
+    return file;
+}
+
+void SdlBackend::handleKey(Engine& engine, const SDL_KeyboardEvent& e) {
+    if (e.repeat) return;
+    const std::string name = keyName(e.keysym.sym);
+    if (name.empty()) return;
+    if (e.type == SDL_KEYDOWN) {
+        if (e.keysym.sym == SDLK_F11) setFullscreen(!fullscreen());
+        if (e.keysym.sym == SDLK_F12) requestScreenshot(nextScreenshotPath());
+        engine.input().keyDown(name);
+    } else {
+        engine.input().keyUp(name);
+    }
+}
+
+bool SdlBackend::pollEvents(Engine& engine) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                return false;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    engine.quality().clearExpensivePending();
+                    updateScreenSize(engine);
+                }
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.input().releaseAll();
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                handleKey(engine, e.key);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    engine.ui().pointerDown({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    engine.ui().pointerUp({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+                break;
+            case SDL_MOUSEMOTION:
+                engine.ui().pointerMove({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+                break;
+            case SDL_CONTROLLERDEVICEADDED:
+                SDL_GameControllerOpen(e.cdevice.which);
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.cdevice.which))
+                    SDL_GameControllerClose(pad);
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP: {
+                const std::string name = padButtonName(e.cbutton.button);
+                if (name.empty()) break;
+                if (e.type == SDL_CONTROLLERBUTTONDOWN)
+                    engine.input().keyDown(name);
+                else
+                    engine.input().keyUp(name);
+                break;
+            }
+            case SDL_CONTROLLERAXISMOTION: {
+                const std::string name = padTriggerName(e.caxis.axis);
+                if (name.empty()) break;
+                bool& down = triggerDown_[e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT ? 0 : 1];
+                if (!down && e.caxis.value > kTriggerDown) {
+                    down = true;
+                    engine.input().keyDown(name);
+                } else if (down && e.caxis.value < kTriggerUp) {
+                    down = false;
+                    engine.input().keyUp(name);
+                }
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    updateScreenSize(engine);
+    return true;
+}
+
+float SdlBackend::frameTime() {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double elapsed = static_cast<double>(now - lastTicks_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    lastTicks_ = now;
+    if (settings_.fixedFrameTime) return *settings_.fixedFrameTime;
+    if (frames_ == 0) return 1.0f / 60.0f;
+    return std::clamp(static_cast<float>(elapsed), 0.0f, kMaxFrameTime);
+}
+
+FramePixels SdlBackend::readPixels(int width, int height) const {
+    FramePixels f;
+    f.width = width;
+    f.height = height;
+    std::vector<uint8_t> bottomUp(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    f.rgba.resize(bottomUp.size());
+    const size_t row = static_cast<size_t>(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::copy_n(bottomUp.begin() + static_cast<ptrdiff_t>(static_cast<size_t>(height - 1 - y) * row), row,
+                    f.rgba.begin() + static_cast<ptrdiff_t>(static_cast<size_t>(y) * row));
+    for (size_t i = 3; i < f.rgba.size(); i += 4) f.rgba[i] = 255;
+    return f;
+}
+
+void SdlBackend::renderFrame(Engine& engine) {
+    int dw = 0, dh = 0;
+    SDL_GL_GetDrawableSize(window_, &dw, &dh);
+    dw = std::max(1, dw), dh = std::max(1, dh);
+    atlas_->beginFrame();
+    for (const auto& request : engine.renderRequests().take()) scene_->renderCubemap(engine, request);
+
+    const QualityPreset& preset = engine.quality().current();
+    // Multisampling changes wait for a window rebuild unless the level was applied at once.
+    if (appliedSamples_ < 0 || !engine.quality().expensiveChangesPending()) appliedSamples_ = preset.multisampling;
+    targets_->begin(dw, dh, preset.renderScale, appliedSamples_);
+    scene_->render(engine, targets_->width, targets_->height);
+    targets_->finish();
+    ui_->render(engine, engine.app().screenWidth(), engine.app().screenHeight(), dw, dh);
+
+    if (captureNext_ || screenshotFile_) {
+        captured_ = readPixels(dw, dh);
+        captureNext_ = false;
+    }
+    if (screenshotFile_) {
+        std::string error;
+        screenshotSaved_ = writePng(*screenshotFile_, captured_, error);
+        engine.log().write(screenshotSaved_ ? "Screenshot saved to " + screenshotFile_->string()
+                                            : "Screenshot not saved: " + error);
+        screenshotFile_.reset();
+    }
+    if (++frames_ % kSweepEveryFrames == 0) cache_->sweep();
+}
+
+void SdlBackend::present(Engine& engine) {
+    renderFrame(engine);
+    audio_->feed(engine);
+    SDL_GL_SwapWindow(window_);
+}
+
+bool SdlBackend::audioOpen() const {
+    return audio_ && audio_->open();
+}
+
+void SdlBackend::drainAudio(float maxSeconds) {
+    audio_->drain(maxSeconds);
+}
+
+int SdlBackend::drawCalls() const {
+    return scene_->drawCalls();
+}
+
+int SdlBackend::uiElementsDrawn() const {
+    return ui_->elementsDrawn();
+}
+
+}  // namespace engine::sdl

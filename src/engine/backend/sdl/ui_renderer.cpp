@@ -1,0 +1,245 @@
+// The UI pass, batched by texture.
+#include "engine/backend/sdl/ui_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/backend/sdl/text_layout.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scrollbar.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+
+namespace engine::sdl {
+
+namespace {
+
+const char* kUiVertex = R"(#version 330 core
+in vec2 aPosition;
+in vec2 aUv;
+in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+const char* kUiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform int uMode;  // 0 an image, 1 glyphs (coverage in red)
+out vec4 fragColor;
+void main() {
+    vec4 t = texture(uTexture, vUv);
+    fragColor = uMode == 1 ? vec4(vColor.rgb, vColor.a * t.r) : vColor * t;
+}
+)";
+
+constexpr int kModeImage = 0;
+constexpr int kModeGlyphs = 1;
+
+TextLayoutBox boxFor(const Text& t, const Rect& r) {
+    TextLayoutBox box;
+    box.origin = {r.x, r.y};
+    box.size = {r.width, r.height};
+    using H = TextLayoutBox::Horizontal;
+    using V = TextLayoutBox::Vertical;
+    switch (t.alignment) {
+        case Text::Align::UpperLeft:
+            box.horizontal = H::Left, box.vertical = V::Upper;
+            break;
+        case Text::Align::UpperCenter:
+            box.horizontal = H::Center, box.vertical = V::Upper;
+            break;
+        case Text::Align::MiddleLeft:
+            box.horizontal = H::Left, box.vertical = V::Middle;
+            break;
+        case Text::Align::MiddleCenter:
+            box.horizontal = H::Center, box.vertical = V::Middle;
+            break;
+        case Text::Align::MiddleRight:
+            box.horizontal = H::Right, box.vertical = V::Middle;
+            break;
+        case Text::Align::LowerCenter:
+            box.horizontal = H::Center, box.vertical = V::Lower;
+            break;
+    }
+    return box;
+}
+
+}  // namespace
+
+UiRenderer::UiRenderer(GpuCache& cache, FontAtlas& atlas)
+    : cache_(cache), atlas_(atlas), program_("ui", kUiVertex, kUiFragment) {
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const GLsizei stride = sizeof(Vertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(2 * sizeof(float)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(4 * sizeof(float)));
+    glBindVertexArray(0);
+}
+
+UiRenderer::~UiRenderer() {
+    glDeleteVertexArrays(1, &vao_);
+    glDeleteBuffers(1, &vbo_);
+}
+
+void UiRenderer::setBatch(GLuint texture, int mode) {
+    if (texture == batchTexture_ && mode == batchMode_) return;
+    flush();
+    batchTexture_ = texture;
+    batchMode_ = mode;
+}
+
+void UiRenderer::flush() {
+    if (vertices_.empty()) return;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, batchTexture_);
+    program_.set("uMode", batchMode_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    vertices_.clear();
+}
+
+void UiRenderer::quad(const Rect& r, float u0, float v0, float u1, float v1, const Color& c, const Canvas& canvas) {
+    const Vec2 tl = canvas.canvasToScreen({r.x, r.y + r.height}, width_, height_);
+    const Vec2 br = canvas.canvasToScreen({r.x + r.width, r.y}, width_, height_);
+    const Vertex a{tl.x, tl.y, u0, v1, c.r, c.g, c.b, c.a}, b{br.x, tl.y, u1, v1, c.r, c.g, c.b, c.a},
+        d{br.x, br.y, u1, v0, c.r, c.g, c.b, c.a}, e{tl.x, br.y, u0, v0, c.r, c.g, c.b, c.a};
+    vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
+}
+
+void UiRenderer::collectControls(const GameObject& o) {
+    if (!o.activeSelf()) return;
+    for (const auto& c : o.components()) {
+        auto* s = dynamic_cast<const Selectable*>(c.get());
+        if (!s || !s->enabled()) continue;
+        if (const Graphic* g = s->graphic()) tints_[g] = s;
+        if (auto* slider = dynamic_cast<const Slider*>(s)) {
+            const float v = std::clamp(slider->normalizedValue(), 0.0f, 1.0f);
+            if (GameObject* area = o.childByName("Fill Area"))
+                if (auto* art = area->getComponent<RectTransform>(); art && area->childCount() > 0) {
+                    const Rect a = art->rect();
+                    placed_[area->child(0)] = {a.x, a.y, a.width * v, a.height};
+                }
+            if (GameObject* area = o.childByName("Handle Slide Area"))
+                if (auto* art = area->getComponent<RectTransform>(); art && area->childCount() > 0) {
+                    GameObject* handle = area->child(0);
+                    if (auto* hrt = handle->getComponent<RectTransform>()) {
+                        const Rect a = art->rect(), h = hrt->rect();
+                        placed_[handle] = {a.x + a.width * v - h.width * 0.5f, h.y, h.width, h.height};
+                    }
+                }
+        } else if (auto* bar = dynamic_cast<const Scrollbar*>(s); bar && bar->handle) {
+            GameObject* area = bar->handle->parent();
+            auto* art = area ? area->getComponent<RectTransform>() : nullptr;
+            auto* hrt = bar->handle->getComponent<RectTransform>();
+            if (art && hrt) {
+                const Rect a = art->rect(), h = hrt->rect();
+                const float w = a.width * std::clamp(bar->size, 0.0f, 1.0f);
+                placed_[bar->handle] = {a.x + (a.width - w) * bar->value(), h.y, w, h.height};
+            }
+        }
+    }
+    for (size_t i = 0; i < o.childCount(); ++i) collectControls(*o.child(i));
+}
+
+void UiRenderer::drawElement(const GameObject& o, const Canvas& canvas) {
+    if (!o.activeSelf()) return;
+    if (auto* rt = o.getComponent<RectTransform>()) {
+        Rect r = rt->rect();
+        if (auto it = placed_.find(&o); it != placed_.end()) r = it->second;
+        for (const auto& c : o.components()) {
+            auto* g = dynamic_cast<const Graphic*>(c.get());
+            if (!g || !g->enabled()) continue;
+            Color color = g->color;
+            if (auto t = tints_.find(g); t != tints_.end()) color = color * t->second->tint();
+            if (color.a <= 0.0f) continue;
+            if (auto* img = dynamic_cast<const Image*>(g)) {
+                Rect drawn = r;
+                float u1 = 1.0f;
+                if (img->texture && img->preserveAspect && img->texture->height() > 0 && r.height > 0) {
+                    const float aspect =
+                        static_cast<float>(img->texture->width()) / static_cast<float>(img->texture->height());
+                    if (r.width / r.height > aspect) {
+                        drawn.width = r.height * aspect;
+                        drawn.x = r.x + (r.width - drawn.width) * 0.5f;
+                    } else {
+                        drawn.height = r.width / aspect;
+                        drawn.y = r.y + (r.height - drawn.height) * 0.5f;
+                    }
+                }
+                const float fill = std::clamp(img->fillAmount, 0.0f, 1.0f);
+                if (fill <= 0.0f) continue;
+                drawn.width *= fill;
+                u1 = fill;
+                setBatch(img->texture ? cache_.texture(img->texture, linear_) : cache_.white(), kModeImage);
+                quad(drawn, 0.0f, 0.0f, u1, 1.0f, color, canvas);
+                ++elements_;
+            } else if (auto* text = dynamic_cast<const Text*>(g)) {
+                std::vector<TextRun> runs;
+                for (const auto& run : text->runs()) runs.push_back({run.text, static_cast<float>(run.size)});
+                const float scale = canvas.scaleFactor(width_, height_);
+                const auto quads = layoutText(atlas_, runs, text->bold, scale, boxFor(*text, r));
+                setBatch(atlas_.texture(), kModeGlyphs);
+                for (const auto& q : quads)
+                    quad({q.min.x, q.min.y, q.max.x - q.min.x, q.max.y - q.min.y}, q.u0, q.v0, q.u1, q.v1, color,
+                         canvas);
+                ++elements_;
+            }
+        }
+    }
+    for (size_t i = 0; i < o.childCount(); ++i) drawElement(*o.child(i), canvas);
+}
+
+void UiRenderer::render(Engine& engine, int width, int height, int viewportWidth, int viewportHeight) {
+    width_ = width;
+    height_ = height;
+    elements_ = 0;
+    linear_ = engine.quality().current().linearFiltering;
+    std::vector<Canvas*> canvases;
+    for (Scene* s : engine.scenes().liveScenes()) s->findObjectsOfType<Canvas>(canvases);
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glViewport(0, 0, viewportWidth, viewportHeight);
+    program_.use();
+    program_.set("uScreen", Vec2(static_cast<float>(width), static_cast<float>(height)));
+    program_.set("uTexture", 0);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    for (Canvas* canvas : canvases) {
+        if (!canvas->isActiveAndEnabled()) continue;
+        tints_.clear();
+        placed_.clear();
+        collectControls(canvas->gameObject());
+        drawElement(canvas->gameObject(), *canvas);
+    }
+    flush();
+    batchTexture_ = 0;
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+}
+
+}  // namespace engine::sdl

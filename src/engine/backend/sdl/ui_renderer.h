@@ -1,0 +1,61 @@
+// Draws the UI: canvases in sorting order, each element depth first in child
+// order (later ones on top); images with colour, texture and fill, texts through
+// the font atlas, controls tinted by their state, slider and scrollbar handles
+// placed at their values.
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/backend/sdl/font_atlas.h"
+#include "engine/backend/sdl/gl_program.h"
+#include "engine/backend/sdl/gpu_cache.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+class Canvas;
+class Engine;
+class GameObject;
+class Graphic;
+class Selectable;
+}  // namespace engine
+
+namespace engine::sdl {
+
+class UiRenderer {
+public:
+    UiRenderer(GpuCache& cache, FontAtlas& atlas);
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    // Draws over the bound framebuffer: the UI is laid out on a screen of width x height
+    // (the pointer's coordinates) and drawn into a viewport of the drawable's size.
+    void render(Engine& engine, int width, int height, int viewportWidth, int viewportHeight);
+    int elementsDrawn() const { return elements_; }
+
+private:
+    struct Vertex {
+        float x, y, u, v, r, g, b, a;
+    };
+    void drawElement(const GameObject& o, const Canvas& canvas);
+    void quad(const Rect& canvasRect, float u0, float v0, float u1, float v1, const Color& c, const Canvas& canvas);
+    void setBatch(GLuint texture, int mode);
+    void flush();
+    void collectControls(const GameObject& o);
+
+    GpuCache& cache_;
+    FontAtlas& atlas_;
+    GlProgram program_;
+    GLuint vao_ = 0, vbo_ = 0;
+    std::vector<Vertex> vertices_;
+    GLuint batchTexture_ = 0;
+    int batchMode_ = 0;
+    int width_ = 0, height_ = 0;
+    bool linear_ = true;
+    int elements_ = 0;
+    std::unordered_map<const Graphic*, const Selectable*> tints_;
+    std::unordered_map<const GameObject*, Rect> placed_;  // handles and fills moved to their control's value
+};
+
+}  // namespace engine::sdl

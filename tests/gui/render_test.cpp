@@ -1,0 +1,96 @@
+// The window draws the fixture scene: every kind of thing where it must be.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/core/scene.h"
+#include "engine/ui/ui_events.h"
+#include "fixture_scene.h"
+#include "window_fixture.h"
+
+namespace gui {
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+bool near(const Rgb& p, const engine::Color& c, int tolerance = 40) {
+    return std::abs(p.r - static_cast<int>(c.r * 255)) <= tolerance &&
+           std::abs(p.g - static_cast<int>(c.g * 255)) <= tolerance &&
+           std::abs(p.b - static_cast<int>(c.b * 255)) <= tolerance;
+}
+
+// Pixels in a box around a point that are nearly white (glyphs).
+int whiteAround(const engine::sdl::FramePixels& f, Vec2 at, int halfWidth, int halfHeight) {
+    int n = 0;
+    for (int y = static_cast<int>(at.y) - halfHeight; y <= static_cast<int>(at.y) + halfHeight; ++y)
+        for (int x = static_cast<int>(at.x) - halfWidth; x <= static_cast<int>(at.x) + halfWidth; ++x) {
+            const Rgb p = pixelAt(f, x, y);
+            if (p.r > 200 && p.g > 200 && p.b > 200) ++n;
+        }
+    return n;
+}
+
+Vec2 centerOf(WindowRun& run, const char* path) {
+    engine::GameObject* o = run.engine().scenes().activeScene()->findPath(path);
+    EXPECT_NE(o, nullptr) << path;
+    return engine::UiEvents::screenCenterOf(*o, WindowRun::kWidth, WindowRun::kHeight);
+}
+
+TEST(WindowRender, DrawsEveryKindOfThingWhereItBelongs) {
+    WindowRun run;
+    run.build("fixture", fixture::build);
+    run.step(2);
+    const auto& f = run.frame();
+    ASSERT_EQ(f.width, WindowRun::kWidth);
+    ASSERT_EQ(f.height, WindowRun::kHeight);
+
+    // Lit boxes: the red one on the left (x grows to the right), the green one ahead.
+    const Vec2 red = WindowRun::project(fixture::kRedBox + Vec3(0, 0, -0.6f), fixture::kEye, fixture::kFov);
+    const Rgb r = pixelAt(f, static_cast<int>(red.x), static_cast<int>(red.y));
+    EXPECT_GT(r.r, 120);
+    EXPECT_LT(r.g, 60);
+    const Vec2 green = WindowRun::project(fixture::kGreenBox + Vec3(0, 0, -0.6f), fixture::kEye, fixture::kFov);
+    const Rgb g = pixelAt(f, static_cast<int>(green.x), static_cast<int>(green.y));
+    EXPECT_GT(g.g, 120);
+    EXPECT_LT(g.r, 80);
+    // Light matters: the box's lit front is brighter than the unlit ambient alone would make it.
+    EXPECT_GT(g.g, static_cast<int>(0.8f * 0.3f * 255) + 30);
+
+    // The textured quad shows both colours of its checker texture.
+    const Vec2 quad = WindowRun::project(fixture::kQuad, fixture::kEye, fixture::kFov);
+    int yellow = 0, magenta = 0;
+    for (int dy = -40; dy <= 40; dy += 4)
+        for (int dx = -40; dx <= 40; dx += 4) {
+            const Rgb p = pixelAt(f, static_cast<int>(quad.x) + dx, static_cast<int>(quad.y) + dy);
+            yellow += near(p, fixture::kYellow);
+            magenta += near(p, fixture::kMagenta);
+        }
+    EXPECT_GT(yellow, 50);
+    EXPECT_GT(magenta, 50);
+
+    // The 3D text's glyphs around its place, and none far from it.
+    const Vec2 text = WindowRun::project(fixture::kText, fixture::kEye, fixture::kFov);
+    EXPECT_GT(whiteAround(f, text, 160, 30), 1500);
+    EXPECT_EQ(whiteAround(f, {text.x, 40}, 160, 20), 0);
+
+    // The UI: the panel, the button in its normal tint, and the Cyrillic label's glyphs.
+    const Vec2 panel = centerOf(run, fixture::kPanelPath);
+    EXPECT_TRUE(near(pixelAt(f, static_cast<int>(panel.x), static_cast<int>(panel.y)), fixture::kPanel, 20));
+    const Vec2 button = centerOf(run, fixture::kButtonPath);
+    EXPECT_TRUE(
+        near(pixelAt(f, static_cast<int>(button.x) - 60, static_cast<int>(button.y)), fixture::kButtonNormal, 20));
+    EXPECT_GT(whiteAround(f, button, 30, 15), 20);  // "OK"
+    const Vec2 label = centerOf(run, fixture::kLabelPath);
+    const int glyphs = whiteAround(f, label, 160, 25);
+    EXPECT_GT(glyphs, 600);
+    EXPECT_LT(glyphs, 5000);  // glyph strokes, not filled boxes
+
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i < f.rgba.size(); i += 4 * 97)
+        colours.insert(f.rgba[i] | (f.rgba[i + 1] << 8) | (f.rgba[i + 2] << 16));
+    EXPECT_GT(colours.size(), 20u) << "the frame is nearly blank";
+}
+
+}  // namespace
+}  // namespace gui

@@ -1,0 +1,60 @@
+// The GUI test window.
+#include "window_fixture.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "engine/core/backend.h"
+
+namespace gui {
+
+WindowRun::WindowRun() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "deepline-gui-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary data folder");
+    folder_ = pattern;
+    engine_ = std::make_unique<engine::Engine>(folder_);
+    engine_->log().setEcho(std::getenv("DEEPLINE_LOG_ECHO") != nullptr);
+    engine::sdl::WindowSettings s;
+    s.width = kWidth;
+    s.height = kHeight;
+    s.fixedFrameTime = 1.0f / 60.0f;
+    backend_ = std::make_unique<engine::sdl::SdlBackend>(*engine_, s);
+}
+
+WindowRun::~WindowRun() {
+    backend_.reset();
+    engine_.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+}
+
+engine::Scene& WindowRun::build(const std::string& name, const std::function<void(engine::Scene&)>& builder) {
+    engine_->scenes().registerScene(name, builder);
+    return engine_->scenes().loadSceneNow(name);
+}
+
+void WindowRun::step(int frames) {
+    engine::runLoop(*engine_, *backend_, static_cast<uint64_t>(frames));
+}
+
+const engine::sdl::FramePixels& WindowRun::frame() {
+    backend_->requestCapture();
+    step(1);
+    return backend_->capturedFrame();
+}
+
+engine::Vec2 WindowRun::project(const engine::Vec3& world, const engine::Vec3& eye, float fovDegrees) {
+    const engine::Vec3 v = world - eye;
+    const float f = 1.0f / std::tan(fovDegrees * 0.5f * 3.14159265f / 180.0f);
+    const float aspect = static_cast<float>(kWidth) / static_cast<float>(kHeight);
+    const float ndcX = v.x * f / aspect / v.z, ndcY = v.y * f / v.z;
+    return {(ndcX * 0.5f + 0.5f) * kWidth, (0.5f - ndcY * 0.5f) * kHeight};
+}
+
+Rgb pixelAt(const engine::sdl::FramePixels& f, int x, int y) {
+    const uint8_t* p = f.at(x, y);
+    return {p[0], p[1], p[2]};
+}
+
+}  // namespace gui
