@@ -1,0 +1,42 @@
+// The light effect that runs ahead of the train's front.
+#include "game/cab/light_effects.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+
+namespace game {
+
+void light_effects::repointLight() {
+    canAproveEffects = true;
+    count = 0;
+}
+
+void light_effects::start() {
+    lightEffect = scene().find("angar_light_effect");
+    const engine::Vec3 p = lightEffect->position();
+    const float y0 = p.y, z0 = p.z;
+    lightPoints = {engine::Vec3(192.99f, y0, z0),         engine::Vec3(202.16f, y0, z0),
+                   engine::Vec3(211.14f, y0, z0),         engine::Vec3(220.16f, y0, z0),
+                   engine::Vec3(229.25f, y0, z0),         engine::Vec3(238.33f, y0, z0),
+                   engine::Vec3(398.37f, 16.36f, 13.85f), engine::Vec3(418.53f, 16.36f, 13.85f),
+                   engine::Vec3(430.86f, 16.36f, 13.85f)};
+    rotationPoints = {engine::Quat(1, 0, 0, 0), engine::Quat(1, 0, 0, 0)};
+}
+
+void light_effects::update() {
+    if (!canAproveEffects) return;
+    const float x = frontRadar->position().x;
+    if (count == 6) lightEffect->setRotation(rotationPoints[1]);
+    // Past the last stop the effect parks at the first one; the rest of the step still runs.
+    if (x >= lightPoints[8].x) {
+        lightEffect->setPosition(lightPoints[0]);
+        lightEffect->setRotation(rotationPoints[0]);
+        canAproveEffects = false;
+    }
+    if (count != 8 && x >= lightPoints[static_cast<size_t>(count)].x) {
+        count += 1;
+        lightEffect->setPosition(lightPoints[static_cast<size_t>(count)]);
+    }
+}
+
+}  // namespace game
