@@ -1,10 +1,49 @@
-// The "gdpr" scene.
+// The "gdpr" scene: the consent dialog. It comes before the language choice, so it speaks English.
+#include "content/kit/ui_kit.h"
+#include "content/scenes/front_end_art.h"
 #include "content/scenes/front_end_scenes.h"
-
 #include "engine/core/scene.h"
+#include "game/frontend/gdpr_info.h"
 
 namespace content {
 
-void buildGdpr(engine::Scene&) {}
+namespace {
+// Lines are broken by hand to fit the dialog.
+constexpr const char* kConsent =
+    "Deepline keeps your settings, your chosen language and the\n"
+    "announcements you record with the microphone in its data\n"
+    "folder on this computer.\n\n"
+    "To play, please agree that the game stores these files.\n"
+    "Nothing is sent anywhere. You can read this notice again\n"
+    "from the main menu.";
+constexpr const char* kViewOnly =
+    "Deepline keeps your settings, your chosen language and the\n"
+    "announcements you record with the microphone in its data\n"
+    "folder on this computer.\n\n"
+    "Nothing is sent anywhere. Deleting the data folder removes\n"
+    "everything the game has stored.";
+}  // namespace
+
+void buildGdpr(engine::Scene& scene) {
+    engine::GameObject& canvas = ui::canvas(scene, "Canvas");
+    ui::fill(canvas, "Backdrop").addComponent<engine::Image>().texture = front::backdropTexture();
+    engine::GameObject& dialog = ui::image(canvas, "Dialog", {0, 0}, {1200, 760}, ui::palette::kPanel);
+    ui::image(dialog, "Logo", {0, 290}, {120, 120}, engine::Color::white(), front::logoTexture());
+    ui::text(dialog, "Title", {0, 190}, {1100, 70}, "Your data and this game", 50, ui::palette::kText,
+             engine::Text::Align::MiddleCenter, true);
+    engine::GameObject& mainText = ui::text(dialog, "MainText", {0, 10}, {1040, 280}, kConsent, 34,
+                                            ui::palette::kTextDim, engine::Text::Align::UpperCenter);
+    engine::GameObject& viewOnly = ui::text(dialog, "ViewOnlyText", {0, 10}, {1040, 280}, kViewOnly, 34);
+    viewOnly.setActive(false);  // holds the wording only
+    engine::GameObject& ok = ui::button(dialog, "OK", {-230, -280}, {420, 100}, "Accept and continue", ui::palette::kOk, 36);
+    engine::GameObject& quit =
+        ui::button(dialog, "Quit", {230, -280}, {420, 100}, "Decline and quit", ui::palette::kButtonDark, 36);
+
+    auto& info = dialog.addComponent<game::gdprInfo>();
+    info.okButton = &ui::buttonOf(ok);
+    info.quitButton = &ui::buttonOf(quit);
+    info.mainText = &ui::textOf(mainText);
+    info.textWithoutGdpr = &ui::textOf(viewOnly);
+}
 
 }  // namespace content

@@ -1,10 +1,20 @@
-// The "intro" scene.
+// The "intro" scene: the backdrop and the game's emblem, faded by the intro component.
+#include "content/kit/ui_kit.h"
+#include "content/scenes/front_end_art.h"
 #include "content/scenes/front_end_scenes.h"
-
 #include "engine/core/scene.h"
+#include "game/frontend/intro.h"
 
 namespace content {
 
-void buildIntro(engine::Scene&) {}
+void buildIntro(engine::Scene& scene) {
+    engine::GameObject& canvas = ui::canvas(scene, "Canvas");
+    engine::GameObject& root = ui::fill(canvas, "Intro");
+    // Child 0: the backdrop, opaque at the start; child 1: the logo, faded in from nothing.
+    ui::fill(root, "Background").addComponent<engine::Image>().texture = front::backdropTexture();
+    engine::GameObject& logo = ui::image(root, "Logo", {0, 40}, {440, 440}, {1, 1, 1, 0}, front::logoTexture());
+    logo.getComponent<engine::Image>()->preserveAspect = true;
+    root.addComponent<game::intro>();
+}
 
 }  // namespace content

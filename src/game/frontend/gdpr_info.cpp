@@ -1,0 +1,34 @@
+// Consent given, declined, or only read.
+#include "game/frontend/gdpr_info.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+
+namespace game {
+
+void gdprInfo::start() {
+    auto& settings = engine().settings();
+    if (settings.getInt("gdprShowOnly", 0) == 1) {
+        mainText->text = textWithoutGdpr->text;
+        okButton->gameObject().setActive(false);
+        if (auto* label = quitButton->gameObject().child(0)->getComponent<engine::Text>())
+            label->text = "Back to Main Menu";
+    } else {
+        okButton->addListener([this] {
+            engine().settings().setInt("gdprOk", 1);
+            engine().scenes().loadScene("lic");
+        });
+    }
+    quitButton->addListener([this] {
+        auto& s = engine().settings();
+        if (s.getInt("gdprShowOnly", 0) == 1) {
+            // The view-only visit is over: should consent ever be missing again, the dialog asks for it.
+            s.deleteKey("gdprShowOnly");
+            engine().scenes().loadScene("menu");
+        } else {
+            engine().app().quit();
+        }
+    });
+}
+
+}  // namespace game

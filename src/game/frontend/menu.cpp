@@ -1,0 +1,262 @@
+// The main menu's dialogs, fades and the way to the depot.
+#include "game/frontend/menu.h"
+
+#include "engine/core/engine.h"
+#include "engine/ui/canvas.h"
+
+namespace game {
+
+namespace {
+
+engine::GameObject& at(engine::GameObject& o, std::initializer_list<size_t> path) {
+    engine::GameObject* p = &o;
+    for (size_t i : path) p = p->child(i);
+    return *p;
+}
+
+void onClick(engine::GameObject& button, std::function<void()> action) {
+    if (auto* b = button.getComponent<engine::Button>()) b->addListener(std::move(action));
+}
+
+// Every colour write of the menu's layers is black; only the alpha changes.
+void setAlpha(engine::Image& image, float alpha) { image.color = {0, 0, 0, alpha}; }
+
+}  // namespace
+
+void menu::awake() { textHub = TextTranslationHub::find(engine()); }
+
+void menu::start() {
+    auto& settings = engine().settings();
+    auto& scenes = engine().scenes();
+    engine::GameObject& self = gameObject();
+    // 1. The transit scene may still be around.
+    if (scenes.isSceneLoaded("menu") && scenes.isSceneLoaded("Out")) scenes.unloadSceneAsync("Out");
+    // 2.
+    if (settings.hasKey("simpleGraphics") && checkbox) checkbox->setIsOn(settings.getInt("simpleGraphics") == 1);
+    if (settings.hasKey("reflections") && glassCheck) glassCheck->setIsOn(settings.getInt("reflections") == 1);
+    // 3.
+    if (chgLang) chgLang->addListener([this] { changeLang(); });
+    // 4.
+    engine().quality().setLevel(4, true);
+    // 5.
+    engine::GameObject& sliderObject = at(self, {2, 0});
+    for (size_t i = 0; i < qualityTextsBold.size(); ++i)
+        qualityTextsBold[i] = sliderObject.child(3 + i)->getComponent<engine::Text>();
+    qualitySelector = sliderObject.getComponent<engine::Slider>();
+    previousPos = static_cast<int>(qualitySelector->value());
+    // 6.
+    if (settings.hasKey("qual")) {
+        const float position = static_cast<float>(settings.getInt("qual") - 1);
+        qualitySelector->setValue(position);
+        OnSliderChange(position);
+    }
+    // 7. The key exists from the first menu start on.
+    settings.setInt("qual", static_cast<int>(qualitySelector->value()) + 1);
+    // 8.
+    background = self.child(2)->getComponent<engine::Image>();
+    qualitySelector->addListener([this](float a) { OnSliderChange(a); });
+    // 9.
+    qualButton = &at(self, {3, 2});
+    onClick(*qualButton, [this] { QualBtnClick(); });
+    cancelButton = &at(self, {2, 1, 1});
+    onClick(*cancelButton, [this] { cancelButtonClick(); });
+    newGameButton = &at(self, {3, 0});
+    onClick(*newGameButton, [this] { newGameButtonClick(); });
+    goAngarBg = self.child(6);
+    okButton = &at(self, {2, 1, 0});
+    onClick(*okButton, [this] { okButtonClick(); });
+    onClick(at(self, {3, 4}), [this] { exitButtonClick(); });
+    aboutButton = &at(self, {3, 3});
+    onClick(*aboutButton, [this] { aboutButtonClick(); });
+    // 10.
+    mainAudio = self.getComponent<engine::AudioSource>();
+    if (exitFromAbout) exitFromAbout->addListener([this] { exitFromAboutClick(); });
+    // The consent notice can be read again: the consent scene in its view-only mode.
+    if (chgGDPR)
+        chgGDPR->addListener([this] {
+            engine().settings().setInt("gdprShowOnly", 1);
+            engine().scenes().loadScene("gdpr");
+        });
+}
+
+void menu::setLabelBold(int position, bool bold) {
+    // A stored "qual" outside 1..4 names no label.
+    if (position < 0 || position >= static_cast<int>(qualityTextsBold.size())) return;
+    if (engine::Text* label = qualityTextsBold[static_cast<size_t>(position)]) label->bold = bold;
+}
+
+void menu::OnSliderChange(float a) {
+    setLabelBold(previousPos, false);
+    previousPos = static_cast<int>(a);
+    setLabelBold(previousPos, true);
+}
+
+void menu::playClick() {
+    if (mainAudio && mainAudio->clip) mainAudio->playOneShot(mainAudio->clip);
+}
+
+void menu::setNormalColor(engine::GameObject& button, const engine::Color& c) {
+    if (auto* b = button.getComponent<engine::Button>()) b->colors.normalColor = c;
+}
+
+void menu::cancelButtonClick() {
+    // 1.
+    if (aboutBg && aboutBg->activeSelf()) {
+        aboutBg->setActive(false);
+        setNormalColor(*aboutButton, kIdleColor);
+    }
+    // 2.
+    playClick();
+    // 3.
+    engine::GameObject* target = newGameButton;
+    if (cancelButtonTarget == "quality") {
+        gameObject().child(2)->child(0)->setActive(false);
+        target = qualButton;
+    }
+    setNormalColor(*target, kIdleColor);
+    // 4.
+    gameObject().child(2)->child(1)->setActive(false);
+    // 5. A dialog being opened keeps the dimming layer.
+    if (state != "lima") canHideBg = true;
+    // 6.
+    state = "foxtrot";
+}
+
+void menu::QualBtnClick() {
+    state = "lima";
+    cancelButtonClick();
+    setNormalColor(*qualButton, kActiveColor);
+    canShowBg = true;
+    gameObject().child(2)->child(0)->setActive(true);
+    gameObject().child(2)->child(1)->setActive(true);
+    okButtonTarget = "quality";
+    cancelButtonTarget = "quality";
+}
+
+void menu::okButtonClick() {
+    auto& settings = engine().settings();
+    if (okButtonTarget == "quality") {
+        settings.setInt("qual", static_cast<int>(qualitySelector->value()) + 1);
+        settings.setInt("simpleGraphics", checkbox && checkbox->isOn() ? 1 : 0);
+        settings.setInt("reflections", glassCheck && glassCheck->isOn() ? 1 : 0);
+    }
+    if (okButtonTarget == "gameStart") {
+        cancelButtonClick();
+        AproveGoToAngar();
+    }
+    cancelButtonClick();
+}
+
+void menu::newGameButtonClick() {
+    state = "lima";
+    cancelButtonClick();
+    okButtonTarget = "gameStart";
+    cancelButtonTarget = "gameStart";
+    okButtonClick();
+}
+
+void menu::AproveGoToAngar() {
+    goAngarBg->setActive(true);
+    goAngarImage = goAngarBg->getComponent<engine::Image>();
+    canGoToAngar = true;
+    progressBar = goAngarBg->child(0)->getComponent<engine::RectTransform>();
+    engine().settings().setInt("openedCamp", 1);
+    loadText = gameObject().child(5)->child(1)->getComponent<engine::Text>();
+}
+
+void menu::update() {
+    const float dt = engine().time().deltaTime();
+    // 1. The dimming layer fades in to 0.6.
+    if (canShowBg) {
+        if (background->color.a <= 1.0f) setAlpha(*background, background->color.a + 0.97f * dt);
+        if (background->color.a >= 0.6f) {
+            setAlpha(*background, 0.6f);
+            canShowBg = false;
+        }
+    }
+    // 2. ... and out.
+    if (canHideBg) {
+        setAlpha(*background, background->color.a - 0.97f * dt);
+        if (background->color.a <= 0.1f) {
+            setAlpha(*background, 0.0f);
+            canHideBg = false;
+        }
+    }
+    // 3. The loading overlay fades to black, then the load runs.
+    if (canGoToAngar) {
+        if (goAngarImage->color.a <= 0.95f) setAlpha(*goAngarImage, goAngarImage->color.a + 0.97f * dt);
+        if (goAngarImage->color.a >= 0.95f) setAlpha(*goAngarImage, 1.0f);
+        if (goAngarImage->color.a >= 1.0f) processLoadingOperation();
+    }
+}
+
+const char* menu::hintFor(float p) {
+    const char* hint = nullptr;
+    if (p >= 0.2f && p < 0.4f) hint = "@load_text_1";
+    if (p >= 0.4f && p < 0.6f) hint = "@load_text_2";
+    if (p >= 0.6f && p < 0.8f) hint = "@load_text_3";
+    if (p >= 0.75f) hint = "@load_text_4";
+    return hint;
+}
+
+void menu::processLoadingOperation() {
+    auto& app = engine().app();
+    const float width = static_cast<float>(app.screenWidth());
+    // Pixels become canvas units on the way to the bar (one to one on the reference screen).
+    float unitsPerPixel = 1.0f;
+    for (engine::GameObject* p = &gameObject(); p; p = p->parent())
+        if (auto* canvas = p->getComponent<engine::Canvas>()) {
+            unitsPerPixel = 1.0f / canvas->scaleFactor(app.screenWidth(), app.screenHeight());
+            break;
+        }
+    engine::GameObject& bar = progressBar->gameObject();
+    // 1.
+    if (!canActive) {
+        canActive = true;
+        loadGenLevel = engine().scenes().loadSceneAsync("general", true);
+    }
+    // 2.
+    if (!loadOnce) {
+        if (width >= 800.0f) progressBar->sizeDelta = {width * unitsPerPixel, 11.85f};
+        const engine::Vec3 p = bar.localPosition();
+        bar.setLocalPosition({-width * unitsPerPixel, p.y, p.z});
+        loadOnce = true;
+    }
+    // 3.
+    const float progress = loadGenLevel->progress();
+    tempLoadProgress = progress;
+    loadProgress = progress * width;
+    // 4. Blue at the start, green when loaded.
+    const float q = std::clamp(progress, 0.0f, 1.0f);
+    if (auto* image = bar.getComponent<engine::Image>()) image->color = {0.0f, q, 1.0f - q, 1.0f};
+    // 5.
+    const engine::Vec3 p = bar.localPosition();
+    bar.setLocalPosition({(loadProgress - 0.5f * width) * unitsPerPixel, p.y, p.z});
+    // 6.
+    if (const char* hint = hintFor(tempLoadProgress)) {
+        if (!textHub) throw std::runtime_error("no translation hub for the loading hints");
+        loadText->text = textHub->GetTextById(hint);
+    }
+}
+
+void menu::aboutButtonClick() {
+    playClick();
+    setNormalColor(*aboutButton, kActiveColor);
+    cancelButtonClick();
+    if (aboutBg) aboutBg->setActive(true);
+}
+
+void menu::exitFromAboutClick() {
+    playClick();
+    if (aboutBg) aboutBg->setActive(false);
+    setNormalColor(*aboutButton, kIdleColor);
+}
+
+void menu::changeLang() {
+    engine().settings().deleteKey("firstRun");
+    engine().scenes().loadScene("lic");
+}
+
+void menu::exitButtonClick() { engine().app().quit(); }
+
+}  // namespace game
