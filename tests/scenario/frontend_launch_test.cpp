@@ -1,7 +1,9 @@
 // A player's first and later launches, walked through the real scenes by clicking what is shown.
 #include <gtest/gtest.h>
 
+#include "content/translations/translation_setup.h"
 #include "frontend_test_support.h"
+#include "game/texts/text_translation_hub.h"
 
 using namespace frontend_test;
 
@@ -29,4 +31,70 @@ TEST(FrontendLaunch, FirstLaunchGoesThroughConsentAndLanguageToTheMenu) {
     ASSERT_TRUE(reach(h, "menu"));
     EXPECT_EQ(h.engine().settings().getInt("firstRun"), 1);
     EXPECT_EQ(h.text("Canvas/Menu/MainButtons/NewGame/Text"), "Новая игра");
+}
+
+TEST(FrontendLaunch, LaterLaunchGoesFromTheIntroStraightToTheMenu) {
+    engine::Harness h;
+    content::registerScenes(h.engine());
+    content::translations::prepareLanguage(h.engine(), "en");
+    h.load("intro");
+    ASSERT_TRUE(reach(h, "menu"));
+    EXPECT_EQ(h.engine().scenes().loadCount(), 2);  // the intro, then the menu: no language scene between
+    EXPECT_EQ(h.text("Canvas/Menu/MainButtons/NewGame/Text"), "New game");
+    EXPECT_EQ(h.engine().quality().level(), 4);
+}
+
+TEST(FrontendLaunch, ChangeOfLanguageShowsTheListWithTheCurrentOneChosen) {
+    engine::Harness h;
+    content::registerScenes(h.engine());
+    content::translations::prepareLanguage(h.engine(), "en");
+    h.load("menu");
+    h.step();
+    ASSERT_TRUE(h.click("Canvas/Menu/MainButtons/Language"));
+    EXPECT_FALSE(h.engine().settings().hasKey("firstRun"));
+    EXPECT_EQ(h.engine().settings().getString("currentLangCode"), "en");
+    ASSERT_TRUE(reach(h, "lic"));
+    EXPECT_FALSE(h.active("Canvas/Foreground"));
+    const std::string english = languageButton(h, "En"), russian = languageButton(h, "Ru");
+    EXPECT_FALSE(h.interactable(english));  // pre-selected
+    EXPECT_TRUE(h.interactable(russian));
+    EXPECT_TRUE(h.interactable("Canvas/Confirm"));
+    ASSERT_TRUE(h.click(russian));
+    EXPECT_TRUE(h.interactable(english));
+    EXPECT_FALSE(h.interactable(russian));
+    ASSERT_TRUE(h.click("Canvas/Confirm"));
+    ASSERT_TRUE(reach(h, "menu"));
+    EXPECT_EQ(h.text("Canvas/Menu/MainButtons/Exit/Text"), "Выход");
+    // Every hub that answers speaks the language last confirmed, and only one outlives its scene.
+    EXPECT_EQ(game::TextTranslationHub::find(h.engine())->GetTextById("@menu_exit"), "Выход");
+    h.build("empty", [](engine::Scene&) {});
+    h.step();
+    EXPECT_EQ(h.engine().scenes().findObjectsOfType<game::TextTranslationHub>(true).size(), 1u);
+}
+
+TEST(FrontendLaunch, ALaunchAfterLeavingDuringConsentAsksForConsentAgain) {
+    engine::Harness h;
+    content::registerScenes(h.engine());
+    h.engine().settings().setInt("firstRun", 0);
+    h.load("intro");
+    ASSERT_TRUE(reach(h, "gdpr"));
+    ASSERT_TRUE(h.click("Canvas/Dialog/Quit"));
+    EXPECT_TRUE(h.engine().app().quitRequested());
+}
+
+TEST(FrontendLaunch, ViewOnlyConsentLeadsBackToTheMenu) {
+    engine::Harness h;
+    content::registerScenes(h.engine());
+    content::translations::prepareLanguage(h.engine(), "en");
+    h.load("menu");
+    h.step();
+    ASSERT_TRUE(h.click("Canvas/Menu/MainButtons/Privacy"));
+    ASSERT_TRUE(reach(h, "gdpr"));
+    EXPECT_FALSE(h.active("Canvas/Dialog/OK"));
+    EXPECT_EQ(h.text("Canvas/Dialog/Quit"), "Back to Main Menu");
+    EXPECT_EQ(h.text("Canvas/Dialog/MainText"), h.text("Canvas/Dialog/ViewOnlyText"));
+    ASSERT_TRUE(h.click("Canvas/Dialog/Quit"));
+    EXPECT_FALSE(h.engine().app().quitRequested());
+    ASSERT_TRUE(reach(h, "menu"));
+    EXPECT_FALSE(h.engine().settings().hasKey("gdprShowOnly"));
 }

@@ -10,7 +10,9 @@
 
 namespace frontend_test {
 
-inline std::string sceneName(engine::Harness& h) { return h.scene() ? h.scene()->name() : ""; }
+inline std::string sceneName(engine::Harness& h) {
+    return h.scene() ? h.scene()->name() : "";
+}
 
 // Steps until the named scene is the active one, and one frame more for its start steps.
 inline bool reach(engine::Harness& h, const std::string& name, float maxSeconds = 20.0f) {

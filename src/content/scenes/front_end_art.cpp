@@ -9,7 +9,9 @@
 namespace content::front {
 
 namespace {
-float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+float clamp01(float v) {
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
 float smooth(float edge0, float edge1, float x) {
     const float t = clamp01((x - edge0) / (edge1 - edge0));
     return t * t * (3 - 2 * t);
@@ -75,7 +77,8 @@ engine::ClipPtr clickClip() {
 engine::GameObject& label(engine::GameObject& parent, std::string name, ui::Vec2 pos, ui::Vec2 size,
                           const std::string& id, std::string fallback, int fontSize, ui::Color color,
                           engine::Text::Align align, bool bold) {
-    engine::GameObject& o = ui::text(parent, std::move(name), pos, size, std::move(fallback), fontSize, color, align, bold);
+    engine::GameObject& o =
+        ui::text(parent, std::move(name), pos, size, std::move(fallback), fontSize, color, align, bold);
     o.addComponent<game::TextProcessingComponent>().Id = id;
     return o;
 }

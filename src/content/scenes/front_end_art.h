@@ -23,7 +23,7 @@ engine::GameObject& label(engine::GameObject& parent, std::string name, ui::Vec2
                           engine::Text::Align align = engine::Text::Align::MiddleCenter, bool bold = false);
 // A button whose "Text" child shows the translation of "@" + id.
 engine::GameObject& labelledButton(engine::GameObject& parent, std::string name, ui::Vec2 pos, ui::Vec2 size,
-                                   const std::string& id, std::string fallback,
-                                   ui::Color color = ui::palette::kButton, int fontSize = 36);
+                                   const std::string& id, std::string fallback, ui::Color color = ui::palette::kButton,
+                                   int fontSize = 36);
 
 }  // namespace content::front

@@ -35,7 +35,8 @@ void buildGdpr(engine::Scene& scene) {
                                             ui::palette::kTextDim, engine::Text::Align::UpperCenter);
     engine::GameObject& viewOnly = ui::text(dialog, "ViewOnlyText", {0, 10}, {1040, 280}, kViewOnly, 34);
     viewOnly.setActive(false);  // holds the wording only
-    engine::GameObject& ok = ui::button(dialog, "OK", {-230, -280}, {420, 100}, "Accept and continue", ui::palette::kOk, 36);
+    engine::GameObject& ok =
+        ui::button(dialog, "OK", {-230, -280}, {420, 100}, "Accept and continue", ui::palette::kOk, 36);
     engine::GameObject& quit =
         ui::button(dialog, "Quit", {230, -280}, {420, 100}, "Decline and quit", ui::palette::kButtonDark, 36);
 

@@ -18,9 +18,10 @@ void buildLic(engine::Scene& scene) {
     ui::fill(canvas, "Backdrop").addComponent<engine::Image>().texture = front::backdropTexture();
     ui::image(canvas, "Logo", {0, 380}, {180, 180}, engine::Color::white(), front::logoTexture());
     // No language is known yet: the heading speaks in both built-in ones.
-    ui::text(canvas, "Title", {0, 250}, {1400, 80}, "Choose your language  \xC2\xB7  \xD0\x92\xD1\x8B\xD0\xB1\xD0\xB5\xD1\x80"
-             "\xD0\xB8\xD1\x82\xD0\xB5 \xD1\x8F\xD0\xB7\xD1\x8B\xD0\xBA", 52, ui::palette::kText,
-             engine::Text::Align::MiddleCenter, true);
+    ui::text(canvas, "Title", {0, 250}, {1400, 80},
+             "Choose your language  \xC2\xB7  \xD0\x92\xD1\x8B\xD0\xB1\xD0\xB5\xD1\x80"
+             "\xD0\xB8\xD1\x82\xD0\xB5 \xD1\x8F\xD0\xB7\xD1\x8B\xD0\xBA",
+             52, ui::palette::kText, engine::Text::Align::MiddleCenter, true);
 
     engine::GameObject& grid = ui::rect(canvas, "Languages", {0, 20}, {1400, 340});
     auto& layout = grid.addComponent<game::GridLayout>();

@@ -56,7 +56,8 @@ void buildMenu(engine::Scene& scene) {
     // 1: the maker's pages (hidden while their addresses are not set).
     GameObject& footer = ui::rect(root, "Footer", {360, -470}, {1000, 80});
     auto& social = footer.addComponent<game::SocialButtons>();
-    const std::pair<const char*, float> pages[] = {{"Twitter", -375}, {"YouTube", -125}, {"Discord", 125}, {"GitHub", 375}};
+    const std::pair<const char*, float> pages[] = {
+        {"Twitter", -375}, {"YouTube", -125}, {"Discord", 125}, {"GitHub", 375}};
     engine::Button* pageButtons[4];
     for (size_t i = 0; i < 4; ++i)
         pageButtons[i] = &ui::buttonOf(ui::button(footer, pages[i].first, {pages[i].second, 0}, {230, 64},
@@ -75,8 +76,8 @@ void buildMenu(engine::Scene& scene) {
     const std::pair<const char*, const char*> levels[] = {
         {"quality_low", "Low"}, {"quality_medium", "Medium"}, {"quality_high", "High"}, {"quality_ultra", "Ultra"}};
     for (int i = 0; i < 4; ++i)
-        front::label(slider, levels[i].second, {-270.0f + 180.0f * i, -70}, {180, 50}, levels[i].first, levels[i].second,
-                     32, ui::palette::kText, Text::Align::MiddleCenter, i == 2);
+        front::label(slider, levels[i].second, {-270.0f + 180.0f * i, -70}, {180, 50}, levels[i].first,
+                     levels[i].second, 32, ui::palette::kText, Text::Align::MiddleCenter, i == 2);
     front::label(slider, "Title", {0, 90}, {720, 60}, "menu_quality_title", "Graphics quality", 44, ui::palette::kText,
                  Text::Align::MiddleCenter, true);
     slider.setActive(false);

@@ -7,7 +7,9 @@ namespace game {
 
 namespace {
 // Every colour write tints white; only the alpha changes.
-void setAlpha(engine::Image& image, float alpha) { image.color = {1, 1, 1, alpha}; }
+void setAlpha(engine::Image& image, float alpha) {
+    image.color = {1, 1, 1, alpha};
+}
 }  // namespace
 
 void intro::start() {

@@ -19,11 +19,15 @@ void onClick(engine::GameObject& button, std::function<void()> action) {
 }
 
 // Every colour write of the menu's layers is black; only the alpha changes.
-void setAlpha(engine::Image& image, float alpha) { image.color = {0, 0, 0, alpha}; }
+void setAlpha(engine::Image& image, float alpha) {
+    image.color = {0, 0, 0, alpha};
+}
 
 }  // namespace
 
-void menu::awake() { textHub = TextTranslationHub::find(engine()); }
+void menu::awake() {
+    textHub = TextTranslationHub::find(engine());
+}
 
 void menu::start() {
     auto& settings = engine().settings();
@@ -257,6 +261,8 @@ void menu::changeLang() {
     engine().scenes().loadScene("lic");
 }
 
-void menu::exitButtonClick() { engine().app().quit(); }
+void menu::exitButtonClick() {
+    engine().app().quit();
+}
 
 }  // namespace game

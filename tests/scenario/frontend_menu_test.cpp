@@ -1,0 +1,142 @@
+// The main menu walked by a player: the quality dialog, About, a new game, and the way back
+// from a run through the transit scene.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "content/translations/translation_setup.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
+#include "frontend_test_support.h"
+#include "game/frontend/menu.h"
+
+using namespace frontend_test;
+
+namespace {
+
+constexpr const char* kDialog = "Canvas/Menu/QualityDialog";
+constexpr const char* kSlider = "Canvas/Menu/QualityDialog/QualitySlider";
+constexpr const char* kOk = "Canvas/Menu/QualityDialog/DialogButtons/OK";
+constexpr const char* kCancel = "Canvas/Menu/QualityDialog/DialogButtons/Cancel";
+constexpr const char* kSimple = "Canvas/Menu/QualityDialog/DialogButtons/SimpleGraphics";
+constexpr const char* kReflections = "Canvas/Menu/QualityDialog/DialogButtons/Reflections";
+
+struct MenuFixture {
+    engine::Harness h;
+    MenuFixture() {
+        content::registerScenes(h.engine());
+        content::translations::prepareLanguage(h.engine(), "en");
+        h.load("menu");
+        h.step();
+    }
+    engine::Slider& slider() { return *h.get(kSlider).getComponent<engine::Slider>(); }
+    game::menu& m() { return *h.get("Canvas/Menu").getComponent<game::menu>(); }
+    float dimAlpha() { return h.color(kDialog).a; }
+};
+
+}  // namespace
+
+TEST(FrontendMenu, FirstStartStoresTheScenePositionOfTheSlider) {
+    MenuFixture f;
+    EXPECT_EQ(f.h.engine().settings().getInt("qual"), 3);  // the slider stands at 2 in the scene
+    EXPECT_FALSE(f.h.active(kSlider));
+}
+
+TEST(FrontendMenu, QualityDialogOkStoresAllThreeCancelNone) {
+    MenuFixture f;
+    auto& settings = f.h.engine().settings();
+    ASSERT_TRUE(f.h.click("Canvas/Menu/MainButtons/Quality"));
+    EXPECT_TRUE(f.h.active(kSlider));
+    EXPECT_TRUE(f.h.active(kOk));
+    EXPECT_EQ(f.h.get("Canvas/Menu/MainButtons/Quality").getComponent<engine::Button>()->colors.normalColor,
+              game::menu::kActiveColor);
+    f.h.advance(1.0f);
+    EXPECT_FLOAT_EQ(f.dimAlpha(), 0.6f);
+
+    // Cancel after changing everything keeps the stored values.
+    f.slider().setValue(0);
+    EXPECT_TRUE(f.h.get(kSlider).child(3)->getComponent<engine::Text>()->bold);
+    EXPECT_FALSE(f.h.get(kSlider).child(5)->getComponent<engine::Text>()->bold);
+    ASSERT_TRUE(f.h.click(kSimple));
+    ASSERT_TRUE(f.h.click(kReflections));
+    ASSERT_TRUE(f.h.click(kCancel));
+    EXPECT_EQ(settings.getInt("qual"), 3);
+    EXPECT_FALSE(settings.hasKey("simpleGraphics"));
+    EXPECT_FALSE(settings.hasKey("reflections"));
+    EXPECT_FALSE(f.h.active(kSlider));
+    EXPECT_FALSE(f.h.active(kOk));
+    f.h.advance(1.0f);
+    EXPECT_FLOAT_EQ(f.dimAlpha(), 0.0f);
+
+    // OK stores all three.
+    ASSERT_TRUE(f.h.click("Canvas/Menu/MainButtons/Quality"));
+    f.slider().setValue(1);
+    ASSERT_TRUE(f.h.click(kOk));
+    EXPECT_EQ(settings.getInt("qual"), 2);
+    EXPECT_EQ(settings.getInt("simpleGraphics", -1), 1);
+    EXPECT_EQ(settings.getInt("reflections", -1), 0);
+    EXPECT_FALSE(f.h.active(kSlider));
+    EXPECT_EQ(f.h.get("Canvas/Menu/MainButtons/Quality").getComponent<engine::Button>()->colors.normalColor,
+              game::menu::kIdleColor);
+}
+
+TEST(FrontendMenu, StoredValuesComeBackOnTheNextMenuStart) {
+    MenuFixture f;
+    auto& settings = f.h.engine().settings();
+    settings.setInt("qual", 1);
+    settings.setInt("simpleGraphics", 1);
+    settings.setInt("reflections", 0);
+    f.h.load("menu");
+    f.h.step();
+    EXPECT_EQ(f.slider().value(), 0.0f);
+    EXPECT_TRUE(f.h.get(kSlider).child(3)->getComponent<engine::Text>()->bold);
+    EXPECT_FALSE(f.h.get(kSlider).child(5)->getComponent<engine::Text>()->bold);
+    EXPECT_TRUE(f.h.get(kSimple).getComponent<engine::Toggle>()->isOn());
+    EXPECT_FALSE(f.h.get(kReflections).getComponent<engine::Toggle>()->isOn());
+    EXPECT_EQ(settings.getInt("qual"), 1);
+}
+
+TEST(FrontendMenu, AboutClosesTheQualityDialogAndFadesTheDimmingOut) {
+    MenuFixture f;
+    ASSERT_TRUE(f.h.click("Canvas/Menu/MainButtons/Quality"));
+    f.h.advance(1.0f);
+    ASSERT_TRUE(f.h.click("Canvas/Menu/MainButtons/About"));
+    EXPECT_TRUE(f.h.active("Canvas/Menu/About"));
+    EXPECT_FALSE(f.h.active(kSlider));
+    f.h.advance(1.0f);
+    EXPECT_FLOAT_EQ(f.dimAlpha(), 0.0f);
+    EXPECT_NE(f.h.text("Canvas/Menu/About/Text").find("\r\n"), std::string::npos);
+    ASSERT_TRUE(f.h.click("Canvas/Menu/About/Close"));
+    EXPECT_FALSE(f.h.active("Canvas/Menu/About"));
+    EXPECT_EQ(f.h.get("Canvas/Menu/MainButtons/About").getComponent<engine::Button>()->colors.normalColor,
+              game::menu::kIdleColor);
+}
+
+TEST(FrontendMenu, NewGameFadesToBlackAndLoadsTheDrivingSceneWithABar) {
+    MenuFixture f;
+    ASSERT_TRUE(f.h.click("Canvas/Menu/MainButtons/NewGame"));
+    EXPECT_TRUE(f.h.active("Canvas/Menu/LoadingOverlay"));
+    EXPECT_TRUE(f.h.active("Canvas/Menu/LoadingHints/Title"));
+    EXPECT_EQ(f.h.engine().settings().getInt("openedCamp"), 1);
+    // The overlay fades in first; the load starts only once it is black.
+    EXPECT_FALSE(f.m().canActive);
+    std::vector<float> barX;
+    std::vector<std::string> hints;
+    const bool loaded = f.h.stepUntil(
+        [&] {
+            if (sceneName(f.h) != "menu") return true;
+            if (f.m().canActive) {
+                barX.push_back(f.h.get("Canvas/Menu/LoadingOverlay/ProgressBar").localPosition().x);
+                hints.push_back(f.h.text("Canvas/Menu/LoadingHints/Hint"));
+            }
+            return false;
+        },
+        10.0f);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(sceneName(f.h), "general");
+    ASSERT_FALSE(barX.empty());
+    EXPECT_TRUE(std::is_sorted(barX.begin(), barX.end()));
+    EXPECT_LT(barX.front(), -900.0f);  // starts off the left edge
+    EXPECT_EQ(hints.front(), "");
+    EXPECT_EQ(hints.back(), "Almost there: opening the depot...");
+}
