@@ -1,10 +1,13 @@
-// The depot part of the driving scene.
+// The depot part of the driving scene: the hall with the six trains, the start position and the interface.
+#include "content/general/depot_layout.h"
 #include "content/general/general_parts.h"
-
-#include "engine/core/scene.h"
 
 namespace content::general {
 
-void buildDepot(engine::Scene&) {}
+void buildDepot(engine::Scene& scene) {
+    depot::DepotObjects objects;
+    depot::buildHall(scene, objects);
+    depot::buildInterface(scene, objects);
+}
 
 }  // namespace content::general

@@ -1,9 +1,23 @@
 // The driving scene "general": the depot first, then the run.
-#include "content/general/general_parts.h"
+#include <string_view>
 
+#include "content/general/general_parts.h"
+#include "engine/core/component.h"
 #include "engine/core/scene.h"
+#include "game/depot/control_angar.h"
 
 namespace content::general {
+
+namespace {
+
+// A component by its class name, so the depot can reach parts it does not otherwise depend on.
+engine::Component* componentNamed(engine::Scene& scene, std::string_view typeName) {
+    for (engine::Component* c : scene.components())
+        if (c->typeName() == typeName) return c;
+    return nullptr;
+}
+
+}  // namespace
 
 void buildGeneral(engine::Scene& scene) {
     buildDepot(scene);
@@ -15,6 +29,20 @@ void buildGeneral(engine::Scene& scene) {
     wireGeneral(scene);
 }
 
-void wireGeneral(engine::Scene&) {}
+void wireGeneral(engine::Scene& scene) {
+    auto* depot = scene.findObjectOfType<game::Control_angar>(true);
+    if (!depot) return;
+    // What the depot switches on when the run starts stays off until then, so that it starts
+    // with the final train and line. A part that has not been built yet is simply not there.
+    depot->trainControlScript = componentNamed(scene, "trainSystemsControl");
+    depot->lSounsScript = componentNamed(scene, "light_and_sound_station");
+    for (engine::Component* c : {depot->trainControlScript, depot->lSounsScript})
+        if (c) c->setEnabled(false);
+    depot->camSetup = scene.find("camSetup");
+    depot->informatorBtn = scene.find("informatorBtn");
+    for (engine::GameObject* o : {depot->camSetup, depot->informatorBtn})
+        if (o) o->setActive(false);
+    depot->exit_menu = scene.find("exit_menu");
+}
 
 }  // namespace content::general

@@ -1,0 +1,237 @@
+// The depot's interface: the train selection with the carousel, the two inside views, the line panel,
+// the exit buttons, the run's caption and the fade overlay, all wired to the depot controller.
+#include <string>
+
+#include "content/general/depot_icons.h"
+#include "content/general/depot_layout.h"
+#include "content/general/depot_sounds.h"
+#include "content/kit/ui_kit.h"
+#include "content/trains/train_looks.h"
+#include "content/trains/train_pictures.h"
+#include "engine/audio/audio_source.h"
+#include "engine/ui/pointer_handler.h"
+#include "game/depot/check_.h"
+#include "game/depot/control_angar.h"
+#include "game/depot/line_caption.h"
+#include "game/depot/run_caption.h"
+#include "game/depot/scroll_port.h"
+#include "game/depot/test.h"
+#include "game/depot/trains_rotator.h"
+#include "game/shared/train_id.h"
+
+namespace content::general::depot {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+namespace pal = content::ui::palette;
+
+namespace {
+
+// The five lines' colours on the line panel's badges.
+constexpr std::array<Color, 5> kLineColours = {{{0.86f, 0.16f, 0.16f, 1},
+                                                {0.18f, 0.62f, 0.28f, 1},
+                                                {0.16f, 0.40f, 0.82f, 1},
+                                                {0.20f, 0.72f, 0.86f, 1},
+                                                {0.56f, 0.28f, 0.16f, 1}}};
+// Initial volume of the hall's background sound; the fades keep it between 0.32 and 0.617.
+constexpr float kAmbienceVolume = 0.617f;
+
+engine::Image& imageOf(GameObject& o) {
+    return *o.getComponent<engine::Image>();
+}
+
+// A button showing a pictogram, with an optional caption under it.
+GameObject& iconButton(GameObject& parent, std::string name, Vec2 pos, Vec2 size, engine::TexturePtr icon,
+                       Color colour = pal::kButtonDark) {
+    GameObject& b = ui::button(parent, std::move(name), pos, size, "", colour);
+    const float aspect = static_cast<float>(icon->width()) / static_cast<float>(icon->height());
+    const Vec2 iconSize(size.y * 0.7f * aspect, size.y * 0.7f);
+    GameObject& picture = ui::image(b, "icon", {0, 0}, iconSize, Color::white(), std::move(icon));
+    imageOf(picture).raycastTarget = false;
+    return b;
+}
+
+// An arrow of the carousel: a pictogram and the caption of the train it leads to.
+GameObject& arrow(GameObject& parent, std::string name, Vec2 pos, engine::TexturePtr icon, std::string caption) {
+    GameObject& b = ui::button(parent, std::move(name), pos, {220, 150}, "", pal::kButtonDark);
+    GameObject& picture = ui::image(b, "icon", {0, 18}, {90, 90}, Color::white(), std::move(icon));
+    imageOf(picture).raycastTarget = false;
+    ui::text(b, "caption", {0, -50}, {210, 44}, std::move(caption), 30, pal::kText);
+    return b;
+}
+
+// A view button with the train's picture on it.
+GameObject& viewButton(GameObject& parent, std::string name, Vec2 pos, engine::TexturePtr picture) {
+    GameObject& b = ui::button(parent, std::move(name), pos, {250, 190}, "", pal::kButtonDark);
+    GameObject& p = ui::image(b, "picture", {0, 0}, {224, 168}, Color::white(), std::move(picture));
+    imageOf(p).raycastTarget = false;
+    return b;
+}
+
+}  // namespace
+
+void buildInterface(engine::Scene& scene, const DepotObjects& objects) {
+    GameObject& canvas = ui::canvas(scene, "depot_canvas", 10);
+    GameObject& root = ui::fill(canvas, "Control_angar");
+    auto& depot = root.addComponent<game::Control_angar>();
+    auto& ambience = root.addComponent<engine::AudioSource>();
+    ambience.clip = depotAmbienceSound();
+    ambience.loop = true;
+    ambience.volume = kAmbienceVolume;
+    ambience.play();
+    depot.clickBtnSound = depotClickSound();
+
+    const std::string_view first = game::kCarouselOrder[0];
+
+    // 0: the drag area that turns the depot model.
+    GameObject& viewport = ui::fill(root, "scroll_viewPort");
+    viewport.addComponent<engine::Image>().color = {0, 0, 0, 0};
+    viewport.addComponent<engine::PointerHandler>();
+    viewport.addComponent<game::scroll_port>();
+
+    // 1: the shown train, with the carousel and its arrows.
+    GameObject& card = ui::image(root, "train_card", {-600, -340}, {620, 250}, pal::kPanel);
+    auto& carousel = card.addComponent<game::trains_rotator>();
+    GameObject& name = ui::text(card, "name_train", {0, 70}, {600, 70}, carousel.names[0], 50, pal::kText,
+                                engine::Text::Align::MiddleCenter, true);
+    GameObject& speed = ui::text(card, "max_spd", {0, 8}, {600, 50}, carousel.spds[0], 36, pal::kTextDim);
+    GameObject& rating = ui::image(card, "raiting", {0, -68}, {320, 64}, Color::white(),
+                                   trains::ratingPicture(trains::lookOf(first).rating));
+    imageOf(rating).raycastTarget = false;
+    GameObject& prev = arrow(card, "prev_train", {-250, 340}, icons::arrowLeft(), std::string(first));
+    GameObject& next =
+        arrow(card, "next_train", {1450, 340}, icons::arrowRight(), std::string(game::kCarouselOrder[1]));
+    prev.setActive(false);
+
+    // 2: the button that opens the line panel.
+    GameObject& selector = iconButton(root, "selector_btn", {700, -400}, {380, 130}, icons::lineChoice(), pal::kAccent);
+
+    // 3 to 6: the inside views and the ways back.
+    GameObject& cabButton = viewButton(root, "cab_cam", {140, -395}, trains::cabPicture(first));
+    GameObject& salonButton = viewButton(root, "salon_cam", {410, -395}, trains::salonPicture(first));
+    GameObject& cabBack = iconButton(root, "cabToAngar", {-840, 440}, {150, 110}, icons::back());
+    cabBack.setActive(false);
+    GameObject& salonBack = iconButton(root, "salonToAngar", {-840, 440}, {150, 110}, icons::back());
+    salonBack.setActive(false);
+
+    // 7: the line panel, darkened in by the depot; the list and the route controls.
+    GameObject& panel = ui::fill(root, "line_panel");
+    panel.addComponent<engine::Image>().color = {0, 0, 0, 0};
+    panel.setActive(false);
+    GameObject& list = ui::rect(panel, "line_list", {0, 40}, {940, 640});
+    GameObject& listViewport = ui::fill(list, "viewport");
+    GameObject& content = ui::fill(listViewport, "content");
+    GameObject& listBg = ui::fill(content, "list_bg");
+    listBg.addComponent<engine::Image>().color = pal::kPanel;
+    for (int line = 1; line <= 5; ++line) {
+        const float y = 232.0f - static_cast<float>(line - 1) * 116.0f;
+        GameObject& entry = ui::button(content, "line_" + std::to_string(line), {0, y}, {880, 104}, "",
+                                       Color(pal::kAccent.r, pal::kAccent.g, pal::kAccent.b, 0.0f));
+        GameObject& badge = ui::image(entry, "badge", {-372, 0}, {84, 84}, Color::white(),
+                                      icons::disc(kLineColours[static_cast<size_t>(line - 1)]));
+        imageOf(badge).raycastTarget = false;
+        ui::text(badge, "number", {0, 0}, {84, 84}, std::to_string(line), 44, pal::kText,
+                 engine::Text::Align::MiddleCenter, true);
+        GameObject& label =
+            ui::text(entry, "name", {70, 0}, {700, 90}, "", 40, pal::kText, engine::Text::Align::MiddleLeft);
+        auto& caption = entry.addComponent<game::line_caption>();
+        caption.line = line;
+        caption.label = label.getComponent<engine::Text>();
+    }
+    GameObject& route = ui::rect(panel, "route_controls", {0, -395}, {940, 150});
+    iconButton(route, "back", {-280, 0}, {300, 130}, icons::back());
+    GameObject& go = iconButton(route, "go", {280, 0}, {300, 130}, icons::go(), pal::kOk);
+    ui::buttonOf(go).interactable = false;
+
+    // 8: the top bar; its child 3 heads the line panel while it is open.
+    GameObject& top = ui::rect(root, "top_bar", {0, 470}, {1920, 140});
+    GameObject& exit = iconButton(top, "exit", {860, 0}, {130, 110}, icons::close(), pal::kDanger);
+    ui::text(top, "title", {0, 0}, {900, 100}, "Deepline", 56, pal::kText, engine::Text::Align::MiddleCenter, true);
+    GameObject& hint = ui::image(top, "turn_hint", {0, -420}, {160, 80}, {1, 1, 1, 0.6f}, icons::turnHint());
+    imageOf(hint).raycastTarget = false;
+    GameObject& heading = ui::image(top, "line_heading", {0, -80}, {200, 100}, Color::white(), icons::lineChoice());
+    imageOf(heading).raycastTarget = false;
+    heading.setActive(false);
+
+    // 9: the run's own controls: the way to the exit menu.
+    GameObject& run = ui::fill(root, "run_ui");
+    GameObject& exitLine = iconButton(run, "exit_line", {870, 480}, {120, 100}, icons::menu());
+    run.setActive(false);
+
+    // 10 to 21 keep the run's caption at the depot's child indices 22 and 23.
+    for (int i = 10; i <= 21; ++i) ui::fill(root, "reserved_" + std::to_string(i)).setActive(false);
+
+    // 22 and 23: which train runs on which line.
+    GameObject& runCaption = ui::image(root, "run_caption", {-660, 500}, {600, 60}, pal::kPanel);
+    GameObject& captionText =
+        ui::text(runCaption, "text", {20, 0}, {560, 56}, "", 30, pal::kText, engine::Text::Align::MiddleLeft);
+    auto& rc = runCaption.addComponent<game::run_caption>();
+    rc.depot = &depot;
+    rc.catalogue = &carousel;
+    rc.label = captionText.getComponent<engine::Text>();
+    runCaption.setActive(false);
+    GameObject& runTrain = ui::image(root, "run_train_icon", {-920, 500}, {90, 50}, Color::white(), icons::train());
+    imageOf(runTrain).raycastTarget = false;
+    runTrain.setActive(false);
+
+    // The fade to the line, over every other canvas, with a waiting ticker and a train crossing it.
+    GameObject& fadeCanvas = ui::canvas(scene, "fade_canvas", 100);
+    GameObject& overlay = ui::fill(fadeCanvas, "go_to_line_bg");
+    overlay.addComponent<engine::Image>().color = {0, 0, 0, 0};
+    GameObject& crossing = ui::image(overlay, "train_icon", {-520, -300}, {180, 90}, Color::white(), icons::train());
+    ui::text(overlay, "wait_text", {0, -400}, {400, 80}, "", 60, pal::kText);
+    GameObject& arcStart = ui::rect(overlay, "arc_start", {-520, -300}, {10, 10});
+    GameObject& arcEnd = ui::rect(overlay, "arc_end", {520, -300}, {10, 10});
+    overlay.addComponent<game::check_>();
+    auto& mover = crossing.addComponent<game::test>();
+    mover.sunrise = &arcStart;
+    mover.sunset = &arcEnd;
+    mover.journeyTime = 3.2f;
+    overlay.setActive(false);
+
+    // The carousel.
+    carousel.next_btn = &next;
+    carousel.prev_btn = &prev;
+    carousel.raiting_img = &imageOf(rating);
+    carousel.cab_image = cabButton.find("picture")->getComponent<engine::Image>();
+    carousel.indoor_img = salonButton.find("picture")->getComponent<engine::Image>();
+    carousel.max_spd = speed.getComponent<engine::Text>();
+    carousel.name_train = name.getComponent<engine::Text>();
+    carousel.next_btn_text = next.find("caption")->getComponent<engine::Text>();
+    carousel.prev_btn_text = prev.find("caption")->getComponent<engine::Text>();
+    for (size_t i = 0; i < game::kCarouselOrder.size(); ++i) {
+        const std::string_view id = game::kCarouselOrder[i];
+        carousel.cab_button_textures[i] = trains::cabPicture(id);
+        carousel.indoor_button_textures[i] = trains::salonPicture(id);
+        carousel.raiting[i] = trains::ratingPicture(trains::lookOf(id).rating);
+    }
+    carousel.main_camera = objects.mainCamera;
+    carousel.mainAudio = &ambience;
+    carousel.checkSound = depotArrowSound();
+
+    // The depot controller.
+    depot.selector_btn = &ui::buttonOf(selector);
+    depot.salon_cam = &ui::buttonOf(salonButton);
+    depot.cab_cam = &ui::buttonOf(cabButton);
+    depot.cabToAngar = &ui::buttonOf(cabBack);
+    depot.salonToAngar = &ui::buttonOf(salonBack);
+    depot.exit = &ui::buttonOf(exit);
+    depot.exitLine = &ui::buttonOf(exitLine);
+    depot.nxtBtn = &next;
+    depot.prevBtn = &prev;
+    depot.goToLineBgObj = &overlay;
+    depot.raitingImg = &imageOf(rating);
+    depot.scroll_viewPort = &viewport;
+    depot.directLight = objects.directLight;
+    depot.trains_select = &carousel;
+    // Cameras by carousel index: "81-717", "81-760", "R143", "81-720", "81-707", "81-717.6".
+    depot.cabCam717 = objects.cabCameras[0], depot.salonCam717 = objects.salonCameras[0];
+    depot.cabCam760 = objects.cabCameras[1], depot.salonCam760 = objects.salonCameras[1];
+    depot.cabCam143 = objects.cabCameras[2], depot.salonCam143 = objects.salonCameras[2];
+    depot.cabCam720 = objects.cabCameras[3], depot.salonCam720 = objects.salonCameras[3];
+    depot.cabCam707 = objects.cabCameras[4], depot.salonCam707 = objects.salonCameras[4];
+    depot.cabCam8p6 = objects.cabCameras[5], depot.salonCam8p6 = objects.salonCameras[5];
+}
+
+}  // namespace content::general::depot

@@ -1,0 +1,30 @@
+// Builds the two cars of a train: bodies, doors with their animations, lights, cab and saloon cameras,
+// the controller handle, each with the names that the game's components look up.
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/game_object.h"
+
+namespace content::trains {
+
+// Heights of the model, in scene units: the train root stands this far above the rail top.
+inline constexpr float kRootAboveRail = 2.21f;
+// Drawing order of the train cameras: over the depot and station cameras.
+inline constexpr float kTrainCameraDepth = 2.0f;
+
+struct BuiltTrain {
+    engine::GameObject* head = nullptr;  // the train object: named children below
+    engine::GameObject* second = nullptr;
+    engine::GameObject* cabCamera = nullptr;
+    engine::GameObject* salonCamera = nullptr;
+    engine::GameObject* handle = nullptr;  // nullptr for the two trains without one
+};
+
+// The two cars become the next two children of parent, head car first. Each car is placed where it
+// would stand if parent were the train root (start position) turned and moved by the given pose,
+// so that moving the cars onto the start position shows them the right way round.
+BuiltTrain buildTrain(engine::GameObject& parent, std::string_view id, engine::Vec3 rootPosition,
+                      engine::Quat rootRotation);
+
+}  // namespace content::trains

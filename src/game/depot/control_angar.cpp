@@ -1,0 +1,372 @@
+// The depot stage: inside views, line panel, fades, placing the train and switching the run on.
+#include "game/depot/control_angar.h"
+
+#include <array>
+#include <optional>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/render/light.h"
+#include "engine/ui/button.h"
+#include "engine/ui/drag_look.h"
+#include "engine/ui/image.h"
+#include "game/depot/trains_rotator.h"
+#include "game/shared/train_id.h"
+
+namespace game {
+
+std::string Control_angar::currentTrain{kDefaultTrain};
+
+namespace {
+
+using Placement = Control_angar::Placement;
+
+const std::array<Placement, 6> kPlacements = {{
+    {"R143", 0, {0, 90, 0}, 0.16f, 18.01f, {0, 0, 0}, std::nullopt, {0, 0, 0}, std::nullopt, 6.848f},
+    {"81-717", 2, {0, 180, 0}, 0.21f, 19.8f, {0, 0, 0}, std::nullopt, {0, 0, 0}, engine::Vec3{180, 180, 0}, 7.773f},
+    {"81-760",
+     4,
+     {0, 180, 0},
+     0.21f,
+     23.13f,
+     {0, 0.203f, 0},
+     engine::Vec3{0, 0, 0},
+     {0.54f, 0.203f, 0},
+     std::nullopt,
+     10.944f},
+    {"81-720", 6, {0, 180, 0}, 0.21f, 20.39f, {0, 0, 0}, std::nullopt, {0, 0, 0}, std::nullopt, 7.773f},
+    {"81-707", 8, {0, 180, 0}, 0.21f, 20.39f, {0, 0, 0}, std::nullopt, {0.61f, 0, 0}, engine::Vec3{0, 0, 0}, 7.773f},
+    {"81-717.6", 10, {0, 180, 0}, 0.21f, 20.39f, {0, 0, 0}, std::nullopt, {-0.3f, 0, 0}, std::nullopt, 7.773f},
+}};
+
+// Fading an image sets it to black with the new alpha.
+void fadeTo(engine::Image& image, float alpha) {
+    image.color = engine::Color(0, 0, 0, alpha);
+}
+
+void setDragLook(engine::GameObject* o, bool enabled) {
+    if (!o) return;
+    if (auto* look = o->getComponent<engine::DragLook>()) look->setEnabled(enabled);
+}
+
+void setShown(engine::GameObject* o, bool shown) {
+    if (o) o->setActive(shown);
+}
+
+}  // namespace
+
+const Control_angar::Placement* Control_angar::placementOf(std::string_view train) {
+    for (const auto& p : kPlacements)
+        if (p.train == train) return &p;
+    return nullptr;
+}
+
+void Control_angar::cmeraActive(engine::Engine& engine, bool toActivate) {
+    engine::GameObject* depo = engine.scenes().findObject("depo");
+    if (!depo) return;
+    if (auto* look = depo->getComponent<engine::DragLook>()) look->setEnabled(toActivate);
+}
+
+void Control_angar::start() {
+    engine().app().setKeepScreenAwake(true);
+    clickSoundSource = gameObject().getComponent<engine::AudioSource>();
+
+    if (cab_cam) cab_cam->addListener([this] { cabCam(); });
+    if (cabToAngar) cabToAngar->addListener([this] { cabCamToAngar(); });
+    if (salon_cam) salon_cam->addListener([this] { indoorCam(); });
+    if (salonToAngar) salonToAngar->addListener([this] { indoorCamToAngar(); });
+    if (selector_btn) selector_btn->addListener([this] { selectorClick(); });
+    using Handler = void (Control_angar::*)();
+    constexpr std::array<Handler, 5> kLineHandlers = {&Control_angar::firstLevelClick, &Control_angar::secondLevelClick,
+                                                      &Control_angar::thirdLevelClick, &Control_angar::fourLevelClick,
+                                                      &Control_angar::fiveLevelClick};
+    for (int line = 1; line <= 5; ++line)
+        if (engine::Image* img = lineEntryImage(line))
+            if (auto* b = img->gameObject().getComponent<engine::Button>())
+                b->addListener([this, h = kLineHandlers[static_cast<size_t>(line - 1)]] { (this->*h)(); });
+    if (engine::GameObject* back = ownChild(7) ? ownChild(7)->child(1) : nullptr)
+        if (engine::GameObject* b = back->child(0))
+            if (auto* button = b->getComponent<engine::Button>()) button->addListener([this] { backToTrainSelect(); });
+
+    auto& settings = engine().settings();
+    engine().quality().setLevel(settings.getInt("qual", 0), true);
+    engine().quality().realtimeReflectionProbes = settings.getInt("reflections", 0) == 1;
+
+    if (engine::GameObject* route = ownChild(7) ? ownChild(7)->child(1) : nullptr)
+        if (engine::GameObject* go = route->child(1)) goRoadButton = go->getComponent<engine::Button>();
+    if (goRoadButton) goRoadButton->addListener([this] { showLineBgInit(); });
+    if (goToLineBgObj) goToLineBg = goToLineBgObj->getComponent<engine::Image>();
+    if (exit) exit->addListener([this] { exitClick(); });
+    if (exitLine) exitLine->addListener([this] { exitClick(); });
+}
+
+void Control_angar::update() {
+    const float dt = engine().time().deltaTime();
+
+    // Line panel fade-in.
+    if (canChangePanelColor) {
+        engine::GameObject* panelObject = ownChild(7);
+        panelObject->setActive(true);
+        panel = panelObject->getComponent<engine::Image>();
+        if (panel->color.a <= 1.0f) {
+            fadeTo(*panel, panel->color.a + 0.97f * dt);
+            if (clickSoundSource) {
+                clickSoundSource->volume -= 0.4f * dt;
+                if (clickSoundSource->volume <= 0.32f) clickSoundSource->volume = 0.32f;
+            }
+        }
+        if (panel->color.a >= 0.7f) {
+            fadeTo(*panel, 0.7f);
+            canChangePanelColor = false;
+        }
+    }
+
+    // Line panel fade-out.
+    if (canHidePanelRoute) {
+        engine::GameObject* panelObject = ownChild(7);
+        if (!panel) panel = panelObject->getComponent<engine::Image>();
+        panelObject->child(0)->setActive(false);
+        panelObject->child(1)->setActive(false);
+        fadeTo(*panel, panel->color.a - 0.97f * dt);
+        if (clickSoundSource) {
+            clickSoundSource->volume += 0.5f * dt;
+            if (clickSoundSource->volume >= 0.617f) clickSoundSource->volume = 0.617f;
+        }
+        if (panel->color.a <= 0.1f) {
+            fadeTo(*panel, 0.0f);
+            canHidePanelRoute = false;
+            panelObject->setActive(false);
+        }
+    }
+
+    // Fade to the line.
+    if (canStartShowLineBg) {
+        goToLineBgObj->setActive(true);
+        fadeTo(*goToLineBg, goToLineBg->color.a + 0.7f * dt);
+        if (clickSoundSource) {
+            clickSoundSource->volume -= 0.7f * dt;
+            if (clickSoundSource->volume <= 0.0f) clickSoundSource->volume = 0.0f;
+        }
+        if (goToLineBg->color.a >= 1.0f) {
+            fadeTo(*goToLineBg, 1.0f);
+            counter_lineBg += dt;
+        }
+    }
+
+    // One second of full black: place the train, then clear the screen again.
+    if (counter_lineBg >= 1.0f) {
+        if (goToLineBg->color.a >= 1.0f) goToLine();
+        canStartShowLineBg = false;
+        fadeTo(*goToLineBg, goToLineBg->color.a - 0.7f * dt);
+        if (goToLineBg->color.a <= 0.0f) {
+            fadeTo(*goToLineBg, 0.0f);
+            goToLineBgObj->setActive(false);
+            counter_lineBg = 0.0f;
+        }
+    }
+}
+
+Control_angar::TrainCameras Control_angar::camerasOf(const std::string& train) const {
+    if (train == "81-717") return {cabCam717, salonCam717};
+    if (train == "R143") return {cabCam143, salonCam143};
+    if (train == "81-760") return {cabCam760, salonCam760};
+    if (train == "81-720") return {cabCam720, salonCam720};
+    if (train == "81-707") return {cabCam707, salonCam707};
+    if (train == "81-717.6") return {cabCam8p6, salonCam8p6};
+    return {};
+}
+
+engine::GameObject* Control_angar::ownChild(size_t index) const {
+    return gameObject().child(index);
+}
+
+void Control_angar::playClick() {
+    if (clickSoundSource && clickBtnSound) clickSoundSource->playOneShot(clickBtnSound);
+}
+
+void Control_angar::restoreArrows() {
+    const int index = trains_select ? trains_select->current_index : 0;
+    setShown(prevBtn, index > 0);
+    setShown(nxtBtn, index < 5);
+}
+
+void Control_angar::cabCam() {
+    playClick();
+    setShown(nxtBtn, false);
+    setShown(prevBtn, false);
+    if (selector_btn) selector_btn->gameObject().setActive(false);
+    setShown(ownChild(3), false);
+    setShown(ownChild(5), true);
+    setShown(ownChild(4), true);
+    setShown(ownChild(6), false);
+    const TrainCameras cams = camerasOf(currentTrain);
+    setShown(cams.cab, true);
+    setShown(cams.salon, false);
+    setDragLook(cams.cab, true);
+    setDragLook(cams.salon, false);
+}
+
+void Control_angar::cabCamToAngar() {
+    if (selector_btn) selector_btn->gameObject().setActive(true);
+    playClick();
+    restoreArrows();
+    setShown(ownChild(3), true);
+    setShown(ownChild(5), false);
+    const TrainCameras cams = camerasOf(currentTrain);
+    setShown(cams.cab, false);
+    setDragLook(cams.cab, false);
+}
+
+void Control_angar::indoorCam() {
+    playClick();
+    if (selector_btn) selector_btn->gameObject().setActive(false);
+    setShown(nxtBtn, false);
+    setShown(prevBtn, false);
+    setShown(ownChild(4), false);
+    setShown(ownChild(6), true);
+    setShown(ownChild(3), true);
+    setShown(ownChild(5), false);
+    const TrainCameras cams = camerasOf(currentTrain);
+    setShown(cams.salon, true);
+    setShown(cams.cab, false);
+    setDragLook(cams.cab, false);
+    setDragLook(cams.salon, true);
+}
+
+void Control_angar::indoorCamToAngar() {
+    if (selector_btn) selector_btn->gameObject().setActive(true);
+    playClick();
+    restoreArrows();
+    setShown(ownChild(4), true);
+    setShown(ownChild(6), false);
+    const TrainCameras cams = camerasOf(currentTrain);
+    setShown(cams.salon, false);
+    setDragLook(cams.salon, false);
+}
+
+void Control_angar::selectorClick() {
+    playClick();
+    // The newer fade takes over, so the two never run against each other.
+    canHidePanelRoute = false;
+    canChangePanelColor = true;
+    if (raitingImg) raitingImg->setEnabled(false);
+    setShown(nxtBtn, false);
+    setShown(prevBtn, false);
+    setShown(ownChild(3), false);
+    setShown(ownChild(4), false);
+    engine::GameObject* panelObject = ownChild(7);
+    panelObject->child(0)->setActive(true);
+    panelObject->child(1)->setActive(true);
+    setShown(ownChild(8)->child(3), true);
+    setShown(scroll_viewPort, false);
+}
+
+void Control_angar::backToTrainSelect() {
+    playClick();
+    canChangePanelColor = false;
+    canHidePanelRoute = true;
+    if (raitingImg) raitingImg->setEnabled(true);
+    restoreArrows();
+    setShown(ownChild(3), true);
+    setShown(ownChild(4), true);
+    setShown(ownChild(8)->child(3), false);
+    setShown(scroll_viewPort, true);
+}
+
+engine::Image* Control_angar::lineEntryImage(int line) const {
+    engine::GameObject* panelObject = ownChild(7);
+    engine::GameObject* list = panelObject ? panelObject->child(0) : nullptr;
+    engine::GameObject* viewport = list ? list->child(0) : nullptr;
+    engine::GameObject* items = viewport ? viewport->child(0) : nullptr;
+    engine::GameObject* entry = items ? items->child(static_cast<size_t>(line)) : nullptr;
+    return entry ? entry->getComponent<engine::Image>() : nullptr;
+}
+
+void Control_angar::levelClick(int line) {
+    lineIndex = line;
+    deselectAllLines();
+    playClick();
+    if (engine::Image* img = lineEntryImage(line)) img->color.a = 1.0f;
+    if (goRoadButton) goRoadButton->interactable = true;
+}
+
+void Control_angar::firstLevelClick() {
+    levelClick(1);
+}
+void Control_angar::secondLevelClick() {
+    levelClick(2);
+}
+void Control_angar::thirdLevelClick() {
+    levelClick(3);
+}
+void Control_angar::fourLevelClick() {
+    levelClick(4);
+}
+void Control_angar::fiveLevelClick() {
+    levelClick(5);
+}
+
+void Control_angar::deselectAllLines() {
+    for (int line = 1; line <= 5; ++line)
+        if (engine::Image* img = lineEntryImage(line)) img->color.a = 0.0f;
+}
+
+void Control_angar::showLineBgInit() {
+    // A press while the screen is already going black (or clearing after the placement)
+    // would start the fade over the placed train; the fade runs once.
+    if (canStartShowLineBg || counter_lineBg > 0.0f) return;
+    canStartShowLineBg = true;
+}
+
+void Control_angar::exitClick() {
+    playClick();
+    setShown(exit_menu, true);
+}
+
+void Control_angar::hideAllUI() {
+    for (size_t i = 0; i <= 8; ++i) setShown(ownChild(i), false);
+}
+
+void Control_angar::goToLine() {
+    auto& scenes = engine().scenes();
+    engine::GameObject* depo = scenes.findObject("depo");
+    engine::GameObject* headCar = scenes.findObject("start_position_head_car");
+    engine::GameObject* car = scenes.findObject("start_position_car");
+    engine::GameObject* head = scenes.findObject("start_position_head");
+
+    if (const Placement* p = placementOf(currentTrain)) {
+        rotation = engine::eulerDegrees(p->rotation);
+        headCar->setLocalPosition({0.0f, -p->b, 0.0f});
+        car->setLocalPosition({-p->c, -p->b, 0.0f});
+
+        depo->child(static_cast<size_t>(p->k))->setParent(headCar, true);
+        engine::GameObject* first = headCar->child(0);
+        first->setLocalPosition(p->headPosition);
+        first->setLocalRotation(p->headRotation ? engine::eulerDegrees(*p->headRotation) : rotation);
+
+        // The second car has moved up into the head car's place among the children of "depo".
+        depo->child(static_cast<size_t>(p->k))->setParent(car, true);
+        engine::GameObject* second = car->child(0);
+        second->setLocalPosition(p->secondPosition);
+        second->setLocalRotation(p->secondRotation ? engine::eulerDegrees(*p->secondRotation) : rotation);
+
+        depo->setActive(false);
+        hideAllUI();
+        setShown(ownChild(9), true);
+        head->child(2)->setLocalPosition({p->x, 0.0f, 0.0f});
+        setShown(camerasOf(currentTrain).cab, true);
+    }
+
+    setShown(informatorBtn, true);
+    if (trainControlScript) trainControlScript->setEnabled(true);
+    if (directLight) directLight->setEnabled(false);
+    scene().environment().ambientColor = engine::Color(0.6f, 0.5f, 0.2f, 1.0f);
+    setShown(ownChild(22), true);
+    setShown(ownChild(23), true);
+    if (lSounsScript) lSounsScript->setEnabled(true);
+    setShown(camSetup, true);
+}
+
+}  // namespace game

@@ -1,0 +1,130 @@
+// The depot stage of the driving scene: the inside views, the line panel, the fade to the line,
+// and placing the chosen train on the start position before the run's systems are switched on.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/component.h"
+#include "engine/math/math.h"
+
+namespace engine {
+class AudioSource;
+class Button;
+class Engine;
+class GameObject;
+class Image;
+class Light;
+}  // namespace engine
+
+namespace game {
+
+class trains_rotator;
+
+class Control_angar : public engine::Component {
+public:
+    // Where a train's two cars go on the start position (angles are Euler angles in degrees).
+    struct Placement {
+        std::string_view train;
+        int k;  // index of the head car among the children of "depo"
+        engine::Vec3 rotation;
+        float b, c;  // drop of both start objects, and the second one's distance back
+        engine::Vec3 headPosition;
+        std::optional<engine::Vec3> headRotation;  // nothing: `rotation`
+        engine::Vec3 secondPosition;
+        std::optional<engine::Vec3> secondRotation;
+        float x;  // local x of child 2 of the train root
+    };
+    // The placement of a train, or nullptr for an identifier that is none of the six.
+    static const Placement* placementOf(std::string_view train);
+
+    engine::Button* selector_btn = nullptr;  // opens the line panel
+    engine::Button* salon_cam = nullptr;     // child 4
+    engine::Button* cab_cam = nullptr;       // child 3
+    engine::Button* cabToAngar = nullptr;    // child 5
+    engine::Button* salonToAngar = nullptr;  // child 6
+    engine::Button* exit = nullptr;
+    engine::Button* exitLine = nullptr;
+    engine::GameObject* nxtBtn = nullptr;
+    engine::GameObject* prevBtn = nullptr;
+    engine::GameObject* salonCam717 = nullptr;
+    engine::GameObject* cabCam717 = nullptr;
+    engine::GameObject* salonCam143 = nullptr;
+    engine::GameObject* cabCam143 = nullptr;
+    engine::GameObject* goToLineBgObj = nullptr;  // full-screen overlay of the fade to the line
+    engine::GameObject* camSetup = nullptr;       // the run's camera set-up control
+    // The selected train, for the whole process.
+    static std::string currentTrain;
+    engine::Image* raitingImg = nullptr;
+    engine::ClipPtr clickBtnSound;
+    int32_t lineIndex = 0;  // 1 to 5; 0 while no line is chosen
+    engine::AudioSource* clickSoundSource = nullptr;
+    engine::Image* panel = nullptr;
+    bool canChangePanelColor = false;  // the line panel fades in
+    bool canHidePanelRoute = false;    // the line panel fades out
+    bool canStartShowLineBg = false;   // the fade to the line runs
+    engine::Image* goToLineBg = nullptr;
+    // The cab systems panel (trainSystemsControl); switched on when the run starts.
+    engine::Component* trainControlScript = nullptr;
+    engine::GameObject* scroll_viewPort = nullptr;
+    engine::GameObject* exit_menu = nullptr;
+    engine::GameObject* informatorBtn = nullptr;
+    engine::Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    engine::Button* goRoadButton = nullptr;
+    float counter_lineBg = 0.0f;  // seconds the overlay has been fully black
+    // Station light and sound blending (light_and_sound_station); switched on when the run starts.
+    engine::Component* lSounsScript = nullptr;
+    engine::Light* directLight = nullptr;
+    engine::GameObject* salonCam760 = nullptr;
+    engine::GameObject* cabCam760 = nullptr;
+    engine::GameObject* salonCam720 = nullptr;
+    engine::GameObject* cabCam720 = nullptr;
+    engine::GameObject* salonCam707 = nullptr;
+    engine::GameObject* cabCam707 = nullptr;
+    engine::GameObject* salonCam8p6 = nullptr;
+    engine::GameObject* cabCam8p6 = nullptr;
+    trains_rotator* trains_select = nullptr;
+
+    // Lets the depot model be turned by dragging, or stops it. The static has no scene of its
+    // own, so it is given the engine whose live scenes hold "depo".
+    static void cmeraActive(engine::Engine& engine, bool toActivate);
+
+    void cabCam();
+    void cabCamToAngar();
+    void indoorCam();
+    void indoorCamToAngar();
+    void selectorClick();
+    void backToTrainSelect();
+    void firstLevelClick();
+    void secondLevelClick();
+    void thirdLevelClick();
+    void fourLevelClick();
+    void fiveLevelClick();
+    void showLineBgInit();
+    void exitClick();
+
+    void deselectAllLines();
+    void hideAllUI();
+    void goToLine();
+
+protected:
+    void start() override;
+    void update() override;
+
+private:
+    struct TrainCameras {
+        engine::GameObject* cab = nullptr;
+        engine::GameObject* salon = nullptr;
+    };
+    TrainCameras camerasOf(const std::string& train) const;
+    void playClick();
+    void restoreArrows();
+    void levelClick(int line);
+    engine::Image* lineEntryImage(int line) const;
+    engine::GameObject* ownChild(size_t index) const;
+};
+
+}  // namespace game

@@ -1,0 +1,18 @@
+// The drag area of the train selection: while the pointer is held on it, the depot model turns with drags.
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace game {
+
+class scroll_port : public engine::Component {
+public:
+    void onPointerDown();
+    void onPointerUp();
+
+protected:
+    // Hooks itself to the pointer handler of its object (adding one when there is none).
+    void awake() override;
+};
+
+}  // namespace game
