@@ -1,11 +1,16 @@
 // The frame dispatcher's promises: step order, held-back starts, failures that end one step only.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/backend/headless/harness.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 
 namespace {
 
@@ -28,6 +33,7 @@ protected:
         journal_.push_back(tag_ + ".update");
         if (throwInUpdate) throw std::runtime_error("boom");
     }
+    void onDestroy() override { journal_.push_back(tag_ + ".destroy"); }
 
 private:
     std::vector<std::string>& journal_;
@@ -35,8 +41,8 @@ private:
 };
 
 TEST(FrameDispatcher, CreationStepsOfASceneRunBeforeAnyStart) {
+    std::vector<std::string> journal;  // outlives the harness, which destroys the spies
     Harness h;
-    std::vector<std::string> journal;
     h.build("fixture", [&](Scene& s) {
         s.createObject("a").addComponent<Spy>(journal, "a");
         s.createObject("b").addComponent<Spy>(journal, "b");
@@ -47,8 +53,8 @@ TEST(FrameDispatcher, CreationStepsOfASceneRunBeforeAnyStart) {
 }
 
 TEST(FrameDispatcher, AComponentHeldDisabledStartsWhenFirstEnabled) {
+    std::vector<std::string> journal;  // outlives the harness, which destroys the spies
     Harness h;
-    std::vector<std::string> journal;
     Spy* held = nullptr;
     h.build("fixture", [&](Scene& s) {
         held = &s.createObject("held").addComponent<Spy>(journal, "held");
@@ -62,8 +68,8 @@ TEST(FrameDispatcher, AComponentHeldDisabledStartsWhenFirstEnabled) {
 }
 
 TEST(FrameDispatcher, AnInactiveObjectsComponentStartsWhenShown) {
+    std::vector<std::string> journal;  // outlives the harness, which destroys the spies
     Harness h;
-    std::vector<std::string> journal;
     engine::GameObject* parent = nullptr;
     h.build("fixture", [&](Scene& s) {
         parent = &s.createObject("parent");
@@ -78,8 +84,8 @@ TEST(FrameDispatcher, AnInactiveObjectsComponentStartsWhenShown) {
 }
 
 TEST(FrameDispatcher, AnExceptionEndsOnlyThatStepAndIsLogged) {
+    std::vector<std::string> journal;  // outlives the harness, which destroys the spies
     Harness h;
-    std::vector<std::string> journal;
     Spy* failing = nullptr;
     Spy* other = nullptr;
     h.build("fixture", [&](Scene& s) {
@@ -91,6 +97,125 @@ TEST(FrameDispatcher, AnExceptionEndsOnlyThatStepAndIsLogged) {
     EXPECT_EQ(failing->updates, 2) << "the failing step runs again next frame";
     EXPECT_EQ(other->updates, 2);
     EXPECT_EQ(h.engine().log().count("Error in Spy.update on 'failing': boom"), 2u);
+}
+
+// Destroys an object of its scene in its per-frame step.
+class Destroyer : public Component {
+public:
+    explicit Destroyer(engine::GameObject*& target) : target_(target) {}
+
+protected:
+    void update() override {
+        if (target_) scene().destroy(*target_);
+        target_ = nullptr;
+    }
+
+private:
+    engine::GameObject*& target_;
+};
+
+TEST(FrameDispatcher, ADestroyTakesTheChildrenAtTheEndOfTheFrame) {
+    std::vector<std::string> journal;  // outlives the harness, which destroys the spies
+    Harness h;
+    engine::GameObject* doomed = nullptr;
+    h.build("fixture", [&](Scene& s) {
+        s.createObject("destroyer").addComponent<Destroyer>(doomed);
+        doomed = &s.createObject("doomed");
+        doomed->addComponent<Spy>(journal, "parent");
+        doomed->createChild("child").addComponent<Spy>(journal, "child");
+        s.createObject("bystander").addComponent<Spy>(journal, "other");
+    });
+    h.step(2);
+    EXPECT_EQ(h.engine().scenes().findObject("doomed"), nullptr);
+    EXPECT_EQ(h.engine().scenes().findObject("child"), nullptr);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "parent.destroy"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "child.destroy"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "other.update"), 2);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "parent.update"), 0) << "destroyed before its turn";
+}
+
+TEST(FrameDispatcher, AnObjectMovedUnderADestroyedOneGoesWithIt) {
+    std::vector<std::string> journal;  // outlives the harness, which destroys the spies
+    Harness h;
+    Scene& s = h.build("fixture", [&](Scene& scene) {
+        scene.createObject("doomed");
+        scene.createObject("late").addComponent<Spy>(journal, "late");
+    });
+    engine::GameObject& doomed = *s.find("doomed");
+    s.destroy(doomed);
+    s.find("late")->setParent(&doomed);
+    h.step(2);
+    EXPECT_EQ(h.engine().scenes().findObject("late"), nullptr);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "late.destroy"), 1);
+}
+
+TEST(FrameDispatcher, DestroysQueuedChildFirstOrParentFirstFreeEachOnce) {
+    for (bool childFirst : {true, false}) {
+        SCOPED_TRACE(childFirst ? "child first" : "parent first");
+        std::vector<std::string> journal;
+        Harness h;
+        Scene& s = h.build("fixture", [&](Scene& scene) {
+            auto& parent = scene.createObject("parent");
+            parent.addComponent<Spy>(journal, "parent");
+            parent.createChild("child").addComponent<Spy>(journal, "child");
+        });
+        engine::GameObject& parent = *s.find("parent");
+        engine::GameObject& child = *s.find("child");
+        if (childFirst) s.destroy(child);
+        s.destroy(parent);
+        if (!childFirst) s.destroy(child);
+        h.step();
+        EXPECT_EQ(s.rootCount(), 0u);
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "child.destroy"), 1);
+    }
+}
+
+TEST(FrameDispatcher, KeptAliveObjectsOfABuilderAreCreatedWithTheirSceneInOrder) {
+    std::vector<std::string> journal;  // outlives the harness, which destroys the spies
+    Harness h;
+    auto& scenes = h.engine().scenes();
+    h.build("fixture", [&](Scene& s) {
+        auto& hub = s.createObject("hub");
+        hub.addComponent<Spy>(journal, "hub");
+        scenes.keepAlive(hub);
+        hub.addComponent<Spy>(journal, "hub2");  // added after the move: still waits for the build
+        s.createObject("b").addComponent<Spy>(journal, "b");
+        journal.push_back("built");
+    });
+    h.step();
+    const std::vector<std::string> expected{"built",      "hub.awake", "hub2.awake", "b.awake",     "hub.start",
+                                            "hub2.start", "b.start",   "hub.update", "hub2.update", "b.update"};
+    EXPECT_EQ(journal, expected);
+}
+
+// Sets a flag from a button's click; the per-frame step of the same frame must see it.
+class SeesClick : public Component {
+public:
+    bool clicked = false;
+    bool seenInUpdate = false;
+
+protected:
+    void update() override {
+        if (clicked) seenInUpdate = true;
+    }
+};
+
+TEST(FrameDispatcher, InputHandlersRunBeforeThePerFrameSteps) {
+    Harness h;
+    SeesClick* watcher = nullptr;
+    h.build("fixture", [&](Scene& s) {
+        auto& canvas = s.createObject("Canvas");
+        canvas.addComponent<engine::Canvas>();
+        auto& button = canvas.createChild("ok");
+        button.addComponent<engine::RectTransform>(engine::Vec2(200, 100));
+        button.addComponent<engine::Image>();
+        auto& b = button.addComponent<engine::Button>();
+        watcher = &s.createObject("watcher").addComponent<SeesClick>();
+        b.addListener([&] { watcher->clicked = true; });
+    });
+    h.step();
+    ASSERT_TRUE(h.click("Canvas/ok"));
+    EXPECT_TRUE(watcher->seenInUpdate);
 }
 
 }  // namespace

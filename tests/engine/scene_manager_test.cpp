@@ -1,7 +1,14 @@
 // Loading scenes: at the end of the frame, in the background, and the objects kept alive.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/backend/headless/harness.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/pointer_handler.h"
+#include "engine/ui/rect_transform.h"
 
 namespace {
 
@@ -90,6 +97,82 @@ TEST(SceneManager, BackgroundLoadReportsProgressAndWaitsForActivation) {
     EXPECT_FLOAT_EQ(op->progress(), 1.0f);
     EXPECT_TRUE(scenes.isSceneLoaded("next"));
     EXPECT_FALSE(scenes.isSceneLoaded("first"));
+}
+
+TEST(SceneManager, BackgroundUnloadRemovesTheSceneOverFrames) {
+    Harness h;
+    auto& scenes = h.engine().scenes();
+    h.build("first", [](Scene& s) { s.createObject("here"); });
+    auto op = scenes.unloadSceneAsync("first");
+    h.step();
+    EXPECT_TRUE(scenes.isSceneLoaded("first"));
+    EXPECT_TRUE(h.stepUntil([&] { return op->isDone(); }, 2.0f));
+    EXPECT_FLOAT_EQ(op->progress(), 1.0f);
+    EXPECT_FALSE(scenes.isSceneLoaded("first"));
+    EXPECT_EQ(scenes.findObject("here"), nullptr);
+}
+
+TEST(SceneManager, ABuilderThatFailsLeavesTheCurrentSceneAndIsLogged) {
+    Harness h;
+    auto& scenes = h.engine().scenes();
+    scenes.registerScene("broken", [](Scene&) { throw std::runtime_error("no track"); });
+    h.build("first", [](Scene& s) { s.createObject("here"); });
+    scenes.loadScene("broken");
+    h.step();
+    EXPECT_EQ(scenes.activeScene()->name(), "first");
+    EXPECT_NE(scenes.findObject("here"), nullptr);
+    EXPECT_TRUE(h.engine().log().contains("Loading scene \"broken\" failed: no track"));
+}
+
+TEST(SceneManager, TimeSinceLevelLoadStartsAgainWithEachLoad) {
+    Harness h;
+    auto& scenes = h.engine().scenes();
+    scenes.registerScene("second", [](Scene&) {});
+    h.build("first", [](Scene&) {});
+    h.advance(1.0f);
+    EXPECT_NEAR(h.engine().time().timeSinceLevelLoad(), 1.0f, 0.02f);
+    scenes.loadScene("second");
+    h.step();
+    h.advance(0.5f);
+    EXPECT_NEAR(h.engine().time().timeSinceLevelLoad(), 0.5f, 0.02f);
+    EXPECT_NEAR(h.engine().time().time(), 1.5f, 0.05f);
+}
+
+// A button that loads another scene when pressed: the pointer that pressed it is
+// released over a scene where the button no longer exists.
+TEST(SceneManager, PointerStateDoesNotOutliveTheSceneItPointedInto) {
+    Harness h;
+    auto& scenes = h.engine().scenes();
+    auto addButton = [](Scene& s, const std::string& name) -> engine::Button& {
+        auto& canvas = s.createObject("Canvas");
+        canvas.addComponent<engine::Canvas>();
+        auto& o = canvas.createChild(name);
+        o.addComponent<engine::RectTransform>(engine::Vec2(300, 200));
+        o.addComponent<engine::Image>();
+        return o.addComponent<engine::Button>();
+    };
+    int secondClicks = 0;
+    scenes.registerScene("second", [&](Scene& s) { addButton(s, "other").addListener([&] { ++secondClicks; }); });
+    h.build("first", [&](Scene& s) {
+        auto& canvas = s.createObject("Canvas");
+        canvas.addComponent<engine::Canvas>();
+        auto& o = canvas.createChild("go");
+        o.addComponent<engine::RectTransform>(engine::Vec2(300, 200));
+        o.addComponent<engine::Image>();
+        o.addComponent<engine::PointerHandler>().addPointerDown([&] { scenes.loadScene("second"); });
+        o.addComponent<engine::Button>();
+    });
+    h.pointerDown("Canvas/go");  // pressed, hovered and hit; the scene is replaced at the frame's end
+    ASSERT_EQ(scenes.activeScene()->name(), "second");
+    auto& ui = h.engine().ui();
+    const engine::Vec2 centre(960, 540);
+    ui.pointerMove(centre + engine::Vec2(5, 0));
+    ui.pointerUp(centre);
+    h.step();
+    EXPECT_EQ(secondClicks, 0) << "a release is no click without its press";
+    EXPECT_EQ(ui.lastHit(), nullptr);
+    EXPECT_TRUE(h.click("Canvas/other"));
+    EXPECT_EQ(secondClicks, 1);
 }
 
 }  // namespace

@@ -1,0 +1,99 @@
+// Scene objects: children in order, the effective active flag, re-parenting and world bounds.
+#include <gtest/gtest.h>
+
+#include "engine/backend/headless/harness.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Harness;
+using engine::Scene;
+using engine::Vec3;
+
+void expectNear(const Vec3& got, const Vec3& want, float tolerance = 1e-4f) {
+    EXPECT_NEAR(got.x, want.x, tolerance);
+    EXPECT_NEAR(got.y, want.y, tolerance);
+    EXPECT_NEAR(got.z, want.z, tolerance);
+}
+
+TEST(GameObject, ChildrenAreFoundByIndexNameAndPath) {
+    Harness h;
+    Scene& s = h.build("fixture", [](Scene&) {});
+    GameObject& root = s.createObject("Canvas");
+    GameObject& panel = root.createChild("Panel");
+    panel.createChild("doors");
+    panel.createChild("lights");
+    EXPECT_EQ(panel.child(1)->name(), "lights");
+    EXPECT_EQ(panel.child(2), nullptr);
+    EXPECT_EQ(root.childByName("Panel"), &panel);
+    EXPECT_EQ(root.find("Panel/doors"), panel.child(0));
+    EXPECT_EQ(root.find("Panel/nothing"), nullptr);
+    EXPECT_EQ(s.findPath("Canvas/Panel/lights"), panel.child(1));
+    panel.child(1)->setSiblingIndex(0);
+    EXPECT_EQ(panel.child(0)->name(), "lights");
+}
+
+TEST(GameObject, ActiveInHierarchyNeedsEveryAncestor) {
+    Harness h;
+    Scene& s = h.build("fixture", [](Scene&) {});
+    GameObject& a = s.createObject("a");
+    GameObject& c = a.createChild("b").createChild("c");
+    a.setActive(false);
+    EXPECT_TRUE(c.activeSelf());
+    EXPECT_FALSE(c.activeInHierarchy());
+    a.setActive(true);
+    EXPECT_TRUE(c.activeInHierarchy());
+}
+
+TEST(GameObject, ReparentingKeepsTheWorldPlacementOrTheLocalOne) {
+    Harness h;
+    Scene& s = h.build("fixture", [](Scene&) {});
+    GameObject& parent = s.createObject("parent");
+    parent.setLocalPosition({10, 0, 0});
+    parent.setLocalEulerAngles({0, 90, 0});
+    parent.setLocalScale({2, 2, 2});
+
+    GameObject& kept = s.createObject("kept");
+    kept.setLocalPosition({1, 2, 3});
+    kept.setLocalEulerAngles({0, 30, 0});
+    kept.setParent(&parent, true);
+    expectNear(kept.position(), {1, 2, 3});
+    EXPECT_LT(engine::angleDegrees(kept.rotation(), engine::eulerDegrees(0, 30, 0)), 0.05f);
+    expectNear(kept.lossyScale(), {1, 1, 1});
+    expectNear(kept.localEulerAngles(), {0, 300, 0}, 1e-3f);
+    EXPECT_EQ(parent.child(0), &kept);
+
+    GameObject& local = s.createObject("local");
+    local.setLocalPosition({1, 0, 0});
+    local.setParent(&parent, false);
+    expectNear(local.localPosition(), {1, 0, 0});
+    // Turned 90 degrees about y and doubled: local +x lies along world -z.
+    expectNear(local.position(), {10, 0, -2});
+
+    // Back to a root, keeping the world placement.
+    local.setParent(nullptr, true);
+    expectNear(local.localPosition(), {10, 0, -2});
+    EXPECT_EQ(local.parent(), nullptr);
+}
+
+TEST(GameObject, WorldBoundsCoverTheRenderersBelowIt) {
+    Harness h;
+    Scene& s = h.build("fixture", [](Scene&) {});
+    GameObject& car = s.createObject("car");
+    car.setLocalPosition({5, 0, 0});
+    GameObject& body = car.createChild("body");
+    body.addComponent<engine::MeshRenderer>(engine::shapes::box({2, 2, 2}), std::vector<engine::MaterialPtr>{});
+    body.setLocalEulerAngles({0, 45, 0});
+    GameObject& wheel = car.createChild("wheel");
+    wheel.setLocalPosition({0, -2, 0});
+    wheel.addComponent<engine::MeshRenderer>(engine::shapes::box({1, 1, 1}), std::vector<engine::MaterialPtr>{});
+
+    const engine::Bounds b = car.worldBounds();
+    const float r = std::sqrt(2.0f);  // a turned cube reaches out by half its diagonal
+    expectNear(b.min, {5 - r, -2.5f, -r});
+    expectNear(b.max, {5 + r, 1, r});
+    EXPECT_TRUE(s.createObject("empty").worldBounds().empty);
+}
+
+}  // namespace
