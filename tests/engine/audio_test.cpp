@@ -1,0 +1,238 @@
+// Sound in game time: how long a source plays, what the mixer renders, microphone capture and the file loader.
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/microphone.h"
+#include "engine/backend/headless/harness.h"
+
+namespace {
+
+using engine::AudioClip;
+using engine::AudioSource;
+using engine::ClipPtr;
+using engine::Harness;
+using engine::Scene;
+
+// A mono clip holding one value throughout, so that mixed levels can be read off directly.
+ClipPtr constantClip(float seconds, float value, int frequency = 8000) {
+    return AudioClip::create("tone", 1, frequency,
+                             std::vector<float>(static_cast<size_t>(seconds * static_cast<float>(frequency)), value));
+}
+
+AudioSource& addSource(Harness& h) {
+    AudioSource* source = nullptr;
+    h.build("fixture", [&](Scene& s) { source = &s.createObject("speaker").addComponent<AudioSource>(); });
+    return *source;
+}
+
+// The left channel of the last frame's mix, sampled in its middle.
+float lastLevel(Harness& h) {
+    const auto& frame = h.engine().mixer().lastFrame();
+    return frame.empty() ? 0.0f : frame[frame.size() / 2 & ~size_t{1}];
+}
+
+TEST(AudioSource, PlaysForTheClipsLengthDividedByPitch) {
+    struct Case {
+        float length, pitch, playsFor;
+    };
+    const Case cases[] = {{1.0f, 1.0f, 1.0f}, {1.0f, 2.0f, 0.5f}, {0.5f, 0.5f, 1.0f}, {2.0f, 1.5f, 4.0f / 3.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("length " + std::to_string(c.length) + " pitch " + std::to_string(c.pitch));
+        Harness h;
+        AudioSource& source = addSource(h);
+        source.clip = constantClip(c.length, 0.5f);
+        source.pitch = c.pitch;
+        source.play();
+        h.advance(c.playsFor - 0.05f);
+        EXPECT_TRUE(source.isPlaying());
+        h.advance(0.1f);
+        EXPECT_FALSE(source.isPlaying());
+    }
+}
+
+TEST(AudioSource, LoopingKeepsPlayingAndStopEndsIt) {
+    Harness h;
+    AudioSource& source = addSource(h);
+    source.clip = constantClip(0.25f, 0.5f);
+    source.loop = true;
+    source.play();
+    h.advance(1.0f);
+    EXPECT_TRUE(source.isPlaying());
+    EXPECT_NEAR(lastLevel(h), 0.5f, 1e-6f);
+    EXPECT_LT(source.time(), 0.25f);
+    source.stop();
+    h.step();
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_EQ(lastLevel(h), 0.0f);
+}
+
+TEST(AudioSource, OneShotsOverlapEachOtherAndTheMainClip) {
+    Harness h;
+    AudioSource& source = addSource(h);
+    source.clip = constantClip(2.0f, 0.1f);
+    source.play();
+    source.playOneShot(constantClip(0.5f, 0.2f));
+    source.playOneShot(constantClip(1.0f, 0.3f), 0.5f);  // scaled by its own volume
+    h.step();
+    EXPECT_NEAR(lastLevel(h), 0.1f + 0.2f + 0.15f, 1e-5f);
+    h.advance(0.6f);
+    EXPECT_NEAR(lastLevel(h), 0.1f + 0.15f, 1e-5f);
+    source.stop();  // the main clip ends but nothing else
+    h.advance(0.6f);
+    EXPECT_FALSE(source.isPlaying());
+    // A one-shot alone keeps the source playing.
+    source.playOneShot(constantClip(0.5f, 0.2f));
+    h.step();
+    EXPECT_TRUE(source.isPlaying());
+}
+
+TEST(Mixer, RendersEachSourceAtItsVolumeWhileItsObjectIsShown) {
+    Harness h;
+    AudioSource& source = addSource(h);
+    source.clip = AudioClip::create("stereo", 2, 8000, std::vector<float>(2 * 8000, 0.0f));
+    for (size_t i = 0; i < source.clip->data().size(); i += 2) {
+        source.clip->data()[i] = 0.5f;
+        source.clip->data()[i + 1] = -0.25f;
+    }
+    source.volume = 0.4f;
+    source.loop = true;
+    source.play();
+    h.step();
+    const auto& frame = h.engine().mixer().lastFrame();
+    ASSERT_EQ(frame.size(), 2u * 735u);  // 1/60 s at 44.1 kHz
+    EXPECT_NEAR(frame[100], 0.2f, 1e-6f);
+    EXPECT_NEAR(frame[101], -0.1f, 1e-6f);
+
+    source.mute = true;
+    h.step();
+    EXPECT_EQ(lastLevel(h), 0.0f);
+    source.mute = false;
+    source.gameObject().setActive(false);
+    const float before = source.time();
+    h.step();
+    EXPECT_EQ(lastLevel(h), 0.0f) << "a hidden source is silent";
+    EXPECT_GT(source.time(), before) << "but keeps its place in game time";
+
+    // Frames at an odd frame time still add up to the game time.
+    h.mixed();
+    source.gameObject().setActive(true);
+    h.step(60);
+    EXPECT_EQ(h.mixed().size(), 2u * 44100u);
+}
+
+TEST(Microphone, FillsTheClipUntilFullThenStops) {
+    Harness h;
+    auto& mic = h.engine().microphone();
+    ClipPtr clip = mic.start("", false, 1, 8000);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->samples(), 8000u);
+    EXPECT_EQ(clip->frequency(), 8000);
+    h.feedMicrophone(std::vector<float>(5000, 0.25f));
+    h.step();
+    EXPECT_TRUE(mic.isRecording(""));
+    EXPECT_EQ(mic.position(), 5000u);
+    h.feedMicrophone(std::vector<float>(5000, -0.5f));
+    h.step();
+    EXPECT_FALSE(mic.isRecording(""));
+    EXPECT_EQ(clip->data()[4999], 0.25f);
+    EXPECT_EQ(clip->data()[5000], -0.5f);
+    EXPECT_EQ(clip->data()[7999], -0.5f);
+}
+
+TEST(Microphone, ALoopingClipWrapsAndEndStopsIt) {
+    Harness h;
+    auto& mic = h.engine().microphone();
+    ClipPtr clip = mic.start("", true, 1, 1000);
+    h.feedMicrophone(std::vector<float>(1000, 0.1f));
+    h.feedMicrophone(std::vector<float>(300, 0.9f));
+    h.step();
+    EXPECT_TRUE(mic.isRecording(""));
+    EXPECT_EQ(mic.position(), 300u);
+    EXPECT_EQ(clip->data()[299], 0.9f);
+    EXPECT_EQ(clip->data()[300], 0.1f);
+    mic.end("");
+    EXPECT_FALSE(mic.isRecording(""));
+}
+
+TEST(Microphone, WithoutADeviceThereIsNoClipAndALogLine) {
+    Harness h;
+    auto& mic = h.engine().microphone();
+    dynamic_cast<engine::FedCaptureDevice&>(*mic.device()).available = false;
+    EXPECT_EQ(mic.start("", false, 10, 44100), nullptr);
+    EXPECT_FALSE(mic.isRecording(""));
+    EXPECT_TRUE(h.engine().log().contains("No microphone"));
+    mic.setDevice(nullptr);
+    EXPECT_EQ(mic.start("", false, 10, 44100), nullptr);
+    h.step();  // polling without a device is harmless
+}
+
+// Writes a 16-bit stereo WAV file with libsndfile.
+void writeWav(const std::filesystem::path& path, const std::vector<float>& interleaved, int channels, int rate) {
+    SF_INFO info{};
+    info.channels = channels;
+    info.samplerate = rate;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* f = sf_open(path.c_str(), SFM_WRITE, &info);
+    ASSERT_NE(f, nullptr) << sf_strerror(nullptr);
+    sf_writef_float(f, interleaved.data(), static_cast<sf_count_t>(interleaved.size()) / channels);
+    sf_close(f);
+}
+
+TEST(ClipLoader, ReadsAFileAddressIntoAClipOnTheNextFrame) {
+    Harness h;
+    std::vector<float> samples;
+    for (int i = 0; i < 2205; ++i) {
+        samples.push_back(0.5f * std::sin(static_cast<float>(i) * 0.05f));
+        samples.push_back(-0.25f);
+    }
+    const auto path = h.dataFolder() / "a1.wav";
+    writeWav(path, samples, 2, 22050);
+    auto request = h.engine().clipLoader().load("file://" + path.string());
+    EXPECT_FALSE(request->isDone());
+    h.step();
+    ASSERT_TRUE(request->isDone());
+    ClipPtr clip = request->clip();
+    ASSERT_NE(clip, nullptr) << request->error();
+    EXPECT_EQ(clip->channels(), 2);
+    EXPECT_EQ(clip->frequency(), 22050);
+    EXPECT_EQ(clip->samples(), 2205u);
+    float worst = 0.0f;
+    for (size_t i = 0; i < samples.size(); ++i) worst = std::max(worst, std::abs(clip->data()[i] - samples[i]));
+    EXPECT_LT(worst, 1.0f / 16384.0f);  // within 16-bit rounding
+}
+
+TEST(ClipLoader, AMissingFileOrAnotherSchemeIsAnErrorNotAClip) {
+    Harness h;
+    auto& loader = h.engine().clipLoader();
+    auto missing = loader.load("file://" + (h.dataFolder() / "nothing.wav").string());
+    auto garbage = h.dataFolder() / "garbage.wav";
+    std::ofstream(garbage) << "not a sound";
+    auto broken = loader.load("file://" + garbage.string());
+    auto web = loader.load("http://example.org/a.wav");
+    h.step();
+    for (const auto& r : {missing, broken, web}) {
+        SCOPED_TRACE(r->url());
+        EXPECT_TRUE(r->isDone());
+        EXPECT_EQ(r->clip(), nullptr);
+        EXPECT_FALSE(r->error().empty());
+        EXPECT_TRUE(h.engine().log().contains("Loading " + r->url() + " failed"));
+    }
+}
+
+TEST(AudioClip, ReadsAndWritesSampleDataFromAnOffset) {
+    auto clip = std::make_shared<AudioClip>("c", 2, 1000, 4);  // 4 frames of 2 channels
+    clip->setData({1, 2, 3, 4}, 1);
+    std::vector<float> out(4);
+    ASSERT_TRUE(clip->getData(out, 1));
+    EXPECT_EQ(out, (std::vector<float>{1, 2, 3, 4}));
+    EXPECT_EQ(clip->data()[0], 0.0f);
+    EXPECT_EQ(clip->data()[2], 1.0f);
+    EXPECT_FLOAT_EQ(clip->length(), 0.004f);
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+// Platform services: web pages, the diagnostic log, random numbers, the data folder and the clock.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <set>
+
+#include "engine/backend/headless/harness.h"
+#include "engine/platform/data_folder.h"
+
+namespace {
+
+using engine::Harness;
+namespace fs = std::filesystem;
+
+TEST(AppServices, OpensOnlyWebAddresses) {
+    struct Case {
+        const char* url;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"https://example.org/privacy", true},
+        {"http://example.org", true},
+        {"HTTPS://EXAMPLE.ORG", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"mailto:someone@example.org", false},
+        {"https://", false},
+        {"https://example.org/a b", false},  // would reach the opener as two arguments
+        {"https://example.org/\n--flag", false},
+        {"ftp://example.org", false},
+        {"", false},
+    };
+    Harness h;
+    auto& app = h.engine().app();
+    std::vector<std::string> reachedSystem;
+    app.setUrlOpener([&](const std::string& url) {
+        reachedSystem.push_back(url);
+        return true;
+    });
+    std::vector<std::string> expected;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        const size_t refusals = h.engine().log().count("Refused to open");
+        EXPECT_EQ(app.openUrl(c.url), c.opened);
+        EXPECT_EQ(h.engine().log().count("Refused to open"), refusals + (c.opened ? 0 : 1));
+        if (c.opened) expected.push_back(c.url);
+    }
+    EXPECT_EQ(reachedSystem, expected);
+    EXPECT_EQ(app.openedUrls(), expected);
+}
+
+TEST(AppServices, RecordsQuitAndScreenRequests) {
+    Harness h;
+    auto& app = h.engine().app();
+    bool handlerSaw = false;
+    app.setKeepAwakeHandler([&](bool awake) { handlerSaw = awake; });
+    app.setKeepScreenAwake(true);
+    EXPECT_TRUE(app.keepScreenAwake());
+    EXPECT_TRUE(handlerSaw);
+    EXPECT_EQ(app.screenWidth(), 1920);
+    EXPECT_FALSE(app.quitRequested());
+    app.quit();
+    EXPECT_TRUE(app.quitRequested());
+}
+
+TEST(Log, LinesAreCapturedAndWrittenToABoundedFile) {
+    Harness h;
+    auto& log = h.engine().log();
+    log.write("Translation file ru.qordata already exists.");
+    EXPECT_TRUE(log.contains("ru.qordata already"));
+    EXPECT_EQ(log.count("already exists"), 1u);
+    const fs::path file = h.dataFolder() / "deepline.log";
+    {
+        std::ifstream in(file);
+        std::string first;
+        std::getline(in, first);
+        EXPECT_EQ(first, "Translation file ru.qordata already exists.");
+    }
+    // Past the bound the file starts again and the older part is kept once beside it.
+    const std::string line(1000, 'x');
+    for (size_t i = 0; i < 2 * engine::Log::kMaxFileBytes / line.size() + 10; ++i) log.write(line);
+    EXPECT_LE(fs::file_size(file), engine::Log::kMaxFileBytes);
+    EXPECT_TRUE(fs::exists(file.string() + ".old"));
+    EXPECT_LE(fs::file_size(file.string() + ".old"), engine::Log::kMaxFileBytes + line.size() + 1);
+    EXPECT_LE(log.lines().size(), engine::Log::kKeptLines);
+}
+
+TEST(Random, IntegerRangesIncludeBothEnds) {
+    engine::Random random;
+    random.seed(42);
+    std::set<int> seen;
+    for (int i = 0; i < 2000; ++i) {
+        const int v = random.range(0, 9);
+        ASSERT_GE(v, 0);
+        ASSERT_LE(v, 9);
+        seen.insert(v);
+    }
+    EXPECT_EQ(seen.size(), 10u);
+    EXPECT_EQ(random.range(5, 5), 5);
+    EXPECT_EQ(random.range(-3, -3), -3);
+    for (int i = 0; i < 1000; ++i) {
+        const float f = random.range(1.5f, 2.5f);
+        ASSERT_GE(f, 1.5f);
+        ASSERT_LE(f, 2.5f);
+    }
+    // Seeded, a run repeats.
+    engine::Random a, b;
+    a.seed(7);
+    b.seed(7);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(a.range(0, 1000), b.range(0, 1000));
+}
+
+// Sets or clears an environment variable for one scope.
+class EnvVar {
+public:
+    EnvVar(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~EnvVar() {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(DataFolder, ComesFromTheOptionThenXdgThenHome) {
+    struct Case {
+        std::optional<fs::path> option;
+        const char* xdg;
+        const char* home;
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {fs::path("/tmp/given"), "/xdg", "/home/p", "/tmp/given"},
+        {std::nullopt, "/xdg", "/home/p", "/xdg/deepline"},
+        {std::nullopt, "", "/home/p", "/home/p/.local/share/deepline"},
+        {std::nullopt, nullptr, "/home/p", "/home/p/.local/share/deepline"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected.string());
+        EnvVar xdg("XDG_DATA_HOME", c.xdg);
+        EnvVar home("HOME", c.home);
+        EXPECT_EQ(engine::resolveDataFolder(c.option), c.expected);
+    }
+}
+
+TEST(DataFolder, IsCreatedWhenMissing) {
+    Harness outer;
+    const fs::path folder = outer.dataFolder() / "nested" / "deepline";
+    {
+        engine::Engine e(folder);
+        EXPECT_TRUE(fs::is_directory(folder));
+        e.settings().setInt("x", 1);
+    }
+    EXPECT_TRUE(fs::exists(folder / "settings.sqlite"));
+}
+
+TEST(Time, TheTimeOfDayIsInjectable) {
+    Harness h;
+    h.engine().time().setClock([] { return engine::TimeOfDay{23, 59, 30}; });
+    EXPECT_EQ(h.engine().time().localTimeOfDay().hour, 23);
+    EXPECT_EQ(h.engine().time().localTimeOfDay().second, 30);
+    h.step(3);
+    EXPECT_FLOAT_EQ(h.engine().time().deltaTime(), 1.0f / 60.0f);
+    EXPECT_NEAR(h.engine().time().time(), 3.0f / 60.0f, 1e-6f);
+}
+
+}  // namespace
