@@ -1,0 +1,126 @@
+// The main menu's loading hints, progress bar, labels and the transit and page buttons around it.
+#include "game/frontend/menu.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+
+#include "content/game_scenes.h"
+#include "content/translations/translation_setup.h"
+#include "engine/backend/headless/harness.h"
+#include "engine/core/scene.h"
+
+TEST(Menu, HintThresholds) {
+    struct Case {
+        float progress;
+        const char* hint;  // nullptr: the scene's text stays
+    } cases[] = {{0.0f, nullptr},         {0.1f, nullptr},         {0.19f, nullptr},       {0.2f, "@load_text_1"},
+                 {0.39f, "@load_text_1"}, {0.4f, "@load_text_2"},  {0.6f, "@load_text_3"}, {0.7f, "@load_text_3"},
+                 {0.75f, "@load_text_4"}, {0.78f, "@load_text_4"}, {0.9f, "@load_text_4"}, {1.0f, "@load_text_4"}};
+    for (const auto& c : cases) {
+        const char* hint = game::menu::hintFor(c.progress);
+        if (!c.hint)
+            EXPECT_EQ(hint, nullptr) << c.progress;
+        else
+            EXPECT_STREQ(hint, c.hint) << c.progress;
+    }
+}
+
+namespace {
+
+struct MenuFixture {
+    engine::Harness h;
+    explicit MenuFixture(const char* code = "en") {
+        content::registerScenes(h.engine());
+        content::translations::prepareLanguage(h.engine(), code);
+    }
+    void open() {
+        h.load("menu");
+        h.step();
+    }
+    bool startGameAndWait() {
+        if (!h.click("Canvas/Menu/MainButtons/NewGame")) return false;
+        return h.stepUntil([&] { return h.scene()->name() == "general"; }, 10.0f);
+    }
+};
+
+}  // namespace
+
+TEST(Menu, ANarrowScreenKeepsTheBarsSceneSize) {
+    MenuFixture f;
+    f.h.engine().app().setScreenSize(640, 480);
+    f.open();
+    auto* bar = f.h.get("Canvas/Menu/LoadingOverlay/ProgressBar").getComponent<engine::RectTransform>();
+    const engine::Vec2 sceneSize = bar->sizeDelta;
+    ASSERT_TRUE(f.h.click("Canvas/Menu/MainButtons/NewGame"));
+    ASSERT_TRUE(f.h.stepUntil([&] { return f.h.get("Canvas/Menu").getComponent<game::menu>()->loadOnce; }, 3.0f));
+    EXPECT_EQ(bar->sizeDelta, sceneSize);
+}
+
+TEST(Menu, MissingHintTextsDoNotStopTheWayToTheDepot) {
+    MenuFixture f("xx");
+    std::ofstream(f.h.dataFolder() / "Translation" / "xx.qordata") << "$lang:Sparse\n@menu_exit:Leave\n";
+    f.open();
+    EXPECT_TRUE(f.startGameAndWait());
+    EXPECT_TRUE(f.h.engine().log().contains("Translation Id <@load_text_1> not found!"));
+}
+
+TEST(Menu, AStoredQualityOutsideTheSliderChangesNoLabel) {
+    MenuFixture f;
+    f.h.engine().settings().setInt("qual", 9);
+    f.open();
+    auto& m = *f.h.get("Canvas/Menu").getComponent<game::menu>();
+    EXPECT_EQ(m.previousPos, 8);
+    EXPECT_EQ(f.h.engine().settings().getInt("qual"), 4);  // the slider stops at its top position
+    for (auto* label : m.qualityTextsBold) EXPECT_FALSE(label->bold);
+}
+
+TEST(Menu, ChangeOfLanguageDeletesOnlyFirstRun) {
+    MenuFixture f;
+    f.open();
+    ASSERT_TRUE(f.h.click("Canvas/Menu/MainButtons/Language"));
+    auto& settings = f.h.engine().settings();
+    EXPECT_FALSE(settings.hasKey("firstRun"));
+    EXPECT_EQ(settings.getString("currentLangCode"), "en");
+    EXPECT_EQ(settings.getInt("gdprOk"), 1);
+    EXPECT_EQ(settings.getInt("qual"), 3);
+}
+
+TEST(Menu, ExitQuits) {
+    MenuFixture f;
+    f.open();
+    ASSERT_TRUE(f.h.click("Canvas/Menu/MainButtons/Exit"));
+    EXPECT_TRUE(f.h.engine().app().quitRequested());
+}
+
+TEST(SocialButtons, OnlyButtonsWithAnAddressAreShownAndOpenIt) {
+    MenuFixture f;
+    auto& settings = f.h.engine().settings();
+    settings.setTableValue("links", "github", "https://example.org/deepline");
+    settings.setTableValue("links", "discord", "https://example.org/chat");
+    f.open();
+    EXPECT_FALSE(f.h.active("Canvas/Menu/Footer/Twitter"));
+    EXPECT_FALSE(f.h.active("Canvas/Menu/Footer/YouTube"));
+    ASSERT_TRUE(f.h.click("Canvas/Menu/Footer/GitHub"));
+    ASSERT_TRUE(f.h.click("Canvas/Menu/Footer/Discord"));
+    const std::vector<std::string> opened = {"https://example.org/deepline", "https://example.org/chat"};
+    EXPECT_EQ(f.h.engine().app().openedUrls(), opened);
+}
+
+TEST(OutMenu, ShowsTheUnloadingTextAndGoesOnToTheMenu) {
+    for (const char* code : {"en", "xx"}) {
+        SCOPED_TRACE(code);
+        MenuFixture f(code);
+        std::ofstream(f.h.dataFolder() / "Translation" / "xx.qordata") << "$lang:Sparse\n";
+        f.h.load("menu");  // a hub lives on, as after a run
+        f.h.step();
+        // The menu is built while "Out" still shows: read its text then.
+        std::string shown;
+        f.h.engine().scenes().registerScene("menu", [&](engine::Scene&) { shown = f.h.text("Canvas/UnloadingText"); });
+        f.h.load("Out");
+        f.h.step();
+        EXPECT_EQ(f.h.scene()->name(), "menu");
+        EXPECT_EQ(shown, std::strcmp(code, "en") == 0 ? "Unloading... back to the main menu" : "Unloading...");
+    }
+}

@@ -1,0 +1,109 @@
+// The language selector: labels, pre-selection, the gates to consent and menu, confirmation.
+#include "game/texts/text_translation_selector.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "content/game_scenes.h"
+#include "content/translations/translation_setup.h"
+#include "engine/backend/headless/harness.h"
+#include "engine/ui/button.h"
+
+using game::TextTranslationSelector;
+
+TEST(TextTranslationSelector, ButtonLabels) {
+    struct Case {
+        const char* code;
+        const char* name;
+        const char* label;
+    } cases[] = {
+        {"en", "English", "En\r\n<size=25>English</size>"},
+        {"pt-BR", "Português", "Pt\r\n<size=25>Português</size>"},
+        {"sr-Latn-RS", "Srpski", "Sr\r\n<size=25>Srpski</size>"},
+        {"EN", "", "EN\r\n<size=25></size>"},
+        {"-x", "Odd", "\r\n<size=25>Odd</size>"},
+        {"", "", "\r\n<size=25></size>"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TextTranslationSelector::buttonLabel({c.code, c.name}), c.label) << c.code;
+}
+
+namespace {
+
+struct LicFixture {
+    engine::Harness h;
+    LicFixture() {
+        content::registerScenes(h.engine());
+        content::translations::prepareLanguage(h.engine(), "en");
+    }
+    void open() {
+        h.load("lic");
+        h.step();
+    }
+    TextTranslationSelector& selector() { return *h.engine().scenes().findObjectOfType<TextTranslationSelector>(); }
+    // A language button, renamed so that a player's click can find it by path.
+    std::string buttonFor(const std::string& firstLine) {
+        for (engine::GameObject* b : selector().langButtons)
+            if (h.text(b->path()).rfind(firstLine + "\r\n", 0) == 0) {
+                b->setName("Button_" + firstLine);
+                return b->path();
+            }
+        return "";
+    }
+    void writeLanguage(const std::string& code, const std::string& content) {
+        std::ofstream(h.dataFolder() / "Translation" / (code + ".qordata"), std::ios::binary) << content;
+    }
+};
+
+}  // namespace
+
+TEST(TextTranslationSelector, WithoutConsentTheHubGoesAndTheConsentSceneComes) {
+    LicFixture f;
+    f.h.engine().settings().deleteKey("gdprOk");
+    f.open();
+    EXPECT_EQ(f.h.scene()->name(), "gdpr");
+    EXPECT_EQ(game::TextTranslationHub::find(f.h.engine()), nullptr);
+    // With consent, the next visit starts a new hub that lives on.
+    f.h.engine().settings().setInt("gdprOk", 1);
+    f.h.engine().settings().deleteKey("firstRun");
+    f.open();
+    EXPECT_EQ(f.h.scene()->name(), "lic");
+    EXPECT_NE(game::TextTranslationHub::find(f.h.engine()), nullptr);
+}
+
+TEST(TextTranslationSelector, AConfirmedLanguagePassesStraightOnBehindTheForeground) {
+    LicFixture f;
+    // The menu is built while "lic" is still there: what the player saw in the last frame.
+    bool foregroundShown = false;
+    f.h.engine().scenes().registerScene("menu",
+                                        [&](engine::Scene&) { foregroundShown = f.h.active("Canvas/Foreground"); });
+    f.open();
+    EXPECT_EQ(f.h.scene()->name(), "menu");
+    EXPECT_TRUE(foregroundShown);
+}
+
+TEST(TextTranslationSelector, AStoredLanguageWithoutItsFileChoosesNothing) {
+    LicFixture f;
+    f.h.engine().settings().deleteKey("firstRun");
+    f.h.engine().settings().setString("currentLangCode", "gone");
+    f.open();
+    EXPECT_EQ(f.selector().langButtons.size(), 2u);
+    for (engine::GameObject* b : f.selector().langButtons) EXPECT_TRUE(b->getComponent<engine::Button>()->interactable);
+    EXPECT_FALSE(f.selector().confirmButton->interactable);
+}
+
+TEST(TextTranslationSelector, AFileThatFailsToLoadKeepsThePlayerInTheList) {
+    LicFixture f;
+    f.h.engine().settings().deleteKey("firstRun");
+    f.writeLanguage("broken", "$lang:Broken\n@@:continuation first\n");
+    f.open();
+    const std::string broken = f.buttonFor("Broken");
+    ASSERT_FALSE(broken.empty());
+    ASSERT_TRUE(f.h.click(broken));
+    ASSERT_TRUE(f.h.click("Canvas/Confirm"));
+    f.h.step();
+    EXPECT_TRUE(f.h.engine().log().contains("Wrong localization file content. Exit."));
+    EXPECT_EQ(f.h.engine().settings().getInt("firstRun", -1), 0);
+    EXPECT_EQ(f.h.scene()->name(), "lic");
+}
