@@ -2,6 +2,7 @@
 #include "content/translations/builtin_translations.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <set>
@@ -13,7 +14,7 @@
 namespace tf = game::translation_file;
 
 TEST(BuiltinTranslations, EveryKnownIdOnceAndNothingElse) {
-    const auto dir = std::filesystem::temp_directory_path() / "deepline_builtin_check";
+    const auto dir = std::filesystem::temp_directory_path() / ("deepline_builtin_check_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     for (const auto& t : content::translations::builtinTranslations()) {
         SCOPED_TRACE(t.code);

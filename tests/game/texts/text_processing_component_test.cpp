@@ -2,6 +2,7 @@
 #include "game/texts/text_processing_component.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -30,7 +31,7 @@ Added addTo(const fs::path& file, const std::string& before, const std::string& 
 }
 
 fs::path scratch(const char* name) {
-    const fs::path dir = fs::temp_directory_path() / "deepline_add_id";
+    const fs::path dir = fs::temp_directory_path() / ("deepline_add_id_" + std::to_string(getpid()));
     fs::create_directories(dir);
     return dir / name;
 }

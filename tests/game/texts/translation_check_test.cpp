@@ -2,12 +2,14 @@
 #include "game/texts/translation_check.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 TEST(TranslationCheck, ListsRejectedDuplicateMissingAndUnusedIdsWithLines) {
-    const auto file = std::filesystem::temp_directory_path() / "deepline_check_fixture.qordata";
+    const auto file =
+        std::filesystem::temp_directory_path() / ("deepline_check_" + std::to_string(getpid()) + ".qordata");
     std::ofstream(file, std::ios::binary) << "# no header here\n"
                                              "@@:orphan\n"
                                              "@score:Score: \n"
