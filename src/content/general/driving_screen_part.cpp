@@ -1,10 +1,175 @@
-// The driving screen part of the driving scene.
+// The driving screen part of the driving scene: speed, limit, score and the speed-control lamp, the two
+// message panels, the information line, the pass-through hint, and the cab's speed displays.
+#include "content/general/driving_screen_icons.h"
 #include "content/general/general_parts.h"
-
+#include "content/general/line_layout.h"
+#include "content/kit/ui_kit.h"
+#include "content/sounds/line_sounds.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/scene.h"
+#include "engine/render/text_mesh.h"
+#include "game/cab/continue_message.h"
+#include "game/cab/information_bar.h"
+#include "game/cab/message_creator.h"
+#include "game/depot/control_angar.h"
+#include "game/driving/spd_calculator.h"
+#include "game/driving/spd_ctrl_system.h"
+#include "game/driving/time.h"
+#include "game/driving/train_controller.h"
+#include "game/driving/way_builder.h"
 
 namespace content::general {
 
-void buildDrivingScreen(engine::Scene&) {}
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Text;
+using engine::Vec2;
+using engine::Vec3;
+namespace pal = content::ui::palette;
+namespace ln = content::line;
+
+// The screen's elements live under an origin at the canvas's lower-left corner, so that their world x
+// counts from the screen's left edge: the information line is gone when its world x passes −width/2.
+constexpr Vec3 kScreenOrigin{960.0f, 540.0f, 0.0f};
+
+// Where the run's interface goes: the depot's run element (child 9), shown when the run starts;
+// without a depot, a canvas of its own.
+GameObject& screenParent(engine::Scene& scene) {
+    if (auto* depot = scene.findObjectOfType<game::Control_angar>(true))
+        if (GameObject* runUi = depot->gameObject().child(9)) return *runUi;
+    return ui::canvas(scene, "driving_canvas", 5);
+}
+
+engine::Text& textOf(GameObject& o) { return *o.getComponent<engine::Text>(); }
+engine::Image& imageOf(GameObject& o) { return *o.getComponent<engine::Image>(); }
+
+void buildMessagePanels(GameObject& screen, game::message_creator& mc) {
+    // The info panel: background, 0 the icon text, 1 the message line.
+    GameObject& info = ui::image(screen, "info_message", {0, 300}, {960, 110}, Color::clear());
+    imageOf(info).raycastTarget = false;
+    ui::text(info, "icon", {-400, 0}, {120, 100}, "i", 72, {0, 0.627451f, 1, 0}, Text::Align::MiddleCenter, true);
+    ui::text(info, "message", {60, 0}, {780, 100}, "", 34, {1, 1, 1, 0}, Text::Align::MiddleLeft);
+    info.setActive(false);
+    mc.messageWithInfoObject = &info;
+
+    // The picture panel: background, 0 the message line, 1 the picture.
+    GameObject& pic = ui::image(screen, "picture_message", {0, 160}, {960, 140}, Color::clear());
+    imageOf(pic).raycastTarget = false;
+    ui::text(pic, "message", {60, 0}, {780, 120}, "", 34, {1, 1, 1, 0}, Text::Align::MiddleLeft);
+    GameObject& picture = ui::image(pic, "picture", {-400, 0}, {120, 120}, {1, 1, 1, 0}, screen::signalWarning());
+    imageOf(picture).raycastTarget = false;
+    pic.setActive(false);
+    mc.messageWithPictureObject = &pic;
+}
+
+void buildSpeedPanel(GameObject& screen, game::spd_calculator& calc, game::spd_ctrl_system& limits) {
+    GameObject& panel = ui::image(screen, "speed_panel", {-770, 250}, {360, 210}, pal::kPanel);
+    imageOf(panel).raycastTarget = false;
+    GameObject& speed = ui::text(panel, "speed", {-30, 45}, {280, 90}, "0 km/h", 60, pal::kText,
+                                 Text::Align::MiddleLeft, true);
+    calc.spdValueText = &textOf(speed);
+    limits.spd_text = &textOf(speed);
+    GameObject& sign = ui::image(panel, "limit_sign", {-115, -50}, {96, 96}, Color::white(), screen::limitSign());
+    imageOf(sign).raycastTarget = false;
+    GameObject& limit = ui::text(sign, "limit", {0, 0}, {96, 60}, "90 kph", 22, {0.1f, 0.1f, 0.1f, 1},
+                                 Text::Align::MiddleCenter, true);
+    limits.maxSpdText = &textOf(limit);
+    GameObject& lampImg = ui::image(panel, "speed_control_lamp", {150, 45}, {44, 44}, {0, 1, 0, 1}, screen::lamp());
+    imageOf(lampImg).raycastTarget = false;
+    limits.cs_img = &imageOf(lampImg);
+    GameObject& score = ui::text(panel, "score", {60, -50}, {200, 70}, "0", 48, pal::kAccent,
+                                 Text::Align::MiddleRight, true);
+    limits.scoreText = &textOf(score);
+}
+
+void buildInformationLine(GameObject& screen, game::time* clock) {
+    GameObject& strip = ui::image(screen, "information_strip", {0, 412}, {1920, 56}, {0, 0, 0, 0.55f});
+    imageOf(strip).raycastTarget = false;
+    // The line starts just beyond the right edge and runs left; in the clock phase it sits in the middle.
+    GameObject& line = ui::text(strip, "information_line", {1360, 0}, {800, 52}, "", 30, {1.0f, 0.85f, 0.35f, 1},
+                                Text::Align::MiddleLeft);
+    auto& info = line.addComponent<game::information_bar>();
+    info.timeScript = clock;
+}
+
+game::continue_message& buildPassThroughHint(GameObject& screen) {
+    GameObject& rest = ui::rect(screen, "hint_rest", {1260, 120}, {10, 10});
+    GameObject& show = ui::rect(screen, "hint_show", {760, 120}, {10, 10});
+    GameObject& hint = ui::image(screen, "pass_through_hint", {1260, 120}, {280, 140}, pal::kPanel);
+    imageOf(hint).raycastTarget = false;
+    GameObject& icon = ui::image(hint, "icon", {-70, 0}, {120, 120}, Color::white(), screen::passThrough());
+    imageOf(icon).raycastTarget = false;
+    ui::text(hint, "arrows", {70, 0}, {120, 120}, ">>", 64, pal::kAccent, Text::Align::MiddleCenter, true);
+    auto& cm = hint.addComponent<game::continue_message>();
+    cm.marker1 = &rest;
+    cm.marker2 = &show;
+    return cm;
+}
+
+// Digital speed displays on the desks of the three cabs that have one, just below the driver's view.
+void buildCabDisplays(engine::Scene& scene, game::spd_calculator& calc) {
+    engine::TextMesh** slots[] = {&calc.cabText, &calc.cabTextSecond, &calc.cabTextThird};
+    const char* cabs[] = {"cab_cam_762", "cab_cam_722", "cab_cam_8p6"};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* cam = scene.find(cabs[i]);
+        if (!cam || !cam->parent()) continue;
+        GameObject& display = cam->parent()->createChild("cab_speed_display");
+        display.setLocalPosition(cam->localPosition() + cam->localRotation() * Vec3(0.32f, -0.42f, 0.75f));
+        display.setLocalRotation(cam->localRotation());
+        auto& tm = display.addComponent<engine::TextMesh>();
+        tm.text = "00";
+        tm.characterSize = 0.06f;
+        tm.color = {0.35f, 1.0f, 0.45f, 1};
+        *slots[i] = &tm;
+    }
+}
+
+GameObject* findOrNull(engine::Scene& scene, const char* name) { return scene.find(name); }
+
+}  // namespace
+
+void buildDrivingScreen(engine::Scene& scene) {
+    GameObject& parent = screenParent(scene);
+    GameObject& screen = parent.createChild("driving_screen");
+    screen.setPosition(kScreenOrigin);
+
+    GameObject& systems = screen.createChild("driving_systems");
+    auto& mc = systems.addComponent<game::message_creator>();
+    auto& calc = systems.addComponent<game::spd_calculator>();
+    auto& limits = systems.addComponent<game::spd_ctrl_system>();
+
+    buildSpeedPanel(screen, calc, limits);
+    buildMessagePanels(screen, mc);
+    GameObject* clockObject = findOrNull(scene, ln::kStationClock);
+    game::time* clock = clockObject ? clockObject->getComponent<game::time>() : nullptr;
+    buildInformationLine(screen, clock);
+    game::continue_message& hint = buildPassThroughHint(screen);
+
+    // The speed and the limits read the train and the line's markers.
+    GameObject* root = scene.find(ln::kTrainRoot);
+    calc.trs_control = root ? root->getComponent<game::train_controller>() : nullptr;
+    buildCabDisplays(scene, calc);
+    limits.spd_script = &calc;
+    limits.msg_create = &mc;
+    limits.frontRadar = root ? root->childByName(ln::kFrontRadar) : nullptr;
+    limits.stationStart = findOrNull(scene, ln::kStationStart);
+    limits.stationEnd = findOrNull(scene, ln::kStationEnd);
+    limits.oborotStart = findOrNull(scene, ln::kOborotStart);
+    limits.oborotEnd = findOrNull(scene, ln::kOborotEnd);
+    limits.tunnelTurnStartLimit = findOrNull(scene, ln::kTurnLimitStart);
+    limits.tunnelTurnEndLimit = findOrNull(scene, ln::kTurnLimitEnd);
+    limits.tunnelStrStart = findOrNull(scene, ln::kStrTunnelStart);
+    auto& beepSource = systems.addComponent<engine::AudioSource>();
+    limits.audioUnit = &beepSource;
+    limits.beep = sounds::overspeedBeep();
+
+    // The line builder announces through the information line and starts the hint.
+    if (auto* wb = scene.findObjectOfType<game::way_builder>(true)) {
+        wb->inf_text = scene.findObjectOfType<game::information_bar>(true);
+        wb->msg_create = &hint;
+    }
+}
 
 }  // namespace content::general

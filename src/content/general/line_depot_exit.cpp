@@ -1,0 +1,99 @@
+// The track from the train's start onto the main track: an S-bend with its four points, in a tunnel.
+#include <cmath>
+
+#include "content/general/line_layout.h"
+#include "content/general/line_mesh.h"
+#include "content/general/line_sections.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace content::line {
+
+namespace {
+constexpr float kRunUp = 70.0f;      // straight track before the bend, past the depot's light stops
+constexpr float kBendRadius = 150.0f;
+constexpr float kBendAngle = 10.0f;  // degrees
+constexpr float kDegToRad = 3.14159265f / 180.0f;
+constexpr float kSettleRoom = 80.0f;  // from the bend's end to the first station
+}  // namespace
+
+engine::GameObject& buildDepotExit(engine::Scene& scene, const LineTextures& tex, const engine::Vec3& railStart,
+                                   float& stationEntryX) {
+    using engine::Vec3;
+    engine::GameObject& exit = scene.createObject(kDepotExit);
+    const float shift = railStart.z - kMainTrackZ;  // positive: the bend goes right, toward −z
+    const float side = shift >= 0.0f ? 1.0f : -1.0f;
+    const float y = railStart.y;
+
+    // Two arcs of kBendAngle with a straight between them; a small shift takes flatter arcs.
+    float angle = kBendAngle * kDegToRad;
+    float arcShift = 2.0f * kBendRadius * (1.0f - std::cos(angle));
+    if (std::abs(shift) < arcShift) {
+        angle = std::acos(1.0f - std::abs(shift) / (2.0f * kBendRadius));
+        arcShift = std::abs(shift);
+    }
+    const float straight = angle > 1e-4f ? std::max(2.0f, (std::abs(shift) - arcShift) / std::sin(angle)) : 2.0f;
+    const float arcX = kBendRadius * std::sin(angle), arcZ = kBendRadius * (1.0f - std::cos(angle));
+    const float heading = side * angle / kDegToRad;
+
+    Vec3 p0{railStart.x + kRunUp, y, railStart.z};
+    Vec3 p1 = p0 + Vec3(arcX, 0, -side * arcZ);
+    Vec3 p2 = p1 + Vec3(straight * std::cos(angle), 0, -side * straight * std::sin(angle));
+    Vec3 p3{p2.x + arcX, y, kMainTrackZ};
+    if (std::abs(shift) < 1e-4f) {
+        p1 = p0 + Vec3(20, 0, 0);
+        p2 = p1 + Vec3(20, 0, 0);
+        p3 = p2 + Vec3(20, 0, 0);
+    }
+    // The settling onto the main track needs ten units of travel beyond the last point.
+    const float endX = p3.x + kSettleRoom;
+    stationEntryX = endX;
+    engine::GameObject& points = exit.createChild(kDepotExitPoints);
+    const float headings[4] = {0.0f, heading, heading, 0.0f};
+    const Vec3 at[4] = {p0, p1, p2, p3};
+    for (int i = 0; i < 4; ++i) {
+        engine::GameObject& p = points.createChild("point_" + std::to_string(i));
+        p.setPosition(at[i]);
+        p.setEulerAngles({0, std::abs(shift) < 1e-4f ? 0.0f : headings[i], 0});
+    }
+
+    // The track itself, with the tunnel around it.
+    std::vector<Vec3> poly{{railStart.x - 40.0f, y, railStart.z}, p0};
+    if (std::abs(shift) >= 1e-4f) {
+        for (const Vec3& p : arc(p0, 0.0f, side * angle / kDegToRad, kBendRadius, 8)) poly.push_back(p);
+        for (const Vec3& p : arc(p2, side * angle / kDegToRad, -side * angle / kDegToRad, kBendRadius, 8))
+            poly.push_back(p);
+    }
+    poly.push_back({endX + 1.0f, y, kMainTrackZ});
+    const auto path = resample(poly, 4.0f);
+    MeshBuilder mb("depot_exit", 4);
+    addTunnelShell(mb, 0, path);
+    addTrack(mb, 1, 2, path);
+    // A closed end behind the start.
+    mb.box(0, {railStart.x - 40.0f, y + kTunnelHeight * 0.5f, railStart.z}, {0.4f, kTunnelHeight + 0.5f, 2 * kTunnelHalfWidth});
+    float run = 0.0f;
+    for (size_t i = 1; i < path.size(); ++i) {
+        run += glm::length(path[i] - path[i - 1]);
+        if (std::fmod(run, 16.0f) < 4.0f) {
+            const Vec3 dir = glm::normalize(path[i] - path[i - 1]);
+            const Vec3 right = glm::normalize(glm::cross(Vec3(0, 1, 0), dir));
+            mb.box(3, path[i] + right * (kTunnelHalfWidth - 0.15f) + Vec3(0, 2.6f, 0), {0.3f, 0.18f, 0.3f});
+        }
+    }
+    exit.addComponent<engine::MeshRenderer>(
+        mb.finish(), std::vector{litMaterial("depot_lining", {1, 1, 1, 1}, tex.tunnelLining),
+                                 litMaterial("depot_bed", {0.9f, 0.9f, 0.9f, 1}, tex.trackBed),
+                                 litMaterial("depot_rails", {0.55f, 0.55f, 0.58f, 1}),
+                                 lampMaterial("depot_lamps", {0.9f, 0.95f, 1.0f, 1})});
+    for (float x = railStart.x; x < endX; x += 50.0f) {
+        engine::GameObject& l = exit.createChild("depot_exit_light");
+        l.setPosition({x, y + 3.2f, x < p3.x ? railStart.z : kMainTrackZ});
+        auto& light = l.addComponent<engine::Light>();
+        light.color = {0.85f, 0.9f, 1.0f, 1};
+        light.intensity = 0.7f;
+        light.range = 40.0f;
+    }
+    return exit;
+}
+
+}  // namespace content::line

@@ -1,0 +1,49 @@
+// The scrolling information line.
+#include "game/cab/information_bar.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/driving/time.h"
+
+namespace game {
+
+void information_bar::start() {
+    mainText = gameObject().getComponent<engine::RectTransform>();
+    textForm = gameObject().getComponent<engine::Text>();
+    if (textForm) prevText = textForm->text;
+    startPosition = gameObject().position();
+}
+
+void information_bar::updateLastText() {
+    if (textForm) prevText = textForm->text;
+}
+
+void information_bar::update() {
+    const float dt = engine().time().deltaTime();
+    auto& self = gameObject();
+    // 1. Scroll left.
+    if (canGo) self.setPosition(self.position() - engine::Vec3(kScrollSpeed * dt, 0.0f, 0.0f));
+    // 2. Scrolled out on the left: the clock takes the line's place.
+    const float width = mainText ? mainText->width() : 0.0f;
+    if (self.position().x <= -0.5f * width) {
+        canGo = false;
+        engine::Vec3 local = self.localPosition();
+        local.x = 0.0f;
+        self.setLocalPosition(local);
+    }
+    // 3. Still scrolling.
+    if (canGo) return;
+    // 4. The clock phase.
+    if (textForm && timeScript) textForm->text = timeScript->currentTime;
+    counter += dt;
+    if (counter >= kClockTime) {
+        counter = 0.0f;
+        self.setPosition(startPosition);
+        if (textForm) textForm->text = prevText;
+        canGo = true;
+    }
+}
+
+}  // namespace game

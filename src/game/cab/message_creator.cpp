@@ -1,0 +1,144 @@
+// The info and picture pop-up panels.
+#include "game/cab/message_creator.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace game {
+
+bool message_creator::hideMessageWithPic = false;
+bool message_creator::currentSecMsgState = false;
+
+namespace {
+
+struct Icon {
+    const char* kind;
+    const char* text;
+    engine::Color color;
+};
+
+constexpr Icon kIcons[] = {
+    {"allert", "!", {1.0f, 0.0f, 0.0f, 1.0f}},
+    {"info", "i", {0.0f, 0.627451f, 1.0f, 1.0f}},
+    {"bonus", "C+", {0.0f, 1.0f, 0.12941177f, 1.0f}},
+    {"fine", "C-", {1.0f, 0.0f, 0.0f, 1.0f}},
+};
+
+template <class G>
+G* widgetOfChild(engine::GameObject* panel, size_t index) {
+    engine::GameObject* c = panel ? panel->child(index) : nullptr;
+    return c ? c->getComponent<G>() : nullptr;
+}
+
+void setAlpha(engine::Graphic* g, float alpha) {
+    if (g) g->color.a = alpha;
+}
+
+}  // namespace
+
+void message_creator::start() {
+    takeWidgets();
+}
+
+void message_creator::takeWidgets() {
+    if (messageWithInfoObject) messageWithInfo = messageWithInfoObject->getComponent<engine::Image>();
+    if (messageWithPictureObject) messageWithPicture = messageWithPictureObject->getComponent<engine::Image>();
+    infoText = widgetOfChild<engine::Text>(messageWithInfoObject, 0);
+    infoMessageText = widgetOfChild<engine::Text>(messageWithInfoObject, 1);
+    picMessageText = widgetOfChild<engine::Text>(messageWithPictureObject, 0);
+    messagePicImage = widgetOfChild<engine::Image>(messageWithPictureObject, 1);
+}
+
+void message_creator::createMessage(const std::string& msgInformation, const std::string& msgText, int msgType) {
+    // Another component may raise a message before this one's start step has run.
+    if (!messageWithInfo && !messageWithPicture) takeWidgets();
+    if (msgType == 1) {
+        if (picMessageText) picMessageText->text = msgText;
+        showSecondMessage = true;
+        hideMessageWithPic = false;
+        currentSecMsgState = true;
+        return;
+    }
+    if (msgType != 0) return;
+    for (const Icon& icon : kIcons) {
+        if (msgInformation != icon.kind) continue;
+        if (infoText) {
+            infoText->text = icon.text;
+            infoText->color = {icon.color.r, icon.color.g, icon.color.b, infoText->color.a};
+        }
+        break;
+    }
+    if (infoMessageText) infoMessageText->text = msgText;
+    startAutoHide = false;
+    showFirstMessage = true;
+    standBy = 0.0f;
+}
+
+void message_creator::setInfoAlpha(float alpha) {
+    if (messageWithInfo) messageWithInfo->color = {0.0f, 0.0f, 0.0f, alpha};
+    setAlpha(infoText, alpha);
+    setAlpha(infoMessageText, alpha);
+}
+
+void message_creator::setPictureAlpha(float alpha) {
+    if (messageWithPicture) messageWithPicture->color = {0.0f, 0.0f, 0.0f, alpha};
+    setAlpha(picMessageText, alpha);
+    setAlpha(messagePicImage, alpha);
+}
+
+void message_creator::update() {
+    const float dt = engine().time().deltaTime();
+    const auto alphaOf = [](const engine::Image* bg) { return bg ? bg->color.a : 0.0f; };
+
+    // 1. Info panel fade-in.
+    if (showFirstMessage) {
+        if (messageWithInfoObject && !messageWithInfoObject->activeSelf()) messageWithInfoObject->setActive(true);
+        if (alphaOf(messageWithInfo) <= kShownAlpha) setInfoAlpha(alphaOf(messageWithInfo) + dt * kFadeRate);
+        if (alphaOf(messageWithInfo) >= kShownAlpha) {
+            startAutoHide = true;
+            showFirstMessage = false;
+            setAlpha(infoText, 1.0f);
+            setAlpha(infoMessageText, 1.0f);
+        }
+    }
+    // 2. Its display time.
+    if (startAutoHide) standBy += dt;
+    // 3. Info panel fade-out.
+    if (standBy >= kDisplayTime) {
+        startAutoHide = false;
+        if (alphaOf(messageWithInfo) >= 0.0f) setInfoAlpha(alphaOf(messageWithInfo) - dt * kFadeRate);
+        if (alphaOf(messageWithInfo) <= 0.0f) {
+            if (messageWithInfo) messageWithInfo->color = {0.0f, 0.0f, 0.0f, 0.0f};
+            if (messageWithInfoObject) messageWithInfoObject->setActive(false);
+            setAlpha(infoText, 0.0f);
+            setAlpha(infoMessageText, 0.0f);
+            standBy = 0.0f;
+        }
+    }
+    // 4. Picture panel fade-in; it stays until a hide request.
+    if (showSecondMessage) {
+        if (messageWithPictureObject && !messageWithPictureObject->activeSelf())
+            messageWithPictureObject->setActive(true);
+        if (alphaOf(messageWithPicture) <= kShownAlpha) setPictureAlpha(alphaOf(messageWithPicture) + dt * kFadeRate);
+        if (alphaOf(messageWithPicture) >= kShownAlpha) {
+            setAlpha(picMessageText, 1.0f);
+            setAlpha(messagePicImage, 1.0f);
+        }
+    }
+    // 5. Picture panel fade-out on request.
+    if (hideMessageWithPic) {
+        showSecondMessage = false;
+        if (alphaOf(messageWithPicture) >= 0.0f) setPictureAlpha(alphaOf(messageWithPicture) - dt * kFadeRate);
+        if (alphaOf(messageWithPicture) <= 0.0f) {
+            setAlpha(picMessageText, 0.0f);
+            setAlpha(messagePicImage, 0.0f);
+            hideMessageWithPic = false;
+            currentSecMsgState = false;
+            if (messageWithPictureObject) messageWithPictureObject->setActive(false);
+        }
+    }
+}
+
+}  // namespace game

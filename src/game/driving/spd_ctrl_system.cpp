@@ -1,0 +1,88 @@
+// Speed limits, overspeed fines and the run's score.
+#include "game/driving/spd_ctrl_system.h"
+
+#include <cmath>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/cab/message_creator.h"
+#include "game/driving/spd_calculator.h"
+#include "game/texts/text_translation_hub.h"
+
+namespace game {
+
+void spd_ctrl_system::start() {
+    textHub = TextTranslationHub::find(engine());
+}
+
+void spd_ctrl_system::setLimit(float limit, const char* shown) {
+    if (maxSpdText) maxSpdText->text = shown;
+    maxSpd = limit;
+}
+
+void spd_ctrl_system::message(const char* kind, const char* textId) {
+    if (!msg_create) return;
+    if (!textHub) throw std::runtime_error("spd_ctrl_system: no translation hub in the scene");
+    msg_create->createMessage(kind, textHub->GetTextById(textId), 0);
+}
+
+void spd_ctrl_system::update() {
+    const float x = frontRadar->position().x;
+    const float stStart = stationStart->position().x;
+    const float stEnd = stationEnd->position().x;
+    const float turnStart = tunnelTurnStartLimit->position().x;
+    const float turnEnd = tunnelTurnEndLimit->position().x;
+    const float obStart = oborotStart->position().x;
+    const float obEnd = oborotEnd->position().x;
+    const float strStart = tunnelStrStart->position().x;
+
+    // 1-2. Warnings before a lower limit.
+    if (stStart - 70.0f < x && x < stStart) message("allert", "@spd_warning_50");
+    if (turnStart - 50.0f < x && x < turnStart) message("allert", "@spd_warning_35");
+    // 3-10. The limit of the section under the front; a later rule overrides an earlier one.
+    if (obStart <= x && x <= obEnd) {
+        notLimited = false;
+        setLimit(35.0f, "35 kph");
+    }
+    if (x >= obEnd + 5.0f) notLimited = true;
+    if (turnStart <= x && x <= turnEnd) {
+        notLimited = false;
+        setLimit(35.0f, "35 kph");
+    }
+    if (x >= turnEnd && x < stStart && notLimited) setLimit(90.0f, "90 kph");
+    if (x >= obEnd && x <= stStart && notLimited) setLimit(90.0f, "90 kph");
+    if ((x >= stEnd && x <= strStart) || x <= turnStart) setLimit(90.0f, "90 kph");
+    if (x >= stStart && notLimited && x < stEnd) setLimit(50.0f, "50 kph");
+    if (x >= stEnd && x <= turnStart) setLimit(90.0f, "90 kph");
+
+    const float v = spd_script ? spd_script->result_w : 0.0f;
+    // 11. Overspeed alert.
+    if (v >= maxSpd + 1.0f) {
+        message("allert", "@spd_overspeed");
+        if (spd_text) spd_text->color = {1, 0, 0, 1};
+        wasNotClear = true;
+    }
+    // 12. Back within the limit: the episode counts as one fine.
+    if (v <= maxSpd && wasNotClear) {
+        wasNotClear = false;
+        allFinesCounter += 1;
+        if (audioUnit) audioUnit->stop();
+        if (cs_img) cs_img->color = {0, 1, 0, 1};
+        if (spd_text) spd_text->color = {1, 1, 1, 1};
+        message("info", "@spd_ok");
+    }
+    // 13. Fining while 5 or more over the limit.
+    if (v >= maxSpd + 5.0f) {
+        if (audioUnit && !audioUnit->isPlaying()) audioUnit->playOneShot(beep);
+        message("fine", "@spd_fine");
+        if (cs_img) cs_img->color = {1, 0, 0, 1};
+        currentScore -= engine().time().deltaTime();
+    }
+    // 14. The score as a whole number.
+    if (scoreText) scoreText->text = std::to_string(std::lround(currentScore));
+}
+
+}  // namespace game

@@ -1,0 +1,272 @@
+// Lays the line ahead of the train and keeps the next-station announcement up to date.
+#include "game/driving/way_builder.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/text_mesh.h"
+#include "engine/ui/text.h"
+#include "game/cab/continue_message.h"
+#include "game/cab/information_bar.h"
+#include "game/cab/light_and_sound_station.h"
+#include "game/depot/control_angar.h"
+#include "game/driving/final_result.h"
+#include "game/driving/stop_ctrl_and_ppl.h"
+#include "game/texts/text_translation_hub.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* S = "tunnelStr";
+constexpr const char* C = "tunnelTurn";
+constexpr const char* O = "oborot";
+
+template <size_t N>
+void fillPlan(std::array<std::string, N>& slots, std::initializer_list<const char*> plan) {
+    size_t i = 0;
+    for (const char* entry : plan) slots[i++] = entry;
+}
+
+template <size_t N>
+void fillNames(std::array<std::string, N>& names, const TextTranslationHub& hub, int line) {
+    const std::string prefix = "@line_" + std::to_string(line) + "_";
+    for (size_t i = 0; i < N; ++i) names[i] = hub.GetTextById(prefix + std::to_string(i));
+}
+
+template <size_t N>
+std::vector<std::string> asVector(const std::array<std::string, N>& a) {
+    return {a.begin(), a.end()};
+}
+
+float halfWidthX(const engine::MeshRenderer* rend) {
+    return rend ? rend->worldBounds().size().x * 0.5f : 0.0f;
+}
+
+}  // namespace
+
+bool way_builder::isPassThrough(int32_t index) {
+    return index == 4 || index == 6 || index == 9 || index == 11 || index == 14 || index == 16;
+}
+
+int32_t way_builder::lineIndex() const {
+    return ctrl_angar ? ctrl_angar->lineIndex : 0;
+}
+
+std::vector<std::string> way_builder::plan(int32_t line) const {
+    switch (line) {
+        case 1:
+            return asVector(firstLineBuild);
+        case 2:
+            return asVector(secondLineBuild);
+        case 3:
+            return asVector(thirdLineBuild);
+        case 4:
+            return asVector(fourLineBuild);
+        case 5:
+            return asVector(fiveLineBuild);
+        default:
+            return {};
+    }
+}
+
+std::vector<std::string> way_builder::names(int32_t line) const {
+    switch (line) {
+        case 1:
+            return asVector(firstLineNames);
+        case 2:
+            return asVector(secondLineNames);
+        case 3:
+            return asVector(thirdLineNames);
+        case 4:
+            return asVector(fourLineNames);
+        case 5:
+            return asVector(fiveLineNames);
+        default:
+            return {};
+    }
+}
+
+const std::string* way_builder::planAt(int32_t index) const {
+    if (index < 0) return nullptr;
+    const auto i = static_cast<size_t>(index);
+    switch (lineIndex()) {
+        case 1:
+            return i < firstLineBuild.size() ? &firstLineBuild[i] : nullptr;
+        case 2:
+            return i < secondLineBuild.size() ? &secondLineBuild[i] : nullptr;
+        case 3:
+            return i < thirdLineBuild.size() ? &thirdLineBuild[i] : nullptr;
+        case 4:
+            return i < fourLineBuild.size() ? &fourLineBuild[i] : nullptr;
+        case 5:
+            return i < fiveLineBuild.size() ? &fiveLineBuild[i] : nullptr;
+        default:
+            return nullptr;
+    }
+}
+
+const std::string* way_builder::nameAt(int32_t index) const {
+    if (index < 0) return nullptr;
+    const auto i = static_cast<size_t>(index);
+    switch (lineIndex()) {
+        case 1:
+            return i < firstLineNames.size() ? &firstLineNames[i] : nullptr;
+        case 2:
+            return i < secondLineNames.size() ? &secondLineNames[i] : nullptr;
+        case 3:
+            return i < thirdLineNames.size() ? &thirdLineNames[i] : nullptr;
+        case 4:
+            return i < fourLineNames.size() ? &fourLineNames[i] : nullptr;
+        case 5:
+            return i < fiveLineNames.size() ? &fiveLineNames[i] : nullptr;
+        default:
+            return nullptr;
+    }
+}
+
+void way_builder::start() {
+    translationHub = TextTranslationHub::find(engine());
+    // The names first: a missing text leaves the plans unlaid rather than half the run set up.
+    if (!translationHub) throw std::runtime_error("way_builder: no translation hub in the scene");
+    fillNames(firstLineNames, *translationHub, 1);
+    fillNames(secondLineNames, *translationHub, 2);
+    fillNames(thirdLineNames, *translationHub, 3);
+    fillNames(fourLineNames, *translationHub, 4);
+    fillNames(fiveLineNames, *translationHub, 5);
+
+    fillPlan(firstLineBuild, {S, S, C, S, S, S, S, C, S, O});
+    fillPlan(secondLineBuild, {S, S, C, S, C, S, C, S, O});
+    fillPlan(thirdLineBuild, {S, C, S, C, C, C, O});
+    fillPlan(fourLineBuild, {S, C, S, C, S, C, C, S, C, O});
+    fillPlan(fiveLineBuild, {S, S, C, S, S, S, S, S, C, S, S, C, S, S, S, C, O});
+
+    tunnelStrRend = tunnelStreight ? tunnelStreight->getComponent<engine::MeshRenderer>() : nullptr;
+    tunnelTurnRend = tunnelWithTurn ? tunnelWithTurn->getComponent<engine::MeshRenderer>() : nullptr;
+    stationSize = halfWidthX(stationRend);
+    tunnelStrSize = halfWidthX(tunnelStrRend);
+    tunnelTurnSize = halfWidthX(tunnelTurnRend);
+
+    // The first station and the run's column and header dressing.
+    auto& rnd = engine().random();
+    if (stationRend) {
+        if (auto m = stationRend->material(kPlatformSlot)) m->setMainTexture(platformTexture.at(rnd.range(0, 2)));
+        if (auto m = stationRend->material(kWallSlot)) m->setMainTexture(wallTexture.at(rnd.range(0, 9)));
+        if (auto m = stationRend->material(kTrackWallSlot)) m->setMainTexture(wallTexture.at(rnd.range(0, 9)));
+    }
+    if (columnMaterial) columnMaterial->setMainTexture(wallTexture.at(rnd.range(0, 9)));
+    if (headerMaterial) headerMaterial->setMainTexture(headerTexture.at(rnd.range(0, 1)));
+
+    const int32_t line = lineIndex();
+    if (line >= 1 && line <= 5 && stationNameText)
+        if (const std::string* name = nameAt(specialStationIndex)) stationNameText->text = *name;
+}
+
+void way_builder::update() {
+    const int32_t line = lineIndex();
+    const float front = trainFrontRadar->position().x;
+
+    // 1. The fifth line's pass-through stations switch the stop handling off.
+    if (line == 5) {
+        if (isPassThrough(currentStationIndex)) {
+            if (!once_) {
+                once_ = true;
+                if (stop_pos) stop_pos->process_ = false;
+                if (msg_create) msg_create->canShow = true;
+            }
+        } else if (once_) {
+            once_ = false;
+            if (stop_pos) stop_pos->process_ = true;
+        }
+    }
+    // 2. The front entered the station: lay the section that follows it.
+    if (front >= startPositionStation->position().x && line >= 1 && line <= 5)
+        if (const std::string* next = planAt(currentStationIndex)) calculateNewPositionTunnel(*next);
+    // 3-4. The front entered the tunnel: move the station beyond it.
+    if (lastTunnel == S && front >= startPositionStrTunnel->position().x) calculateStationPosition(S);
+    if (lastTunnel == C && front >= startPositionTunnelTurn->position().x) calculateStationPosition(C);
+}
+
+void way_builder::calculateNewPositionTunnel(const std::string& obj) {
+    if (!clearToCalculate) return;
+    const engine::Vec3 st = station->position();
+    if (obj == O) {
+        if (light_oborot) light_oborot->canOborotAffect = false;
+        clearToCalculate = false;
+        oborot->setPosition({st.x + 294.88f, st.y - 2.08f, st.z - 0.25f});
+        oborot->setEulerAngles({-90.0f, 0.0f, 180.0f});
+        if (final_script) final_script->setEnabled(true);
+        if (lineIndex() == 5) currentStationIndex += 1;
+    } else if (obj == S) {
+        const float x = std::fabs(st.x + stationSize + tunnelStrSize - 0.77f);
+        tunnelStreight->setPosition({x, tunnelStreight->position().y, st.z - 7.57f});
+        clearToCalculate = false;
+        currentStationIndex += 1;
+        clearToCalculateStation = true;
+        lastTunnel = S;
+    } else if (obj == C) {
+        const float x = std::fabs(st.x + stationSize + tunnelTurnSize - 0.77f);
+        tunnelWithTurn->setPosition({x, tunnelWithTurn->position().y, st.z - 270.02f});
+        clearToCalculate = false;
+        currentStationIndex += 1;
+        clearToCalculateStation = true;
+        lastTunnel = C;
+    }
+}
+
+void way_builder::calculateStationPosition(const std::string& afterTunnelType) {
+    if (!clearToCalculateStation) return;
+    auto& rnd = engine().random();
+    engine::Vec3 p = station->position();
+    if (afterTunnelType == S) {
+        p.x = tunnelStreight->position().x + stationSize + tunnelStrSize - 0.75f;
+        station->setPosition(p);
+        dressStation();
+        // A new crowd on the platform: swap the places of the first four standing passengers.
+        for (int k = 0; k < 5; ++k) {
+            const int f = rnd.range(0, 3);
+            const int s = rnd.range(0, 3);
+            if (standingPpl.size() < 4) continue;
+            const engine::Vec3 pf = standingPpl[f]->position();
+            standingPpl[f]->setPosition(standingPpl[s]->position());
+            standingPpl[s]->setPosition(pf);
+        }
+        const bool lit = rnd.range(0, 6) < 4;
+        if (ads_lite) ads_lite->setActive(lit);
+    } else if (afterTunnelType == C) {
+        p.x = tunnelWithTurn->position().x + stationSize + tunnelTurnSize - 1.54f;
+        p.z = tunnelWithTurn->position().z - 254.87f;
+        station->setPosition(p);
+        dressStation();
+    }
+}
+
+void way_builder::dressStation() {
+    clearToCalculate = true;
+    clearToCalculateStation = false;
+    auto& rnd = engine().random();
+    if (!stationRend) return;
+    if (auto m = stationRend->material(kPlatformSlot)) m->setMainTexture(platformTexture.at(rnd.range(0, 2)));
+    if (auto m = stationRend->material(kWallSlot)) m->setMainTexture(wallTexture.at(rnd.range(0, 9)));
+    if (auto m = stationRend->material(kTrackWallSlot)) m->setMainTexture(wallTexture.at(rnd.range(0, 9)));
+}
+
+void way_builder::changeInformator() {
+    const int32_t line = lineIndex();
+    if (line >= 1 && line <= 5) {
+        const std::string* name = nameAt(specialStationIndex);
+        const std::string next = name ? *name : std::string();
+        if (inf_text && inf_text->textForm) {
+            const std::string lineName = translationHub->GetTextById("@line_" + std::to_string(line) + "_name");
+            const std::string words = translationHub->GetTextById("@nxt_station_txt");
+            inf_text->textForm->text = lineName + ". " + words + " " + next;
+        }
+        if (stationNameText) stationNameText->text = next;
+    }
+    if (inf_text) inf_text->updateLastText();
+}
+
+}  // namespace game
