@@ -42,8 +42,12 @@ GameObject& screenParent(engine::Scene& scene) {
     return ui::canvas(scene, "driving_canvas", 5);
 }
 
-engine::Text& textOf(GameObject& o) { return *o.getComponent<engine::Text>(); }
-engine::Image& imageOf(GameObject& o) { return *o.getComponent<engine::Image>(); }
+engine::Text& textOf(GameObject& o) {
+    return *o.getComponent<engine::Text>();
+}
+engine::Image& imageOf(GameObject& o) {
+    return *o.getComponent<engine::Image>();
+}
 
 void buildMessagePanels(GameObject& screen, game::message_creator& mc) {
     // The info panel: background, 0 the icon text, 1 the message line.
@@ -67,20 +71,20 @@ void buildMessagePanels(GameObject& screen, game::message_creator& mc) {
 void buildSpeedPanel(GameObject& screen, game::spd_calculator& calc, game::spd_ctrl_system& limits) {
     GameObject& panel = ui::image(screen, "speed_panel", {-770, 250}, {360, 210}, pal::kPanel);
     imageOf(panel).raycastTarget = false;
-    GameObject& speed = ui::text(panel, "speed", {-30, 45}, {280, 90}, "0 km/h", 60, pal::kText,
-                                 Text::Align::MiddleLeft, true);
+    GameObject& speed =
+        ui::text(panel, "speed", {-30, 45}, {280, 90}, "0 km/h", 60, pal::kText, Text::Align::MiddleLeft, true);
     calc.spdValueText = &textOf(speed);
     limits.spd_text = &textOf(speed);
     GameObject& sign = ui::image(panel, "limit_sign", {-115, -50}, {96, 96}, Color::white(), screen::limitSign());
     imageOf(sign).raycastTarget = false;
-    GameObject& limit = ui::text(sign, "limit", {0, 0}, {96, 60}, "90 kph", 22, {0.1f, 0.1f, 0.1f, 1},
-                                 Text::Align::MiddleCenter, true);
+    GameObject& limit =
+        ui::text(sign, "limit", {0, 0}, {96, 60}, "90 kph", 22, {0.1f, 0.1f, 0.1f, 1}, Text::Align::MiddleCenter, true);
     limits.maxSpdText = &textOf(limit);
     GameObject& lampImg = ui::image(panel, "speed_control_lamp", {150, 45}, {44, 44}, {0, 1, 0, 1}, screen::lamp());
     imageOf(lampImg).raycastTarget = false;
     limits.cs_img = &imageOf(lampImg);
-    GameObject& score = ui::text(panel, "score", {60, -50}, {200, 70}, "0", 48, pal::kAccent,
-                                 Text::Align::MiddleRight, true);
+    GameObject& score =
+        ui::text(panel, "score", {60, -50}, {200, 70}, "0", 48, pal::kAccent, Text::Align::MiddleRight, true);
     limits.scoreText = &textOf(score);
 }
 
@@ -126,7 +130,9 @@ void buildCabDisplays(engine::Scene& scene, game::spd_calculator& calc) {
     }
 }
 
-GameObject* findOrNull(engine::Scene& scene, const char* name) { return scene.find(name); }
+GameObject* findOrNull(engine::Scene& scene, const char* name) {
+    return scene.find(name);
+}
 
 }  // namespace
 

@@ -10,7 +10,7 @@
 namespace content::line {
 
 namespace {
-constexpr float kRunUp = 70.0f;      // straight track before the bend, past the depot's light stops
+constexpr float kRunUp = 70.0f;  // straight track before the bend, past the depot's light stops
 constexpr float kBendRadius = 150.0f;
 constexpr float kBendAngle = 10.0f;  // degrees
 constexpr float kDegToRad = 3.14159265f / 180.0f;
@@ -70,7 +70,8 @@ engine::GameObject& buildDepotExit(engine::Scene& scene, const LineTextures& tex
     addTunnelShell(mb, 0, path);
     addTrack(mb, 1, 2, path);
     // A closed end behind the start.
-    mb.box(0, {railStart.x - 40.0f, y + kTunnelHeight * 0.5f, railStart.z}, {0.4f, kTunnelHeight + 0.5f, 2 * kTunnelHalfWidth});
+    mb.box(0, {railStart.x - 40.0f, y + kTunnelHeight * 0.5f, railStart.z},
+           {0.4f, kTunnelHeight + 0.5f, 2 * kTunnelHalfWidth});
     float run = 0.0f;
     for (size_t i = 1; i < path.size(); ++i) {
         run += glm::length(path[i] - path[i - 1]);
@@ -80,11 +81,11 @@ engine::GameObject& buildDepotExit(engine::Scene& scene, const LineTextures& tex
             mb.box(3, path[i] + right * (kTunnelHalfWidth - 0.15f) + Vec3(0, 2.6f, 0), {0.3f, 0.18f, 0.3f});
         }
     }
-    exit.addComponent<engine::MeshRenderer>(
-        mb.finish(), std::vector{litMaterial("depot_lining", {1, 1, 1, 1}, tex.tunnelLining),
-                                 litMaterial("depot_bed", {0.9f, 0.9f, 0.9f, 1}, tex.trackBed),
-                                 litMaterial("depot_rails", {0.55f, 0.55f, 0.58f, 1}),
-                                 lampMaterial("depot_lamps", {0.9f, 0.95f, 1.0f, 1})});
+    exit.addComponent<engine::MeshRenderer>(mb.finish(),
+                                            std::vector{litMaterial("depot_lining", {1, 1, 1, 1}, tex.tunnelLining),
+                                                        litMaterial("depot_bed", {0.9f, 0.9f, 0.9f, 1}, tex.trackBed),
+                                                        litMaterial("depot_rails", {0.55f, 0.55f, 0.58f, 1}),
+                                                        lampMaterial("depot_lamps", {0.9f, 0.95f, 1.0f, 1})});
     for (float x = railStart.x; x < endX; x += 50.0f) {
         engine::GameObject& l = exit.createChild("depot_exit_light");
         l.setPosition({x, y + 3.2f, x < p3.x ? railStart.z : kMainTrackZ});

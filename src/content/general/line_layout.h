@@ -5,37 +5,37 @@
 namespace content::line {
 
 // Objects of the line (names other parts look up).
-inline constexpr const char* kTrainRoot = "start_position_head";   // the train's root, carries train_controller
-inline constexpr const char* kFrontRadar = "front_radar";          // the train's front, child 2 of the root
+inline constexpr const char* kTrainRoot = "start_position_head";  // the train's root, carries train_controller
+inline constexpr const char* kFrontRadar = "front_radar";         // the train's front, child 2 of the root
 inline constexpr const char* kHeadCarAnchor = "start_position_head_car";
 inline constexpr const char* kCarAnchor = "start_position_car";
-inline constexpr const char* kLine = "line";                       // holds the sections and the line builder
+inline constexpr const char* kLine = "line";  // holds the sections and the line builder
 inline constexpr const char* kWayBuilder = "way_builder";
 inline constexpr const char* kStation = "station";
-inline constexpr const char* kStationModel = "station_model";      // its renderer's slots 6, 25, 26 are dressed
-inline constexpr const char* kStationName = "station_name";        // the name sign (3D text)
-inline constexpr const char* kStationClock = "station_clock";      // the clock display (3D text and `time`)
-inline constexpr const char* kStationAudio = "station_audio";      // the station's ambient sound
+inline constexpr const char* kStationModel = "station_model";  // its renderer's slots 6, 25, 26 are dressed
+inline constexpr const char* kStationName = "station_name";    // the name sign (3D text)
+inline constexpr const char* kStationClock = "station_clock";  // the clock display (3D text and `time`)
+inline constexpr const char* kStationAudio = "station_audio";  // the station's ambient sound
 inline constexpr const char* kAdsLite = "ads_lite";
-inline constexpr const char* kStandingPeople = "standing_ppl";     // children: the standing passengers
-inline constexpr const char* kPlatformPeople = "platform_ppl";     // children: 8 passengers of the exchange
+inline constexpr const char* kStandingPeople = "standing_ppl";  // children: the standing passengers
+inline constexpr const char* kPlatformPeople = "platform_ppl";  // children: 8 passengers of the exchange
 inline constexpr const char* kTunnelStraight = "tunnel_str";
 inline constexpr const char* kTunnelTurn = "tunnel_turn";
 inline constexpr const char* kOborot = "oborot";
-inline constexpr const char* kOborotModel = "oborot_model";        // the turnaround's content, set upright
+inline constexpr const char* kOborotModel = "oborot_model";  // the turnaround's content, set upright
 inline constexpr const char* kDepotExit = "depot_exit";
 
 // Markers on the station (children of kStation).
-inline constexpr const char* kStationEntry = "station_entry";          // the line builder's station entry
-inline constexpr const char* kStationStart = "station_start";          // start of the 50 zone
-inline constexpr const char* kStationEnd = "station_end";              // end of the 50 zone
-inline constexpr const char* kStopWindowStart = "stop_window_start";   // start of the stop window
-inline constexpr const char* kStopMarker = "stop_marker";              // the front stops 7 to 14 before it
-inline constexpr const char* kPlatformIn = "platform_in";              // start of the platform's light zone
-inline constexpr const char* kPlatformOut = "platform_out";            // end of the platform's light zone
+inline constexpr const char* kStationEntry = "station_entry";         // the line builder's station entry
+inline constexpr const char* kStationStart = "station_start";         // start of the 50 zone
+inline constexpr const char* kStationEnd = "station_end";             // end of the 50 zone
+inline constexpr const char* kStopWindowStart = "stop_window_start";  // start of the stop window
+inline constexpr const char* kStopMarker = "stop_marker";             // the front stops 7 to 14 before it
+inline constexpr const char* kPlatformIn = "platform_in";             // start of the platform's light zone
+inline constexpr const char* kPlatformOut = "platform_out";           // end of the platform's light zone
 // Markers on the straight tunnel.
-inline constexpr const char* kStrTunnelEntry = "tunnel_str_entry";     // the line builder's tunnel entry
-inline constexpr const char* kStrTunnelStart = "tunnel_str_start";     // the speed limits' tunnel entry
+inline constexpr const char* kStrTunnelEntry = "tunnel_str_entry";  // the line builder's tunnel entry
+inline constexpr const char* kStrTunnelStart = "tunnel_str_start";  // the speed limits' tunnel entry
 inline constexpr const char* kStrFirstLightIn = "tunnel_str_first_light_in";
 inline constexpr const char* kStrFirstLightOut = "tunnel_str_first_light_out";
 inline constexpr const char* kStrSecondLightIn = "tunnel_str_second_light_in";
@@ -51,7 +51,7 @@ inline constexpr const char* kTurnLeftPoints = "turn_left_points";    // childre
 // Markers on the turnaround (children of kOborotModel).
 inline constexpr const char* kOborotStart = "oborot_start";
 inline constexpr const char* kOborotEnd = "oborot_end";
-inline constexpr const char* kOverPoint = "over_point";              // the end point of the run
+inline constexpr const char* kOverPoint = "over_point";  // the end point of the run
 inline constexpr const char* kOborotFLightOut = "oborot_f_light_out";
 inline constexpr const char* kOborotSLightIn = "oborot_s_light_in";
 inline constexpr const char* kOborotSLightOut = "oborot_s_light_out";
@@ -70,17 +70,17 @@ inline constexpr float kDefaultStartZ = 0.0f;
 
 // Station frame: origin above the island platform's middle; the train's track lies beside it.
 inline constexpr float kStationHalfLength = 50.0f;
-inline constexpr float kStationTrackZ = -7.57f;    // the straight tunnel lies at station z − 7.57
-inline constexpr float kStationRailY = -2.83f;     // rail top below the station's origin
+inline constexpr float kStationTrackZ = -7.57f;  // the straight tunnel lies at station z − 7.57
+inline constexpr float kStationRailY = -2.83f;   // rail top below the station's origin
 inline constexpr float kPlatformHalfLength = 40.0f;
 inline constexpr float kPlatformHalfWidth = 5.2f;
-inline constexpr float kPlatformHeight = 1.1f;     // above the rail top
+inline constexpr float kPlatformHeight = 1.1f;  // above the rail top
 inline constexpr float kStopMarkerX = 44.0f;
 inline constexpr float kStopWindow = 35.0f;
 
 // Straight tunnel: its origin on the rail top at the track's middle.
 inline constexpr float kStrTunnelHalfLength = 250.0f;
-inline constexpr float kStrTunnelEntryIn = 30.0f;   // the entry markers lie this far into the tunnel
+inline constexpr float kStrTunnelEntryIn = 30.0f;  // the entry markers lie this far into the tunnel
 
 // Curved tunnel: entry stub, right bend, middle along −z, left bend, exit stub.
 inline constexpr float kTurnEntryStub = 150.0f;

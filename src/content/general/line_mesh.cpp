@@ -8,7 +8,9 @@ namespace content::line {
 namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
-Vec3 rightOf(const Vec3& dir) { return glm::normalize(glm::cross(Vec3(0, 1, 0), dir)); }
+Vec3 rightOf(const Vec3& dir) {
+    return glm::normalize(glm::cross(Vec3(0, 1, 0), dir));
+}
 }  // namespace
 
 MeshBuilder::MeshBuilder(const char* name, size_t submeshes) : mesh_(std::make_shared<engine::Mesh>(name)) {
@@ -118,6 +120,8 @@ std::vector<Vec3> arc(const Vec3& start, float headingDeg, float turnDeg, float 
     return out;
 }
 
-float headingOf(const Vec3& dir) { return std::atan2(-dir.z, dir.x) / kDegToRad; }
+float headingOf(const Vec3& dir) {
+    return std::atan2(-dir.z, dir.x) / kDegToRad;
+}
 
 }  // namespace content::line

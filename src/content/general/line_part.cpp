@@ -95,13 +95,15 @@ void buildLine(engine::Scene& scene) {
     float entryX = 0.0f;
     GameObject& depotExit = ln::buildDepotExit(scene, tex, railStart, entryX);
     const float railY = railStart.y;
-    const Vec3 stationAt{entryX + ln::kStationHalfLength, railY - ln::kStationRailY, ln::kMainTrackZ - ln::kStationTrackZ};
+    const Vec3 stationAt{entryX + ln::kStationHalfLength, railY - ln::kStationRailY,
+                         ln::kMainTrackZ - ln::kStationTrackZ};
     const ln::StationParts station = ln::buildStation(scene, tex, stationAt);
     // Every line starts with a straight tunnel, so it may wait beyond the first station from the start.
     GameObject& straight = ln::buildStraightTunnel(
         scene, tex, {stationAt.x + ln::kStationHalfLength + ln::kStrTunnelHalfLength - 0.77f, railY, ln::kMainTrackZ});
     GameObject& curved = ln::buildCurvedTunnel(scene, tex, {kParkedTurn.x, railY, kParkedTurn.z});
-    GameObject& oborot = ln::buildTurnaround(scene, tex, {kParkedOborot.x, railY + ln::kOborotOffsetY, kParkedOborot.z});
+    GameObject& oborot =
+        ln::buildTurnaround(scene, tex, {kParkedOborot.x, railY + ln::kOborotOffsetY, kParkedOborot.z});
 
     GameObject& line = scene.createObject(ln::kLine);
     GameObject& builderObject = line.createChild(ln::kWayBuilder);

@@ -1,9 +1,9 @@
 // Pieces shared by the line's sections: materials, the track, the tunnel shell, markers.
+#include <cmath>
+
 #include "content/general/line_layout.h"
 #include "content/general/line_mesh.h"
 #include "content/general/line_sections.h"
-
-#include <cmath>
 
 namespace content::line {
 
@@ -27,9 +27,8 @@ void addTrack(MeshBuilder& mb, size_t bedSub, size_t railSub, const std::vector<
     mb.sweep(bedSub, {{-1.6f, -0.18f}, {1.6f, -0.18f}}, path, 3.2f);
     for (float side : {-g, g}) {
         const float w = 0.04f;
-        mb.sweep(railSub,
-                 {{side + w, 0.0f}, {side + w, -0.16f}, {side - w, -0.16f}, {side - w, 0.0f}},
-                 path, 1.0f, true);
+        mb.sweep(railSub, {{side + w, 0.0f}, {side + w, -0.16f}, {side - w, -0.16f}, {side - w, 0.0f}}, path, 1.0f,
+                 true);
     }
 }
 

@@ -41,8 +41,8 @@ enum StationSlot : size_t {
 
 constexpr float kRailY = kStationRailY;
 constexpr float kPlatformY = kStationRailY + kPlatformHeight;
-constexpr float kWallZ = 10.4f;           // the track walls
-constexpr float kVaultSpring = 4.6f;      // where the vault starts, above the platform
+constexpr float kWallZ = 10.4f;       // the track walls
+constexpr float kVaultSpring = 4.6f;  // where the vault starts, above the platform
 constexpr float kVaultRise = 2.6f;
 constexpr float kHalf = kStationHalfLength;
 
@@ -77,8 +77,8 @@ void buildStationModel(MeshBuilder& mb) {
     }
     // The island platform: floor, warning edges and side faces.
     const float pz = kPlatformHalfWidth, px = kPlatformHalfLength;
-    mb.quad(kPlatformFloor, {-px, kPlatformY, pz - 0.5f}, {px, kPlatformY, pz - 0.5f},
-            {px, kPlatformY, -pz + 0.5f}, {-px, kPlatformY, -pz + 0.5f}, 2.5f, 2.5f);
+    mb.quad(kPlatformFloor, {-px, kPlatformY, pz - 0.5f}, {px, kPlatformY, pz - 0.5f}, {px, kPlatformY, -pz + 0.5f},
+            {-px, kPlatformY, -pz + 0.5f}, 2.5f, 2.5f);
     for (float s : {-1.0f, 1.0f}) {
         const float inner = s * (pz - 0.5f), outer = s * pz;
         if (s > 0)
@@ -90,11 +90,11 @@ void buildStationModel(MeshBuilder& mb) {
         // The face down to the track bed, facing the track.
         const float y0 = kRailY - 0.2f;
         if (s > 0)
-            mb.quad(kPlatformSide, {-px, y0, outer}, {px, y0, outer}, {px, kPlatformY, outer},
-                    {-px, kPlatformY, outer}, 2, 2);
+            mb.quad(kPlatformSide, {-px, y0, outer}, {px, y0, outer}, {px, kPlatformY, outer}, {-px, kPlatformY, outer},
+                    2, 2);
         else
-            mb.quad(kPlatformSide, {px, y0, outer}, {-px, y0, outer}, {-px, kPlatformY, outer},
-                    {px, kPlatformY, outer}, 2, 2);
+            mb.quad(kPlatformSide, {px, y0, outer}, {-px, y0, outer}, {-px, kPlatformY, outer}, {px, kPlatformY, outer},
+                    2, 2);
     }
     // The platform's ends step down to the track level.
     for (float s : {-1.0f, 1.0f})
@@ -238,7 +238,7 @@ StationParts buildStation(engine::Scene& scene, const LineTextures& tex, const V
     GameObject& people = st.createChild(kStandingPeople);
     const Color coats[] = {{0.15f, 0.20f, 0.35f, 1}, {0.45f, 0.12f, 0.12f, 1}, {0.25f, 0.25f, 0.25f, 1},
                            {0.55f, 0.45f, 0.25f, 1}, {0.20f, 0.35f, 0.22f, 1}, {0.35f, 0.30f, 0.45f, 1}};
-    const Vec3 spots[] = {{-24, kPlatformY, -2.6f}, {-9, kPlatformY, 1.8f}, {6, kPlatformY, -3.1f},
+    const Vec3 spots[] = {{-24, kPlatformY, -2.6f}, {-9, kPlatformY, 1.8f},  {6, kPlatformY, -3.1f},
                           {21, kPlatformY, 2.4f},   {-16, kPlatformY, 3.0f}, {30, kPlatformY, -1.2f}};
     for (int i = 0; i < 6; ++i) person(people, ("standing_" + std::to_string(i)).c_str(), spots[i], coats[i]);
 

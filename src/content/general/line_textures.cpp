@@ -13,7 +13,9 @@ namespace {
 using engine::Color;
 using engine::TexturePtr;
 
-TexturePtr blank(const std::string& name, int size) { return std::make_shared<engine::Texture>(name, size, size); }
+TexturePtr blank(const std::string& name, int size) {
+    return std::make_shared<engine::Texture>(name, size, size);
+}
 
 Color shade(const Color& c, float f) {
     return {std::clamp(c.r * f, 0.0f, 1.0f), std::clamp(c.g * f, 0.0f, 1.0f), std::clamp(c.b * f, 0.0f, 1.0f), c.a};
@@ -56,8 +58,8 @@ TexturePtr marble(const std::string& name, Color base, Color vein, unsigned seed
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             // Periodic in both directions so the texture tiles without seams.
-            const float turb = std::sin(x * k * 2 + p2) * 0.8f + std::sin(y * k * 3 + p3) * 0.6f +
-                               std::sin((x + y) * k + p1) * 0.5f;
+            const float turb =
+                std::sin(x * k * 2 + p2) * 0.8f + std::sin(y * k * 3 + p3) * 0.6f + std::sin((x + y) * k + p1) * 0.5f;
             const float v = std::pow(std::abs(std::sin((x * k + y * k * 2) + turb * 1.7f + p1)), 12.0f);
             const float g = grain(rng);
             Color c = base + (vein - base) * v;
@@ -137,7 +139,8 @@ LineTextures makeLineTextures() {
             for (int x = 0; x < 64; ++x) {
                 const bool sleeper = (y % 32) < 12;
                 const float g = n(rng);
-                const Color c = sleeper ? Color{0.28f + g, 0.20f + g, 0.14f + g, 1} : Color{0.17f + g, 0.16f + g, 0.15f + g, 1};
+                const Color c =
+                    sleeper ? Color{0.28f + g, 0.20f + g, 0.14f + g, 1} : Color{0.17f + g, 0.16f + g, 0.15f + g, 1};
                 t.trackBed->setPixel(x, y, c);
             }
     }

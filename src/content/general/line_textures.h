@@ -15,7 +15,7 @@ struct LineTextures {
     engine::TexturePtr trackBed;                // sleepers on ballast
     engine::TexturePtr ceiling;
     engine::TexturePtr adsPoster;
-    engine::TexturePtr edgeStrip;               // the platform's warning edge
+    engine::TexturePtr edgeStrip;  // the platform's warning edge
 };
 
 LineTextures makeLineTextures();

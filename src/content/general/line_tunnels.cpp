@@ -100,8 +100,7 @@ CurvedTunnelShape curvedTunnelShape() {
     std::vector<Vec3> poly{{-s.halfLength, 0, s.entryZ}};
     for (const Vec3& p : arc({-s.halfLength + kTurnEntryStub, 0, s.entryZ}, 0.0f, 90.0f, kTurnRadius, 24))
         poly.push_back(p);
-    for (const Vec3& p : arc({s.middleX, 0, s.exitZ + kTurnRadius}, 90.0f, -90.0f, kTurnRadius, 24))
-        poly.push_back(p);
+    for (const Vec3& p : arc({s.middleX, 0, s.exitZ + kTurnRadius}, 90.0f, -90.0f, kTurnRadius, 24)) poly.push_back(p);
     poly.push_back({s.halfLength, 0, s.exitZ});
     s.centreline = resample(poly, 5.0f);
     return s;

@@ -34,12 +34,12 @@ engine::GameObject& buildTurnaround(engine::Scene& scene, const LineTextures& te
     mb.box(4, {kBuffer - 0.35f, railY + 1.0f, z - 0.8f}, {0.1f, 0.25f, 0.25f});
     mb.box(4, {kBuffer - 0.35f, railY + 1.0f, z + 0.8f}, {0.1f, 0.25f, 0.25f});
     mb.box(3, {kBuffer + 12.0f, railY + kTunnelHeight * 0.5f, z}, {0.4f, kTunnelHeight + 0.5f, 2 * kTunnelHalfWidth});
-    model.addComponent<engine::MeshRenderer>(
-        mb.finish(), std::vector{litMaterial("oborot_lining", {1, 1, 1, 1}, tex.tunnelLining),
-                                 litMaterial("oborot_bed", {0.9f, 0.9f, 0.9f, 1}, tex.trackBed),
-                                 litMaterial("oborot_rails", {0.55f, 0.55f, 0.58f, 1}),
-                                 litMaterial("oborot_buffer", {0.55f, 0.45f, 0.12f, 1}),
-                                 lampMaterial("oborot_stop_lamps", {1.0f, 0.1f, 0.05f, 1})});
+    model.addComponent<engine::MeshRenderer>(mb.finish(),
+                                             std::vector{litMaterial("oborot_lining", {1, 1, 1, 1}, tex.tunnelLining),
+                                                         litMaterial("oborot_bed", {0.9f, 0.9f, 0.9f, 1}, tex.trackBed),
+                                                         litMaterial("oborot_rails", {0.55f, 0.55f, 0.58f, 1}),
+                                                         litMaterial("oborot_buffer", {0.55f, 0.45f, 0.12f, 1}),
+                                                         lampMaterial("oborot_stop_lamps", {1.0f, 0.1f, 0.05f, 1})});
     for (float x = kStart + 30.0f; x < kBuffer; x += 60.0f) {
         engine::GameObject& l = model.createChild("oborot_light");
         l.setLocalPosition({x, railY + 3.2f, z});

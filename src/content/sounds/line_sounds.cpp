@@ -11,7 +11,9 @@ namespace {
 
 constexpr float kTwoPi = 6.28318530718f;
 
-std::vector<float> silence(float seconds) { return std::vector<float>(static_cast<size_t>(seconds * kRate), 0.0f); }
+std::vector<float> silence(float seconds) {
+    return std::vector<float>(static_cast<size_t>(seconds * kRate), 0.0f);
+}
 
 // White noise low-passed by a one-pole filter run twice around the buffer, so its end flows into its start.
 std::vector<float> loopedNoise(size_t n, float cutoffHz, unsigned seed) {

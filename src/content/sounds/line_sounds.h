@@ -8,11 +8,11 @@ namespace content::sounds {
 
 inline constexpr int kRate = 22050;
 
-engine::ClipPtr engineHum();       // traction motors' hum, loops; its pitch follows the speed
-engine::ClipPtr runningNoise();    // wheels on rails with joints, loops
-engine::ClipPtr startMove();       // brakes released and the first jolt
-engine::ClipPtr motorStart();      // the motors winding up
-engine::ClipPtr overspeedBeep();   // one beep and a short rest
-engine::ClipPtr stationAmbience(); // people on the platform, loops
+engine::ClipPtr engineHum();        // traction motors' hum, loops; its pitch follows the speed
+engine::ClipPtr runningNoise();     // wheels on rails with joints, loops
+engine::ClipPtr startMove();        // brakes released and the first jolt
+engine::ClipPtr motorStart();       // the motors winding up
+engine::ClipPtr overspeedBeep();    // one beep and a short rest
+engine::ClipPtr stationAmbience();  // people on the platform, loops
 
 }  // namespace content::sounds
