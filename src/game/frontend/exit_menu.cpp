@@ -1,0 +1,47 @@
+// Leaving or resuming a run from the exit panel.
+#include "game/frontend/exit_menu.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "game/depot/control_angar.h"
+#include "game/driving/train_controller.h"
+
+namespace game {
+
+void exit_menu::start() {
+    if (exitBtn) exitBtn->addListener([this] { exitClick(); });
+    if (backToMenuBtn) backToMenuBtn->addListener([this] { backToMenu(); });
+    if (backBtn) backBtn->addListener([this] { backClick(); });
+    if (graphicToggle) graphicToggle->addListener([this](bool on) { graphicClick(on); });
+    // The action is attached already: showing the stored value stores it again.
+    auto& settings = engine().settings();
+    if (graphicToggle && settings.hasKey("simpleGraphics"))
+        graphicToggle->setIsOn(settings.getInt("simpleGraphics") == 1);
+}
+
+void exit_menu::backClick() {
+    if (audioUnit && checkSound) audioUnit->playOneShot(checkSound);
+    gameObject().setActive(false);
+}
+
+void exit_menu::graphicClick(bool on) {
+    engine().settings().setInt("simpleGraphics", on ? 1 : 0);
+}
+
+void exit_menu::exitClick() {
+    engine().app().quit();
+}
+
+void exit_menu::backToMenu() {
+    GoToMainMenu();
+}
+
+void exit_menu::GoToMainMenu() {
+    // The process-wide values would otherwise carry this run into the next one.
+    if (tr_ctrl) tr_ctrl->expFloat = 0.0f;
+    train_controller::controllerPosition = "N";
+    Control_angar::currentTrain = "81-717";
+    engine().scenes().loadScene("Out");
+}
+
+}  // namespace game
