@@ -1,10 +1,346 @@
-// The cab part of the driving scene.
-#include "content/general/general_parts.h"
+// The cab part of the driving scene: the panel, the preparation, station light and sound, cameras, horn, keys.
+#include <string>
+#include <vector>
 
+#include "content/general/cab_names.h"
+#include "content/general/cab_panel.h"
+#include "content/general/general_parts.h"
+#include "content/kit/scene_kit.h"
+#include "content/kit/ui_kit.h"
+#include "content/sounds/cab_sounds.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
 #include "engine/core/scene.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/ui/drag_look.h"
+#include "engine/ui/pointer_handler.h"
+#include "engine/ui/slider.h"
+#include "game/cab/cab_input.h"
+#include "game/cab/cab_ui_switch.h"
+#include "game/cab/camera_effects.h"
+#include "game/cab/camera_position.h"
+#include "game/cab/compl_camera_ctrl.h"
+#include "game/cab/compl_camera_engine.h"
+#include "game/cab/horn_control.h"
+#include "game/cab/light_and_sound_station.h"
+#include "game/cab/light_effects.h"
+#include "game/cab/message_creator.h"
+#include "game/cab/train_prepare.h"
+#include "game/cab/train_systems_control.h"
+#include "game/driving/train_controller.h"
+#include "game/driving/way_builder.h"
 
 namespace content::general {
 
-void buildCab(engine::Scene&) {}
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+
+// The trains' scene names: the train object and its cab and saloon cameras.
+struct TrainCameras {
+    const char* object;
+    const char* cab;
+    const char* salon;
+};
+constexpr TrainCameras k717{"81-717", "cab_cam_717", "indoor_cam_717"};
+constexpr TrainCameras kR143{"r143", "cab_cam_r143", "indoor_cam_r143"};
+constexpr TrainCameras k760{"762", "cab_cam_762", "salon_cam_762"};
+constexpr TrainCameras k720{"722", "cab_cam_722", "salon_cam_722"};
+constexpr TrainCameras k707{"710", "cab_cam_ez", "indoor_cam_ez"};
+constexpr TrainCameras k8p6{"718", "cab_cam_8p6", "indoor_cam_8p6"};
+
+// Markers of the line's pieces that the station light reads.
+constexpr const char* kFrontMarkers[] = {"train_front_radar", "front_radar"};
+
+GameObject* trainCamera(engine::Scene& s, const TrainCameras& t, bool cab) {
+    GameObject* train = s.find(t.object);
+    return train ? train->childByName(cab ? t.cab : t.salon) : nullptr;
+}
+
+engine::DragLook* dragLookOf(GameObject* camera) {
+    if (!camera) return nullptr;
+    auto* look = camera->getComponent<engine::DragLook>();
+    if (!look) {
+        look = &camera->addComponent<engine::DragLook>();
+        look->setEnabled(false);
+    }
+    return look;
+}
+
+engine::AudioSource& sourceOn(GameObject& o) {
+    auto* src = o.getComponent<engine::AudioSource>();
+    return src ? *src : o.addComponent<engine::AudioSource>();
+}
+
+GameObject& findOrCreate(engine::Scene& s, const char* name) {
+    GameObject* o = s.find(name);
+    return o ? *o : s.createObject(name);
+}
+
+GameObject* firstFound(engine::Scene& s, std::initializer_list<const char*> names) {
+    for (const char* n : names)
+        if (GameObject* o = s.find(n)) return o;
+    return nullptr;
+}
+
+engine::TexturePtr headLightMap() {
+    auto t = std::make_shared<engine::Texture>("head_light_map", 64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const float dx = (static_cast<float>(x) - 31.5f) / 32.0f, dy = (static_cast<float>(y) - 24.0f) / 40.0f;
+            const float v = std::max(0.15f, 1.0f - (dx * dx + dy * dy));
+            t->setPixel(x, y, {v, v, v * 0.92f, 1});
+        }
+    return t;
+}
+
+// Keys and gamepad buttons of the cab; a key already bound (a scene loaded before) is not bound twice.
+struct Binding {
+    const char* action;
+    std::vector<const char*> keys;
+    const char* help;
+};
+const std::vector<Binding>& bindings() {
+    static const std::vector<Binding> b = {
+        {cab::kActionUp, {"W", "Up", "Pad.DPadUp"}, "controller toward traction"},
+        {cab::kActionDown, {"S", "Down", "Pad.DPadDown"}, "controller toward braking"},
+        {cab::kActionStart, {"Space", "Pad.Start"}, "start the train"},
+        {cab::kActionDoors, {"D", "Pad.X"}, "doors"},
+        {cab::kActionCabLight, {"L", "Pad.DPadLeft"}, "cab light"},
+        {cab::kActionHeadLight, {"F", "Pad.DPadRight"}, "headlight"},
+        {cab::kActionHorn, {"H", "Pad.A"}, "horn (hold)"},
+        {cab::kActionCabView, {"1", "Pad.Y"}, "cab view"},
+        {cab::kActionSalonView, {"2", "Pad.LeftShoulder"}, "saloon view"},
+        {cab::kActionStationView, {"3", "Pad.RightShoulder"}, "station view"},
+        {cab::kActionCameraSetup, {"C", "Pad.RightStick"}, "camera set-up"},
+        {cab::kActionBack, {"Escape", "Pad.Back"}, "exit menu"},
+        {cab::kActionHelp, {"F1", "Pad.LeftStick"}, "show or hide these keys"},
+    };
+    return b;
+}
+
+std::string bindKeys(engine::Input& input) {
+    std::string help;
+    for (const Binding& b : bindings()) {
+        const auto bound = input.keysFor(b.action);
+        std::string keys;
+        for (const char* k : b.keys) {
+            if (std::find(bound.begin(), bound.end(), k) == bound.end()) input.bind(b.action, k);
+            keys += (keys.empty() ? "" : " / ") + std::string(k);
+        }
+        help += keys + "  " + b.help + "\n";
+    }
+    return help;
+}
+
+}  // namespace
+
+void buildCab(engine::Scene& scene) {
+    const auto& snd = sounds::cabSounds();
+    cab::CabPanel ui = cab::buildCabPanel(scene);
+    auto* trainCtrl = scene.findObjectOfType<game::train_controller>(true);
+    auto* builder = scene.findObjectOfType<game::way_builder>(true);
+    auto* messages = scene.findObjectOfType<game::message_creator>(true);
+
+    // Sound sources the panel finds by name.
+    sourceOn(findOrCreate(scene, cab::kLineBg));
+    engine::AudioSource& hum = sourceOn(findOrCreate(scene, cab::kScriptContainer));
+    if (!hum.clip) hum.clip = snd.converterHum;
+    hum.loop = true;
+    hum.volume = 0.5f;
+
+    GameObject& screenLightObject = findOrCreate(scene, cab::kScreenLight);
+    if (!screenLightObject.getComponent<engine::Light>()) {
+        auto& l = screenLightObject.addComponent<engine::Light>();
+        l.type = engine::Light::Type::Directional;
+        l.intensity = 0.35f;
+        l.color = {0.75f, 0.85f, 1.0f, 1};
+        screenLightObject.setEulerAngles({35, 90, 0});
+    }
+    screenLightObject.getComponent<engine::Light>()->setEnabled(false);
+
+    // The station camera rides with the station, looking back along the platform at the arriving train.
+    GameObject* station = scene.find("station");
+    GameObject& stationCamObject =
+        station ? station->createChild(cab::kStationCamera) : scene.createObject(cab::kStationCamera);
+    stationCamObject.setLocalPosition({47.0f, 1.6f, -4.2f});
+    stationCamObject.setLocalEulerAngles({8.0f, -112.0f, 0.0f});
+    stationCamObject.addComponent<engine::Camera>().depth = -1.0f;  // the train cameras draw over it
+    stationCamObject.setActive(false);
+
+    GameObject& systems = scene.createObject(cab::kSystems);
+    engine::AudioSource& general = systems.addComponent<engine::AudioSource>();
+
+    // The station light and sound, switched on by the depot at the start of the run.
+    GameObject& lightObject = scene.createObject(cab::kStationLight);
+    auto& light = lightObject.addComponent<game::light_and_sound_station>();
+    light.setEnabled(false);
+    light.trCtrlScript = trainCtrl;
+    light.frontTrainRadar = firstFound(scene, {kFrontMarkers[0], kFrontMarkers[1]});
+    light.inPoint = scene.find("platform_in");
+    light.outPoint = scene.find("platform_out");
+    light.tunnelStrFirstLightIn = scene.find("tunnel_str_first_light_in");
+    light.tunnelStrFirstLightOut = scene.find("tunnel_str_first_light_out");
+    light.tunnelStrSecondLightIn = scene.find("tunnel_str_second_light_in");
+    light.tunnelStrSecondLightOut = scene.find("tunnel_str_second_light_out");
+    light.tunnelTurnLightIn = scene.find("tunnel_turn_light_in");
+    light.tunnelTurnLightOut = scene.find("tunnel_turn_light_out");
+    light.oborotFLightOut = scene.find("oborot_f_light_out");
+    light.oborotSLightIn = scene.find("oborot_s_light_in");
+    light.oborotSLightOut = scene.find("oborot_s_light_out");
+    if (GameObject* stationAudio = scene.find("station_audio")) {
+        light.generalStationAudio = &sourceOn(*stationAudio);
+        if (!light.generalStationAudio->clip) light.generalStationAudio->clip = snd.stationAmbience;
+        light.generalStationAudio->loop = true;
+        light.generalStationAudio->volume = 0.0f;
+    }
+    if (builder) builder->light_oborot = &light;
+
+    // The light effect that runs ahead of the train out of the depot.
+    if (scene.find(cab::kLightEffect) && light.frontTrainRadar)
+        lightObject.addComponent<game::light_effects>().frontRadar = light.frontTrainRadar;
+
+    // The camera set-up.
+    auto& setup = ui.cameraSetup->addComponent<game::camera_position>();
+    setup.slider = ui.cameraSlider;
+    setup.buttonImg = ui.cameraSetupImage;
+    setup.buttonText = ui.cameraSetupText;
+    setup.setUpButton = &ui::buttonOf(*ui.cameraSetup);
+    setup.camera717 = trainCamera(scene, k717, true);
+    setup.camera_r143 = trainCamera(scene, kR143, true);
+    setup.camera_760 = trainCamera(scene, k760, true);
+    setup.camera_720 = trainCamera(scene, k720, true);
+    setup.camera_707 = trainCamera(scene, k707, true);
+    setup.camera_8p6 = trainCamera(scene, k8p6, true);
+    // Every cab camera sways with the train's speed.
+    for (const auto* t : {&k717, &kR143, &k760, &k720, &k707, &k8p6})
+        if (GameObject* cam = trainCamera(scene, *t, true); cam && !cam->getComponent<game::camera_effects>())
+            cam->addComponent<game::camera_effects>();
+
+    // The cab panel, switched on by the depot at the start of the run.
+    auto& panel = systems.addComponent<game::trainSystemsControl>();
+    panel.setEnabled(false);
+    panel.doorsButton = ui.doors;
+    panel.cabLightButton = ui.cabLight;
+    panel.headLightButton = ui.headLight;
+    panel.trainCabCameraButton = ui.cabView;
+    panel.trainSalonCameraButton = ui.salonView;
+    panel.stationCameraButton = ui.stationView;
+    panel.controllerUp = ui.controllerUp;
+    panel.controllerDown = ui.controllerDown;
+    panel.controllerText = ui.controllerText;
+    panel.controllerHeading = ui.controllerHeading;
+    panel.setupButtonText = ui.cameraSetupText;
+    panel.setupButtonImage = ui.cameraSetupImage;
+    panel.controller_bg = ui.controllerBg;
+    panel.sliderObj = ui.cameraSlider;
+    panel.hornBtnObj = ui.horn;
+    panel.cam_pos_script = &setup;
+    panel.light_st_script = &light;
+    panel.controllerChangeAudio = snd.controllerStep;
+    panel.controller717Audio = snd.controllerStep717;
+    panel.anyChangeAudio = snd.click;
+    panel.camerasChangeAudio = snd.viewClick;
+    panel.r143DoorsOpen = snd.doorsOpenR143;
+    panel.r143DoorsClosed = snd.doorsCloseR143;
+    panel._717dooropen = snd.doorsOpen717;
+    panel._717doorsclose = snd.doorsClose717;
+    panel.pressIndicator = ui.pressureBar;
+    panel.stationCamera = &stationCamObject;
+    panel.compressorBg = ui.systems;
+    panel.tr_ctrl = trainCtrl;
+    panel.camSetup = &ui::buttonOf(*ui.cameraSetup);
+    panel.wallTexture = kit::textures::tiles("head_light_wall", {0.62f, 0.6f, 0.55f, 1}, {0.3f, 0.3f, 0.3f, 1}, 8);
+    panel.lightMap = headLightMap();
+    panel.tunnelStr = scene.find("tunnel_str");
+    panel.tunnelTurn = scene.find("tunnel_turn");
+
+    // The start sequence: waits for the start button from the scene's start on.
+    auto& prepare = systems.addComponent<game::train_prepare>();
+    prepare.start_buttonObj = ui.startButton;
+    prepare.start_button = &ui::buttonOf(*ui.startButton);
+    prepare.doorsBtn = ui.doors;
+    prepare.LightBtn = ui.cabLight;
+    prepare.HeadLbtn = ui.headLight;
+    prepare.controllerBg = ui.controllerBg;
+    prepare.controlPress = ui.pressure;
+    prepare.controlSys = ui.systems;
+    prepare.hornBtnObj = ui.horn;
+    prepare.controller_t = ui.controllerDown;
+    prepare.controller_x = ui.controllerUp;
+    prepare.head_light_button = &ui::buttonOf(*ui.headLight);
+    prepare.cab_light_button = &ui::buttonOf(*ui.cabLight);
+    prepare.controllerText = ui.controllerHeading;
+    prepare.compressorText = ui.compressorText;
+    prepare.generalAudio = &general;
+    prepare.trainAudio = &hum;
+    prepare.compressor_au = snd.compressor;
+    prepare.check_au = snd.check;
+    prepare.beep_au = snd.beep;
+    prepare.akb_img = ui.batteryLamp;
+    prepare.cs_image = ui.secondLamp;
+    prepare.progressBar = ui.pressureBar;
+    prepare.msg_sender = messages;
+    prepare.tr_ctrl = trainCtrl;
+    prepare.trs_control = &panel;
+    prepare.w_build = builder;
+
+    // Look-around.
+    ui.lookArea->addComponent<game::compl_camera_engine>();
+    auto& look = systems.addComponent<game::compl_camera_ctrl>();
+    look.trs_script = &panel;
+    look.cabCam717 = dragLookOf(trainCamera(scene, k717, true));
+    look.salonCam717 = dragLookOf(trainCamera(scene, k717, false));
+    look.cabCam143 = dragLookOf(trainCamera(scene, kR143, true));
+    look.salonCam143 = dragLookOf(trainCamera(scene, kR143, false));
+    look.cabCam760 = dragLookOf(trainCamera(scene, k760, true));
+    look.salonCam760 = dragLookOf(trainCamera(scene, k760, false));
+    look.cabCam720 = dragLookOf(trainCamera(scene, k720, true));
+    look.salonCam720 = dragLookOf(trainCamera(scene, k720, false));
+    look.cabCam707 = dragLookOf(trainCamera(scene, k707, true));
+    look.salonCam707 = dragLookOf(trainCamera(scene, k707, false));
+    look.cabCam8p6 = dragLookOf(trainCamera(scene, k8p6, true));
+    look.salonCam8p6 = dragLookOf(trainCamera(scene, k8p6, false));
+
+    // The horn sounds on its own source so that hiding its button cannot cut it off mid-fade.
+    ui.horn->addComponent<engine::PointerHandler>();
+    auto& horn = ui.horn->addComponent<game::horn_control>();
+    GameObject& hornAudio = systems.createChild("horn_audio");
+    horn.audioSrs = &hornAudio.addComponent<engine::AudioSource>();
+    horn.audioSrs->clip = snd.horn;
+    horn.audioSrs->loop = true;
+    horn.audioSrs->volume = 0.0f;
+
+    // The interface appears with the panel at the start of the run.
+    for (GameObject* target : {ui.ui, ui.lookArea}) {
+        auto& sw = systems.addComponent<game::cab_ui_switch>();
+        sw.panel = &panel;
+        sw.target = target;
+    }
+
+    // Keys and gamepad.
+    auto& keys = systems.addComponent<game::cab_input>();
+    ui.helpText->text = bindKeys(scene.engine().input());
+    keys.presses = {
+        {cab::kActionUp, ui.controllerUp},
+        {cab::kActionDown, ui.controllerDown},
+        {cab::kActionStart, &ui::buttonOf(*ui.startButton)},
+        {cab::kActionDoors, &ui::buttonOf(*ui.doors)},
+        {cab::kActionCabLight, &ui::buttonOf(*ui.cabLight)},
+        {cab::kActionHeadLight, &ui::buttonOf(*ui.headLight)},
+        {cab::kActionCabView, &ui::buttonOf(*ui.cabView)},
+        {cab::kActionSalonView, &ui::buttonOf(*ui.salonView)},
+        {cab::kActionStationView, &ui::buttonOf(*ui.stationView)},
+        {cab::kActionCameraSetup, &ui::buttonOf(*ui.cameraSetup)},
+    };
+    keys.hornAction = cab::kActionHorn;
+    keys.horn = ui.horn->getComponent<engine::PointerHandler>();
+    keys.backAction = cab::kActionBack;
+    keys.exitMenuName = "exit_menu";
+    keys.helpAction = cab::kActionHelp;
+    keys.helpOverlay = ui.help;
+}
 
 }  // namespace content::general

@@ -3,10 +3,15 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/pointer_handler.h"
 
 namespace game {
+
+void cab_input::start() {
+    if (!exitMenu && !exitMenuName.empty()) exitMenu = scene().find(exitMenuName);
+}
 
 void cab_input::update() {
     auto& input = engine().input();

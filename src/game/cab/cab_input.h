@@ -29,11 +29,14 @@ public:
     // Opens the exit menu.
     std::string backAction = "back";
     engine::GameObject* exitMenu = nullptr;
+    // Looked up when the cab starts if no exit menu was given (it may be built after the cab).
+    std::string exitMenuName;
     // Shows and hides the key help.
     std::string helpAction = "help";
     engine::GameObject* helpOverlay = nullptr;
 
 protected:
+    void start() override;
     void update() override;
 
 private:

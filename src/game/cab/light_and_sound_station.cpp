@@ -32,7 +32,17 @@ void light_and_sound_station::blend(float& value, float change, const engine::Co
     if (canRendering) scene().environment().ambientColor = mainColor;
 }
 
+bool light_and_sound_station::wired() const {
+    for (const engine::GameObject* o : {inPoint, outPoint, frontTrainRadar, oborotFLightOut, oborotSLightIn,
+                                        oborotSLightOut, tunnelTurnLightIn, tunnelTurnLightOut, tunnelStrFirstLightIn,
+                                        tunnelStrSecondLightIn, tunnelStrFirstLightOut, tunnelStrSecondLightOut})
+        if (!o) return false;
+    return generalStationAudio && trCtrlScript;
+}
+
 void light_and_sound_station::update() {
+    // A scene without its line's markers has nothing to blend.
+    if (!wired()) return;
     const float x = xOf(frontTrainRadar);
     // Every blend follows the distance run in this frame.
     const float step = trCtrlScript->expFloat * engine().time().deltaTime();

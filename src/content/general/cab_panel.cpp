@@ -1,0 +1,118 @@
+// The layout of the cab panel, in canvas units of the 1920x1080 reference (origin at the centre, y up).
+#include "content/general/cab_panel.h"
+
+#include "content/general/cab_names.h"
+#include "content/kit/ui_kit.h"
+
+namespace content::general::cab {
+
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+namespace palette = ui::palette;
+
+constexpr Color kPanelBg{0.05f, 0.06f, 0.08f, 0.78f};
+constexpr Color kIndicatorOff{0.54509807f, 0.54509807f, 0.54509807f, 1.0f};
+constexpr Color kIndicatorRed{1.0f, 0.0f, 0.0f, 1.0f};
+constexpr Color kIndicatorBlue{0.0f, 0.58431375f, 1.0f, 1.0f};
+constexpr Color kLampOff{0.35f, 0.06f, 0.05f, 1.0f};
+
+// A panel button: its label at child 0 and its indicator lamp, a text, at child 1.
+engine::GameObject& indicatorButton(engine::GameObject& parent, const char* name, Vec2 pos, const char* label,
+                                    Color indicator) {
+    auto& b = ui::button(parent, name, pos, {190, 84}, label, palette::kButtonDark, 26);
+    auto& labelRect = ui::rectOf(*b.child(0));
+    labelRect.anchorMin = labelRect.anchorMax = {0.5f, 0.5f};
+    labelRect.sizeDelta = {190, 40};
+    b.child(0)->setLocalPosition({0, -14, 0});
+    ui::text(b, "indicator", {0, 24}, {190, 30}, "\u25CF", 26, indicator);
+    return b;
+}
+
+}  // namespace
+
+CabPanel buildCabPanel(engine::Scene& scene) {
+    CabPanel p;
+
+    // The look-around area lies under every other control of the game.
+    p.lookCanvas = &ui::canvas(scene, "CabLookCanvas", -10);
+    p.lookArea = &ui::image(*p.lookCanvas, kLookArea, {0, 80}, {1920, 760}, Color::clear());
+    p.lookArea->setActive(false);
+
+    p.canvas = &ui::canvas(scene, kCanvas, 5);
+    p.ui = &ui::fill(*p.canvas, kUi);
+    p.ui->setActive(false);
+    auto& root = *p.ui;
+
+    p.startButton = &ui::button(root, kStartButton, {0, -300}, {380, 120}, "START", palette::kOk, 44);
+
+    // The controller, right of centre.
+    p.controllerBg = &ui::image(root, kControllerBg, {770, -190}, {300, 400}, kPanelBg);
+    p.controllerHeading =
+        &ui::textOf(ui::text(*p.controllerBg, kControllerHeading, {0, 160}, {290, 50}, "", 28, kIndicatorRed));
+    p.controllerText =
+        &ui::textOf(ui::text(*p.controllerBg, kControllerText, {0, 80}, {290, 90}, "N", 72,
+                             Color{1.0f, 0.5568628f, 0.08235294f, 1.0f}, engine::Text::Align::MiddleCenter, true));
+    p.controllerUp =
+        &ui::buttonOf(ui::button(*p.controllerBg, kControllerUp, {0, -40}, {250, 100}, "+  X", palette::kButton, 40));
+    p.controllerDown = &ui::buttonOf(
+        ui::button(*p.controllerBg, kControllerDown, {0, -150}, {250, 100}, "-  T", palette::kDanger, 40));
+    p.controllerUp->interactable = false;
+    p.controllerDown->interactable = false;
+    p.controllerBg->setActive(false);
+
+    // The brake line pressure: a bar that grows to the right from its left end.
+    p.pressure = &ui::image(root, kPressure, {770, -440}, {300, 70}, kPanelBg);
+    ui::text(*p.pressure, "label", {-100, 0}, {90, 60}, "AIR", 26, palette::kTextDim);
+    ui::image(*p.pressure, "track", {35, 0}, {170, 26}, palette::kPanelLight);
+    auto& bar = ui::image(*p.pressure, kPressureBar, {-50, 0}, {40, 26}, palette::kAccent);
+    p.pressureBar = &ui::rectOf(bar);
+    p.pressureBar->pivot = {0.0f, 0.5f};
+    p.pressure->setActive(false);
+
+    // The systems panel: battery and converter lamps, the compressor's state.
+    p.systems = &ui::image(root, kSystemsPanel, {-760, -410}, {360, 150}, kPanelBg);
+    p.batteryLamp = ui::image(*p.systems, kBatteryLamp, {-140, 30}, {36, 36}, kLampOff).getComponent<engine::Image>();
+    ui::text(*p.systems, "akb_label", {-60, 30}, {110, 40}, "BAT", 24, palette::kTextDim);
+    p.secondLamp = ui::image(*p.systems, kSecondLamp, {30, 30}, {36, 36}, kLampOff).getComponent<engine::Image>();
+    ui::text(*p.systems, "cs_label", {110, 30}, {110, 40}, "CONV", 24, palette::kTextDim);
+    p.compressorText = &ui::textOf(ui::text(*p.systems, kCompressorText, {0, -35}, {340, 50}, "", 24, palette::kText));
+    p.systems->setActive(false);
+
+    // The doors and the two lights, along the bottom.
+    p.doors = &indicatorButton(root, kDoorsButton, {-300, -470}, "DOORS", kIndicatorRed);
+    p.cabLight = &indicatorButton(root, kCabLightButton, {-90, -470}, "CAB LIGHT", kIndicatorOff);
+    p.headLight = &indicatorButton(root, kHeadLightButton, {120, -470}, "HEADLIGHT", kIndicatorOff);
+    for (auto* b : {p.doors, p.cabLight, p.headLight}) {
+        ui::buttonOf(*b).interactable = false;
+        b->setActive(false);
+    }
+
+    // The views, top left; the station view is usable only around a correct stop.
+    p.cabView = &indicatorButton(root, kCabViewButton, {-840, 470}, "CAB", kIndicatorBlue);
+    p.salonView = &indicatorButton(root, kSalonViewButton, {-640, 470}, "SALOON", kIndicatorOff);
+    p.stationView = &indicatorButton(root, kStationViewButton, {-440, 470}, "STATION", kIndicatorOff);
+    ui::buttonOf(*p.stationView).interactable = false;
+
+    // The camera set-up: a button with an icon (closed) or a text (open), and its slider.
+    p.cameraSetup = &ui::button(root, kCameraSetup, {-840, 370}, {190, 70}, "", palette::kButtonDark);
+    p.cameraSetupImage =
+        ui::image(*p.cameraSetup, "icon", {0, 0}, {48, 36}, palette::kTextDim).getComponent<engine::Image>();
+    p.cameraSetupText = &ui::textOf(ui::text(*p.cameraSetup, "text", {0, 0}, {190, 60}, "OK", 28));
+    p.cameraSetupText->gameObject().setActive(false);
+    p.cameraSlider = &ui::slider(root, kCameraSlider, {-530, 370}, {380, 56}, 0.0f, 2.0f, 1.0f, false);
+    p.cameraSlider->setActive(false);
+
+    p.horn = &ui::button(root, kHornButton, {330, -470}, {150, 84}, "HORN", palette::kButtonDark, 26);
+    p.horn->setActive(false);
+
+    p.help = &ui::image(root, kHelp, {-760, 40}, {360, 430}, kPanelBg);
+    p.helpText = &ui::textOf(
+        ui::text(*p.help, "keys", {0, 0}, {340, 410}, "", 20, palette::kTextDim, engine::Text::Align::UpperLeft));
+    // Looking around works through the help.
+    p.help->getComponent<engine::Image>()->raycastTarget = false;
+    return p;
+}
+
+}  // namespace content::general::cab

@@ -1,0 +1,91 @@
+// The camera set-up button and slider.
+#include "game/cab/camera_position.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "game/depot/control_angar.h"
+
+namespace game {
+
+namespace {
+void show(engine::Component* c, bool on) {
+    if (c) c->gameObject().setActive(on);
+}
+}  // namespace
+
+camera_position::Offsets camera_position::offsetsFor(const std::string& train) {
+    using engine::Vec3;
+    if (train == "81-717") return {Vec3(0, 0, 0.7f), Vec3(0, 0, -0.7f)};
+    if (train == "R143") return {Vec3(0.15f, 0, 0), Vec3(-1.0f, 0, 0)};
+    if (train == "81-760") return {Vec3(0, 0, 0.4f), Vec3(0, 0, -0.7f)};
+    if (train == "81-720") return {Vec3(0, 0, 0.7f), Vec3(0, 0, -0.4f)};
+    if (train == "81-707") return {Vec3(0, 0, 0.11f), Vec3(0, 0, -1.4f)};
+    if (train == "81-717.6") return {Vec3(0, 0, 0.4f), Vec3(0, 0, -0.7f)};
+    return {Vec3(0.0f), Vec3(0.0f)};
+}
+
+engine::GameObject* camera_position::currentCamera() const {
+    const std::string& train = Control_angar::currentTrain;
+    if (train == "81-717") return camera717;
+    if (train == "R143") return camera_r143;
+    if (train == "81-760") return camera_760;
+    if (train == "81-720") return camera_720;
+    if (train == "81-707") return camera_707;
+    if (train == "81-717.6") return camera_8p6;
+    return nullptr;
+}
+
+void camera_position::start() {
+    positionSlider = slider->getComponent<engine::Slider>();
+    if (!positionSlider) positionSlider = slider->getComponentInChildren<engine::Slider>(true);
+    setUpButton->addListener([this] { buttonClick(); });
+}
+
+void camera_position::buttonClick() {
+    essent += 1;
+    if (essent == 1) {
+        slider->setActive(true);
+        show(buttonImg, false);
+        show(buttonText, true);
+        canChange = true;
+    } else if (essent == 2) {
+        slider->setActive(false);
+        show(buttonImg, true);
+        show(buttonText, false);
+        essent = 0;
+        canChange = false;
+    }
+}
+
+void camera_position::update() {
+    if (!canChange) return;
+    engine::GameObject* cam = currentCamera();
+    if (!cam) return;
+    // The three places are taken once per scene, at the first opening.
+    if (!once) {
+        const engine::Vec3 p = cam->localPosition();
+        const Offsets o = offsetsFor(Control_angar::currentTrain);
+        toRight = p + o.toRight;
+        toLeft = p + o.toLeft;
+        starterPosition = p;
+        once = true;
+    }
+    const float s = positionSlider->value();
+    if (s >= 1.0f) {
+        spFloat = s - 1.0f;
+        const float t = std::clamp(spFloat, 0.0f, 1.0f);
+        cam->setLocalPosition(starterPosition + (toLeft - starterPosition) * t);
+    }
+    if (positionSlider->value() < 1.0f) {
+        spFloat = positionSlider->value();
+        const float t = std::clamp(spFloat, 0.0f, 1.0f);
+        cam->setLocalPosition(toRight + (starterPosition - toRight) * t);
+    }
+}
+
+}  // namespace game
