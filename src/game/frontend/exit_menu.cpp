@@ -1,6 +1,8 @@
 // Leaving or resuming a run from the exit panel.
 #include "game/frontend/exit_menu.h"
 
+#include <string>
+
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "game/depot/control_angar.h"
@@ -39,8 +41,10 @@ void exit_menu::backToMenu() {
 void exit_menu::GoToMainMenu() {
     // The process-wide values would otherwise carry this run into the next one.
     if (tr_ctrl) tr_ctrl->expFloat = 0.0f;
-    train_controller::controllerPosition = "N";
-    Control_angar::currentTrain = "81-717";
+    // Assigned from strings, not literals: g++ 12 at -O3 warns falsely (-Wrestrict) on literal assignment.
+    static const std::string neutral = "N", firstTrain = "81-717";
+    train_controller::controllerPosition = neutral;
+    Control_angar::currentTrain = firstTrain;
     engine().scenes().loadScene("Out");
 }
 
