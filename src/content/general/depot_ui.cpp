@@ -87,7 +87,7 @@ void buildInterface(engine::Scene& scene, const DepotObjects& objects) {
     // 0: the drag area that turns the depot model.
     GameObject& viewport = ui::fill(root, "scroll_viewPort");
     viewport.addComponent<engine::Image>().color = {0, 0, 0, 0};
-    viewport.addComponent<engine::PointerHandler>();
+    viewport.addComponent<engine::PointerHandler>().dragsTurnLooks = true;
     viewport.addComponent<game::scroll_port>();
 
     // 1: the shown train, with the carousel and its arrows.

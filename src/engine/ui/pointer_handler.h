@@ -12,6 +12,9 @@ class PointerHandler : public Component {
 public:
     using Action = std::function<void()>;
 
+    // A drag that starts on this area also turns the enabled drag-look components (a look-around area).
+    bool dragsTurnLooks = false;
+
     void addPointerDown(Action a) { onDown_.push_back(std::move(a)); }
     void addPointerUp(Action a) { onUp_.push_back(std::move(a)); }
     void pointerDown() {

@@ -163,7 +163,10 @@ void UiEvents::handle(const PointerEvent& e, const std::vector<Scene*>&, Engine&
             pointerDown_ = true;
             lastPointer_ = e.screen;
             lastHit_ = hit;
-            dragLooking_ = hit == nullptr || (over == nullptr && nearestUp<PointerHandler>(hit) == nullptr);
+            if (auto* area = nearestUp<PointerHandler>(hit); over == nullptr && area != nullptr)
+                dragLooking_ = area->dragsTurnLooks;
+            else
+                dragLooking_ = hit == nullptr || over == nullptr;
             if (auto* ph = nearestUp<PointerHandler>(hit); ph && ph->isActiveAndEnabled())
                 FrameDispatcher::runGuarded(engine, *ph, "pointerDown", [ph] { ph->pointerDown(); });
             if (over && over->isActiveAndEnabled() && over->interactable) {

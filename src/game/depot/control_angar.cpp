@@ -314,9 +314,9 @@ void Control_angar::deselectAllLines() {
 }
 
 void Control_angar::showLineBgInit() {
-    // A press while the screen is already going black (or clearing after the placement)
-    // would start the fade over the placed train; the fade runs once.
-    if (canStartShowLineBg || counter_lineBg > 0.0f) return;
+    // The fade to the line runs once: a press while the screen goes black or clears again, or once
+    // the train stands on the line, would fade over the run and place another train's cars.
+    if (canStartShowLineBg || counter_lineBg > 0.0f || onLine_) return;
     canStartShowLineBg = true;
 }
 
@@ -359,6 +359,7 @@ void Control_angar::goToLine() {
         setShown(camerasOf(currentTrain).cab, true);
     }
 
+    onLine_ = true;
     setShown(informatorBtn, true);
     if (trainControlScript) trainControlScript->setEnabled(true);
     if (directLight) directLight->setEnabled(false);

@@ -125,6 +125,8 @@ private:
     void levelClick(int line);
     engine::Image* lineEntryImage(int line) const;
     engine::GameObject* ownChild(size_t index) const;
+
+    bool onLine_ = false;  // goToLine has run
 };
 
 }  // namespace game
