@@ -6,6 +6,7 @@
 #include "content/general/depot_layout.h"
 #include "content/general/depot_sounds.h"
 #include "content/kit/ui_kit.h"
+#include "content/scenes/exit_menu_builder.h"
 #include "content/trains/train_looks.h"
 #include "content/trains/train_pictures.h"
 #include "engine/audio/audio_source.h"
@@ -17,6 +18,7 @@
 #include "game/depot/scroll_port.h"
 #include "game/depot/test.h"
 #include "game/depot/trains_rotator.h"
+#include "game/frontend/exit_menu.h"
 #include "game/shared/train_id.h"
 
 namespace content::general::depot {
@@ -190,6 +192,10 @@ void buildInterface(engine::Scene& scene, const DepotObjects& objects) {
     mover.journeyTime = 3.2f;
     overlay.setActive(false);
 
+    // The exit menu, over the depot and the run, under the fade.
+    GameObject& exitCanvas = ui::canvas(scene, "exit_canvas", 90);
+    game::exit_menu& exitMenu = content::buildExitMenu(exitCanvas);
+
     // The carousel.
     carousel.next_btn = &next;
     carousel.prev_btn = &prev;
@@ -225,6 +231,7 @@ void buildInterface(engine::Scene& scene, const DepotObjects& objects) {
     depot.scroll_viewPort = &viewport;
     depot.directLight = objects.directLight;
     depot.trains_select = &carousel;
+    depot.exit_menu = &exitMenu.gameObject();
     // Cameras by carousel index: "81-717", "81-760", "R143", "81-720", "81-707", "81-717.6".
     depot.cabCam717 = objects.cabCameras[0], depot.salonCam717 = objects.salonCameras[0];
     depot.cabCam760 = objects.cabCameras[1], depot.salonCam760 = objects.salonCameras[1];

@@ -5,6 +5,8 @@
 #include "engine/core/component.h"
 #include "engine/core/scene.h"
 #include "game/depot/control_angar.h"
+#include "game/driving/train_controller.h"
+#include "game/frontend/exit_menu.h"
 
 namespace content::general {
 
@@ -42,7 +44,10 @@ void wireGeneral(engine::Scene& scene) {
     depot->informatorBtn = scene.find("informatorBtn");
     for (engine::GameObject* o : {depot->camSetup, depot->informatorBtn})
         if (o) o->setActive(false);
-    depot->exit_menu = scene.find("exit_menu");
+    // The exit menu clears the speed of the train it leaves.
+    if (auto* menu = scene.findObjectOfType<game::exit_menu>(true); menu && !menu->tr_ctrl)
+        if (engine::GameObject* root = scene.find("start_position_head"))
+            menu->tr_ctrl = root->getComponent<game::train_controller>();
 }
 
 }  // namespace content::general

@@ -273,7 +273,13 @@ TEST(ControlAngar, GoFadesOnceAndPlacesTheTrainOnceHoweverOftenItIsPressed) {
 
 TEST(ControlAngar, GoingToTheLineHidesTheDepotAndShowsTheRun) {
     Depot d;
+    // The station light would take the ambient light over as soon as it runs.
+    engine::Component* stationLight = d.depot->lSounsScript;
+    d.depot->lSounsScript = nullptr;
     d.goToLine(4);
+    if (stationLight) {
+        EXPECT_FALSE(stationLight->enabled());
+    }
     EXPECT_FALSE(d.h.active("depo"));
     for (size_t i = 0; i <= 8; ++i) EXPECT_FALSE(d.ownChild(i).activeSelf()) << i;
     EXPECT_TRUE(d.ownChild(9).activeSelf());
@@ -320,9 +326,8 @@ TEST(ControlAngar, DragAreaTurnsTheDepotModelOnlyWhileHeld) {
 
 TEST(ControlAngar, ExitButtonsOpenTheExitMenu) {
     Depot d;
-    engine::GameObject& menu = d.h.scene()->createObject("exit_menu_probe");
-    menu.setActive(false);
-    d.depot->exit_menu = &menu;
+    engine::GameObject& menu = d.h.get("exit_canvas/exit_menu");
+    EXPECT_FALSE(menu.activeSelf());
     ASSERT_TRUE(d.h.click(kRoot + "/top_bar/exit"));
     EXPECT_TRUE(menu.activeSelf());
     menu.setActive(false);

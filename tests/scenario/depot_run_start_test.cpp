@@ -1,0 +1,111 @@
+// A player's way from the main menu's new game through the depot onto the line: every train, every
+// line, looking into the cab and the saloon on the way, until the run's systems are on.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/game_scenes.h"
+#include "content/translations/translation_setup.h"
+#include "engine/backend/headless/harness.h"
+#include "engine/core/scene.h"
+#include "game/depot/control_angar.h"
+#include "game/depot/trains_rotator.h"
+#include "game/driving/train_controller.h"
+#include "game/texts/text_translation_hub.h"
+
+namespace {
+
+const std::string kRoot = "depot_canvas/Control_angar";
+const std::string kPanel = kRoot + "/line_panel";
+
+struct Choice {
+    int steps;  // presses of the next-train arrow
+    const char* train;
+    const char* trainObject;
+    const char* cabCamera;
+    int line;
+};
+constexpr Choice kChoices[] = {
+    {0, "81-717", "81-717", "cab_cam_717", 1}, {1, "81-760", "762", "cab_cam_762", 2},
+    {2, "R143", "r143", "cab_cam_r143", 3},    {3, "81-720", "722", "cab_cam_722", 4},
+    {4, "81-707", "710", "cab_cam_ez", 5},     {5, "81-717.6", "718", "cab_cam_8p6", 3},
+};
+
+std::string sceneName(engine::Harness& h) {
+    return h.scene() ? h.scene()->name() : "";
+}
+
+engine::Component* componentNamed(engine::Scene& scene, const std::string& type) {
+    for (engine::Component* c : scene.components())
+        if (c->typeName() == type) return c;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(DepotScenario, FromNewGameThroughTheDepotOntoTheLineWithEachTrain) {
+    for (const Choice& c : kChoices) {
+        SCOPED_TRACE(c.train);
+        engine::Harness h;
+        content::registerScenes(h.engine());
+        content::translations::prepareLanguage(h.engine(), "en");
+        game::Control_angar::currentTrain = "81-717";
+        h.load("menu");
+        h.step();
+        ASSERT_TRUE(h.click("Canvas/Menu/MainButtons/NewGame"));
+        ASSERT_TRUE(h.stepUntil([&] { return sceneName(h) == "general"; }, 20.0f));
+        h.step(2);
+
+        // The depot opens on the first train, with the run's systems still off.
+        engine::Scene& scene = *h.scene();
+        engine::Component* panel = componentNamed(scene, "trainSystemsControl");
+        engine::Component* stationLight = componentNamed(scene, "light_and_sound_station");
+        ASSERT_NE(panel, nullptr);
+        ASSERT_NE(stationLight, nullptr);
+        EXPECT_FALSE(panel->enabled());
+        EXPECT_FALSE(stationLight->enabled());
+        EXPECT_TRUE(h.active("depo"));
+        EXPECT_EQ(h.text(kRoot + "/train_card/name_train"), "81-717(M)/L20");
+
+        for (int i = 0; i < c.steps; ++i) ASSERT_TRUE(h.click(kRoot + "/train_card/next_train"));
+        EXPECT_EQ(game::Control_angar::currentTrain, c.train);
+        h.advance(1.0f);  // the camera glides to the train
+
+        // A look into the cab, across to the saloon, and back to the selection.
+        ASSERT_TRUE(h.click(kRoot + "/cab_cam"));
+        EXPECT_TRUE(h.active(c.cabCamera));
+        ASSERT_TRUE(h.click(kRoot + "/salon_cam"));
+        EXPECT_FALSE(h.active(c.cabCamera));
+        ASSERT_TRUE(h.click(kRoot + "/salonToAngar"));
+
+        // The line panel: its entries carry the lines' translated names.
+        ASSERT_TRUE(h.click(kRoot + "/selector_btn"));
+        h.advance(1.0f);
+        auto* hub = game::TextTranslationHub::find(h.engine());
+        ASSERT_NE(hub, nullptr);
+        const std::string entry = kPanel + "/line_list/viewport/content/line_" + std::to_string(c.line);
+        const std::string lineName = hub->GetTextById("@line_" + std::to_string(c.line) + "_name");
+        EXPECT_EQ(h.text(entry + "/name"), lineName);
+        ASSERT_TRUE(h.click(entry));
+        ASSERT_TRUE(h.click(kPanel + "/route_controls/go"));
+
+        ASSERT_TRUE(h.stepUntil([&] { return panel->enabled(); }, 4.0f));
+        auto* depot = scene.findObjectOfType<game::Control_angar>(true);
+        EXPECT_EQ(depot->lineIndex, c.line);
+        EXPECT_TRUE(stationLight->enabled());
+        EXPECT_FALSE(h.active("depo"));
+        EXPECT_TRUE(h.active(c.cabCamera));
+        EXPECT_EQ(h.get("start_position_head_car").child(0)->name(), c.trainObject);
+        EXPECT_TRUE(h.active("camSetup"));
+        EXPECT_TRUE(h.active("informatorBtn"));
+
+        // The screen clears over the train standing on the start position.
+        h.advance(2.0f);
+        EXPECT_FALSE(h.active("fade_canvas/go_to_line_bg"));
+        EXPECT_TRUE(h.active(kRoot + "/run_ui/exit_line"));
+        EXPECT_NE(h.text(kRoot + "/run_caption/text").find(lineName), std::string::npos);
+        auto* train = h.get("start_position_head").getComponent<game::train_controller>();
+        ASSERT_NE(train, nullptr);
+        EXPECT_EQ(train->expFloat, 0.0f);
+    }
+}
