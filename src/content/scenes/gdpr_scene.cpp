@@ -8,20 +8,16 @@
 namespace content {
 
 namespace {
-// Lines are broken by hand to fit the dialog.
+// The text widget wraps the lines; paragraphs are kept apart by blank lines.
 constexpr const char* kConsent =
-    "Deepline keeps your settings, your chosen language and the\n"
-    "announcements you record with the microphone in its data\n"
-    "folder on this computer.\n\n"
-    "To play, please agree that the game stores these files.\n"
-    "Nothing is sent anywhere. You can read this notice again\n"
-    "from the main menu.";
+    "Deepline keeps your settings, your chosen language and the announcements you record with the "
+    "microphone in its data folder on this computer.\n\n"
+    "To play, please agree that the game stores these files. Nothing is sent anywhere. "
+    "You can read this notice again from the main menu.";
 constexpr const char* kViewOnly =
-    "Deepline keeps your settings, your chosen language and the\n"
-    "announcements you record with the microphone in its data\n"
-    "folder on this computer.\n\n"
-    "Nothing is sent anywhere. Deleting the data folder removes\n"
-    "everything the game has stored.";
+    "Deepline keeps your settings, your chosen language and the announcements you record with the "
+    "microphone in its data folder on this computer.\n\n"
+    "Nothing is sent anywhere. Deleting the data folder removes everything the game has stored.";
 }  // namespace
 
 void buildGdpr(engine::Scene& scene) {

@@ -24,9 +24,9 @@ using engine::GameObject;
 using engine::Text;
 
 GameObject& menuButton(GameObject& parent, std::string name, float y, const std::string& id, std::string fallback,
-                       float height = 100) {
+                       float height = 100, int fontSize = 40) {
     GameObject& b = front::labelledButton(parent, std::move(name), {0, y}, {520, height}, id, std::move(fallback),
-                                          engine::Color::white(), 40);
+                                          engine::Color::white(), fontSize);
     // The colour lives in the button's normal colour, which the menu swaps to mark an open panel.
     ui::buttonOf(b).colors.normalColor = game::menu::kIdleColor;
     return b;
@@ -51,7 +51,8 @@ void buildMenu(engine::Scene& scene) {
     ui::image(backdrop, "Logo", {360, 170}, {340, 340}, engine::Color::white(), front::logoTexture());
     ui::text(backdrop, "GameTitle", {360, -70}, {900, 130}, "DEEPLINE", 110, ui::palette::kText,
              Text::Align::MiddleCenter, true);
-    ui::text(backdrop, "Tagline", {360, -160}, {900, 50}, "underground driver", 34, ui::palette::kTextDim);
+    front::label(backdrop, "Tagline", {360, -160}, {900, 50}, "menu_tagline", "underground driver", 34,
+                 ui::palette::kTextDim);
 
     // 1: the maker's pages (hidden while their addresses are not set).
     GameObject& footer = ui::rect(root, "Footer", {360, -470}, {1000, 80});
@@ -98,7 +99,7 @@ void buildMenu(engine::Scene& scene) {
     menuButton(column, "Quality", 40, "menu_quality", "Quality");
     menuButton(column, "About", -80, "menu_about", "About");
     menuButton(column, "Exit", -200, "menu_exit", "Exit");
-    GameObject& privacy = menuButton(column, "Privacy", -330, "menu_consent", "Privacy", 70);
+    GameObject& privacy = menuButton(column, "Privacy", -330, "menu_consent", "Privacy", 70, 30);
 
     // 4: the About panel.
     GameObject& about = ui::image(root, "About", {360, 40}, {980, 680}, ui::palette::kPanel);

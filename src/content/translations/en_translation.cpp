@@ -138,6 +138,7 @@ const char* const kEnglish = R"qor($lang:English
 @quality_ultra:Ultra
 @menu_simple_graphics:Simple graphics
 @menu_reflections:Reflections
+@menu_tagline:underground driver
 @menu_consent:Privacy
 @about_title:About Deepline
 @about_text:Deepline is a game about driving an underground train.

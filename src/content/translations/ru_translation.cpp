@@ -138,6 +138,7 @@ const char* const kRussian = R"qor($lang:Русский
 @quality_ultra:Ультра
 @menu_simple_graphics:Упрощённая графика
 @menu_reflections:Отражения
+@menu_tagline:машинист метро
 @menu_consent:Конфиденциальность
 @about_title:Об игре Deepline
 @about_text:Deepline - игра о вождении поезда метро.

@@ -83,6 +83,7 @@ inline constexpr const char* kKnownTextIds[] = {
     "@about_text",
     "@about_close",
     "@menu_consent",
+    "@menu_tagline",
     "@load_title",
     "@exit_title",
     "@exit_quit",
