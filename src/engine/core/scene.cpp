@@ -56,15 +56,19 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
     return ref;
 }
 
+namespace {
+// Depth first, without a heap-allocated stack: components look objects up by name every frame.
+GameObject* findIn(GameObject& o, std::string_view name) {
+    if (o.name() == name && !o.destroyed()) return &o;
+    for (size_t i = 0; i < o.childCount(); ++i)
+        if (GameObject* found = findIn(*o.child(i), name)) return found;
+    return nullptr;
+}
+}  // namespace
+
 GameObject* Scene::find(std::string_view name) const {
-    std::vector<GameObject*> stack;
-    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
-    while (!stack.empty()) {
-        GameObject* o = stack.back();
-        stack.pop_back();
-        if (o->name() == name && !o->destroyed()) return o;
-        for (size_t i = o->childCount(); i > 0; --i) stack.push_back(o->child(i - 1));
-    }
+    for (const auto& r : roots_)
+        if (GameObject* found = findIn(*r, name)) return found;
     return nullptr;
 }
 
