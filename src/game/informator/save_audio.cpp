@@ -6,11 +6,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 
 #include "engine/core/engine.h"
@@ -64,9 +66,12 @@ struct FileCloser {
 }  // namespace
 
 int16_t SaveAudio::toPcm16(float v) {
-    if (std::isnan(v)) return 0;
-    const float held = std::clamp(v, -1.0f, 1.0f);
-    return static_cast<int16_t>(held * 32767.0f);
+    // Scaled first and held after, in a form that lets the conversion loop vectorise; within
+    // -1 ... 1 the product is never held, and a NaN survives both holds and is cleared.
+    float scaled = std::max(v * 32767.0f, -32767.0f);
+    scaled = std::min(scaled, 32767.0f);
+    scaled = scaled == scaled ? scaled : 0.0f;
+    return static_cast<int16_t>(static_cast<int32_t>(scaled));
 }
 
 bool SaveAudio::Save(engine::Engine& engine, std::string filename, const engine::AudioClip& clip) {
@@ -112,9 +117,19 @@ int SaveAudio::CreateEmpty(const std::string& filepath) {
 
 void SaveAudio::ConvertAndWrite(int file, const engine::AudioClip& clip, const std::string& filepath) {
     const std::vector<float>& samples = clip.data();
-    std::vector<uint8_t> bytes(samples.size() * 2);
-    for (size_t i = 0; i < samples.size(); ++i) put16(&bytes[2 * i], static_cast<uint16_t>(toPcm16(samples[i])));
-    writeAllAt(file, bytes.data(), bytes.size(), HEADER_SIZE, filepath);
+    const size_t size = samples.size() * 2;
+    // Every byte is written below, so the buffer is left uninitialised.
+    const std::unique_ptr<uint8_t[]> bytes(new uint8_t[size]);
+    uint8_t* out = bytes.get();
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const int16_t v = toPcm16(samples[i]);
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(out + 2 * i, &v, 2);
+        } else {
+            put16(out + 2 * i, static_cast<uint16_t>(v));
+        }
+    }
+    writeAllAt(file, out, size, HEADER_SIZE, filepath);
 }
 
 void SaveAudio::WriteHeader(int file, const engine::AudioClip& clip, const std::string& filepath) {
