@@ -10,5 +10,10 @@ inline constexpr const char* kStatus = "mainText";
 inline constexpr const char* kFirstButton = "msgFirstBtn";
 inline constexpr const char* kSecondButton = "msgSecondBtn";
 inline constexpr const char* kSettingsButton = "settingsBtn";
+// The "81-760" route displays, under the "model" object of its head car and of its second car,
+// and the object under informatorBtn that writes them when the run starts.
+inline constexpr const char* kGenText = "GenText";
+inline constexpr const char* kSecondText = "secondText";
+inline constexpr const char* kRouteDisplays = "informator760";
 
 }  // namespace content::general::recorder

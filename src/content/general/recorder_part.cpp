@@ -1,11 +1,18 @@
 // The recorder part of the driving scene: the announcement panel, its button, and the
 // component that records, saves and plays the two messages.
+#include <algorithm>
+
 #include "content/general/general_parts.h"
 #include "content/general/recorder_names.h"
+#include "content/kit/scene_kit.h"
 #include "content/kit/ui_kit.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene.h"
+#include "engine/render/text_mesh.h"
+#include "game/depot/control_angar.h"
+#include "game/informator/informator760.h"
 #include "game/informator/informator_control.h"
+#include "game/shared/train_id.h"
 
 namespace content::general {
 
@@ -32,6 +39,16 @@ constexpr Vec2 kSecondPos{0, -60};
 constexpr Vec2 kSettingsPos{0, -172};
 constexpr Vec2 kSettingsSize{440, 80};
 
+// The "81-760" route displays: one above the windscreen at each cab end, in the car's model frame
+// (+x towards the cab end, +y up, origin in the middle of the body).
+constexpr float k760HalfLength = 22.53f * 0.5f;
+constexpr engine::Vec3 kDisplayPos{k760HalfLength + 0.04f, 1.62f, 0.0f};
+// Facing ahead of the cab end, read from in front of it.
+constexpr engine::Vec3 kDisplayEuler{0, -90, 0};
+constexpr float kDisplayCharSize = 0.13f;
+constexpr engine::Vec3 kBoardSize{1.7f, 0.22f, 0.02f};
+constexpr Color kDisplayAmber{1.0f, 0.62f, 0.1f, 1.0f};
+
 // A button whose colour comes from its colour set alone (the image stays white), so that the
 // recorder's blue and red sets show as they are.
 GameObject& tintedButton(GameObject& parent, std::string name, Vec2 pos, Vec2 size, std::string label, Color normal,
@@ -52,6 +69,38 @@ void microphoneIcon(GameObject& button) {
     ui::image(button, "micBase", {0, -32}, {36, 6}, palette::kText);
     for (size_t i = 0; i < button.childCount(); ++i)
         button.child(i)->getComponent<engine::Image>()->raycastTarget = false;
+}
+
+engine::TextMesh& routeDisplay(GameObject& model, std::string name) {
+    GameObject& display = model.createChild(std::move(name));
+    display.setLocalPosition(kDisplayPos);
+    display.setLocalEulerAngles(kDisplayEuler);
+    auto& text = display.addComponent<engine::TextMesh>();
+    text.characterSize = kDisplayCharSize;
+    text.color = kDisplayAmber;
+    text.bold = true;
+    // A dark board just behind the text.
+    static const auto board = kit::material("route_display_board", {0.03f, 0.03f, 0.035f, 1});
+    kit::box(display, "board", kBoardSize, board, {0, 0, kBoardSize.z});
+    return text;
+}
+
+// The displays sit on the two "81-760" cars of the depot model; their writer starts with the
+// recorder's button, that is when the run starts and the line is known.
+void buildRouteDisplays(engine::Scene& scene, GameObject& mainButton) {
+    GameObject* depo = scene.find("depo");
+    auto* depot = scene.findObjectOfType<game::Control_angar>(true);
+    if (!depo || !depot) return;
+    const size_t head = static_cast<size_t>(std::find(game::kDepotOrder.begin(), game::kDepotOrder.end(), "81-760") -
+                                            game::kDepotOrder.begin()) *
+                        2;
+    GameObject* headModel = depo->child(head) ? depo->child(head)->childByName("model") : nullptr;
+    GameObject* secondModel = depo->child(head + 1) ? depo->child(head + 1)->childByName("model") : nullptr;
+    if (!headModel || !secondModel) return;
+    auto& writer = mainButton.createChild(recorder::kRouteDisplays).addComponent<game::informator760>();
+    writer.GenText = &routeDisplay(*headModel, recorder::kGenText);
+    writer.secondText = &routeDisplay(*secondModel, recorder::kSecondText);
+    writer.ctrl_angar = depot;
 }
 
 }  // namespace
@@ -85,6 +134,8 @@ void buildRecorder(engine::Scene& scene) {
     control.secondBtnText = &ui::textOf(second);
     control.settingsBtnText = &ui::textOf(settings);
     control.generalAudio = &audio;
+
+    buildRouteDisplays(scene, mainButton);
 }
 
 }  // namespace content::general

@@ -121,6 +121,7 @@ const char* const kRussian = R"qor($lang:Русский
 @inf_ready:Готов
 @inf_record_txt:Запись
 @inf_recording:Идёт запись
+@inf_record_failed:Запись не удалась - прежняя сохранена
 @settings_button:Настроить
 
 # Главное меню

@@ -63,6 +63,7 @@ inline constexpr const char* kKnownTextIds[] = {
     "@inf_ready",
     "@inf_record_txt",
     "@inf_recording",
+    "@inf_record_failed",
     "@settings_button",
     // Fixed labels of the front end (TextProcessingComponent ids, with their "@")
     "@menu_new_game",
