@@ -140,3 +140,18 @@ TEST(FrontendMenu, NewGameFadesToBlackAndLoadsTheDrivingSceneWithABar) {
     EXPECT_EQ(hints.front(), "");
     EXPECT_EQ(hints.back(), "Almost there: opening the depot...");
 }
+
+TEST(FrontendMenu, FromTheRunsExitPanelThroughTheTransitSceneBackToTheMenu) {
+    MenuFixture f;
+    ASSERT_TRUE(f.h.click("Canvas/Menu/MainButtons/NewGame"));
+    ASSERT_TRUE(reach(f.h, "general", 10.0f));
+    engine::GameObject* topBar = f.h.engine().scenes().findObject("top_bar");
+    ASSERT_NE(topBar, nullptr);
+    ASSERT_TRUE(f.h.click(topBar->path() + "/exit"));
+    ASSERT_TRUE(f.h.active("exit_canvas/exit_menu"));
+    EXPECT_EQ(f.h.text("exit_canvas/exit_menu/Card/BackToMenu"), "Main menu");
+    ASSERT_TRUE(f.h.click("exit_canvas/exit_menu/Card/BackToMenu"));
+    EXPECT_EQ(sceneName(f.h), "Out");
+    ASSERT_TRUE(reach(f.h, "menu"));
+    EXPECT_EQ(f.h.text("Canvas/Menu/MainButtons/NewGame/Text"), "New game");
+}

@@ -29,7 +29,8 @@ game::exit_menu& buildExitMenu(engine::GameObject& parent) {
     menu.exitBtn = &ui::buttonOf(quit);
     menu.backToMenuBtn = &ui::buttonOf(toMenu);
     menu.backBtn = &ui::buttonOf(back);
-    menu.audioUnit = &root.addComponent<engine::AudioSource>();
+    // The click sounds on after the panel has closed, so its source lives beside the panel.
+    menu.audioUnit = &parent.createChild("exit_menu_sound").addComponent<engine::AudioSource>();
     menu.checkSound = front::clickClip();
     menu.graphicToggle = simple.getComponent<engine::Toggle>();
     root.setActive(false);
