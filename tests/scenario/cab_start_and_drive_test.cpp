@@ -6,9 +6,14 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/light.h"
 #include "engine/ui/button.h"
+#include "engine/ui/drag_look.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/cab/camera_effects.h"
+#include "game/cab/camera_position.h"
+#include "game/cab/compl_camera_ctrl.h"
 #include "game/cab/horn_control.h"
+#include "game/cab/light_and_sound_station.h"
 #include "game/cab/train_prepare.h"
 #include "game/cab/train_systems_control.h"
 
@@ -127,6 +132,38 @@ TEST_F(CabRun, KeysPressTheSameControlsAndTheViewsSwitchCameras) {
     EXPECT_FALSE(horn->audioSrs->isPlaying());
 
     expectNoCabFailures();
+}
+
+// The cab finds the line's markers, the trains' cameras and the tunnels by name: a renamed object shows here.
+TEST_F(CabRun, TheCabIsWiredToTheLineAndTheTrains) {
+    driving_test::loadGeneral(h, "81-717");
+    auto& scenes = h.engine().scenes();
+    auto* light = scenes.findObjectOfType<game::light_and_sound_station>(true);
+    ASSERT_NE(light, nullptr);
+    for (engine::GameObject* marker :
+         {light->inPoint, light->outPoint, light->frontTrainRadar, light->oborotFLightOut, light->oborotSLightIn,
+          light->oborotSLightOut, light->tunnelTurnLightIn, light->tunnelTurnLightOut, light->tunnelStrFirstLightIn,
+          light->tunnelStrFirstLightOut, light->tunnelStrSecondLightIn, light->tunnelStrSecondLightOut})
+        EXPECT_NE(marker, nullptr);
+    EXPECT_NE(light->generalStationAudio, nullptr);
+    EXPECT_EQ(driving_test::builder(h).light_oborot, light);
+
+    auto* setup = scenes.findObjectOfType<game::camera_position>(true);
+    ASSERT_NE(setup, nullptr);
+    for (engine::GameObject* cam : {setup->camera717, setup->camera_r143, setup->camera_760, setup->camera_720,
+                                    setup->camera_707, setup->camera_8p6}) {
+        ASSERT_NE(cam, nullptr);
+        EXPECT_NE(cam->getComponent<game::camera_effects>(), nullptr) << cam->name();
+    }
+    auto* look = scenes.findObjectOfType<game::compl_camera_ctrl>(true);
+    ASSERT_NE(look, nullptr);
+    for (engine::DragLook* d :
+         {look->salonCam717, look->cabCam717, look->salonCam143, look->cabCam143, look->cabCam720, look->salonCam720,
+          look->cabCam760, look->salonCam760, look->salonCam707, look->cabCam707, look->salonCam8p6, look->cabCam8p6})
+        EXPECT_NE(d, nullptr);
+
+    EXPECT_NE(panel().tunnelStr, nullptr);
+    EXPECT_NE(panel().tunnelTurn, nullptr);
 }
 
 TEST_F(CabRun, EscapeOpensTheExitMenu) {
