@@ -30,6 +30,21 @@ engine::GameObject& indicatorButton(engine::GameObject& parent, const char* name
     return b;
 }
 
+// A small camera: body, viewfinder bump and lens, white on clear, tinted by the image colour.
+engine::TexturePtr cameraIcon() {
+    auto t = std::make_shared<engine::Texture>("camera_icon", 32, 24);
+    t->fill(Color::clear());
+    t->fillRect(2, 4, 28, 16, Color::white());
+    t->fillRect(10, 1, 10, 4, Color::white());
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const float dx = static_cast<float>(x) - 15.5f, dy = static_cast<float>(y) - 12.0f;
+            const float r2 = dx * dx + dy * dy;
+            if (r2 < 36.0f && r2 > 12.0f) t->setPixel(x, y, Color::clear());
+        }
+    return t;
+}
+
 }  // namespace
 
 CabPanel buildCabPanel(engine::Scene& scene) {
@@ -45,7 +60,7 @@ CabPanel buildCabPanel(engine::Scene& scene) {
     p.ui->setActive(false);
     auto& root = *p.ui;
 
-    p.startButton = &ui::button(root, kStartButton, {0, -300}, {380, 120}, "START", palette::kOk, 44);
+    p.startButton = &ui::button(root, kStartButton, {0, -200}, {380, 120}, "START", palette::kOk, 44);
 
     // The controller, right of centre.
     p.controllerBg = &ui::image(root, kControllerBg, {770, -190}, {300, 400}, kPanelBg);
@@ -89,27 +104,27 @@ CabPanel buildCabPanel(engine::Scene& scene) {
         b->setActive(false);
     }
 
-    // The views, top left; the station view is usable only around a correct stop.
-    p.cabView = &indicatorButton(root, kCabViewButton, {-840, 470}, "CAB", kIndicatorBlue);
-    p.salonView = &indicatorButton(root, kSalonViewButton, {-640, 470}, "SALOON", kIndicatorOff);
-    p.stationView = &indicatorButton(root, kStationViewButton, {-440, 470}, "STATION", kIndicatorOff);
+    // The views, a row above them; the station view is usable only around a correct stop.
+    p.cabView = &indicatorButton(root, kCabViewButton, {-300, -375}, "CAB", kIndicatorBlue);
+    p.salonView = &indicatorButton(root, kSalonViewButton, {-90, -375}, "SALOON", kIndicatorOff);
+    p.stationView = &indicatorButton(root, kStationViewButton, {120, -375}, "STATION", kIndicatorOff);
     ui::buttonOf(*p.stationView).interactable = false;
 
     // The camera set-up: a button with an icon (closed) or a text (open), and its slider.
-    p.cameraSetup = &ui::button(root, kCameraSetup, {-840, 370}, {190, 70}, "", palette::kButtonDark);
+    p.cameraSetup = &ui::button(root, kCameraSetup, {330, -375}, {150, 84}, "", palette::kButtonDark);
     p.cameraSetupImage =
-        ui::image(*p.cameraSetup, "icon", {0, 0}, {48, 36}, palette::kTextDim).getComponent<engine::Image>();
-    p.cameraSetupText = &ui::textOf(ui::text(*p.cameraSetup, "text", {0, 0}, {190, 60}, "OK", 28));
+        ui::image(*p.cameraSetup, "icon", {0, 0}, {64, 48}, palette::kText, cameraIcon()).getComponent<engine::Image>();
+    p.cameraSetupText = &ui::textOf(ui::text(*p.cameraSetup, "text", {0, 0}, {150, 60}, "OK", 28));
     p.cameraSetupText->gameObject().setActive(false);
-    p.cameraSlider = &ui::slider(root, kCameraSlider, {-530, 370}, {380, 56}, 0.0f, 2.0f, 1.0f, false);
+    p.cameraSlider = &ui::slider(root, kCameraSlider, {330, -300}, {380, 56}, 0.0f, 2.0f, 1.0f, false);
     p.cameraSlider->setActive(false);
 
     p.horn = &ui::button(root, kHornButton, {330, -470}, {150, 84}, "HORN", palette::kButtonDark, 26);
     p.horn->setActive(false);
 
-    p.help = &ui::image(root, kHelp, {-760, 40}, {360, 430}, kPanelBg);
+    p.help = &ui::image(root, kHelp, {-770, -60}, {340, 330}, kPanelBg);
     p.helpText = &ui::textOf(
-        ui::text(*p.help, "keys", {0, 0}, {340, 410}, "", 20, palette::kTextDim, engine::Text::Align::UpperLeft));
+        ui::text(*p.help, "keys", {0, 0}, {320, 310}, "", 19, palette::kTextDim, engine::Text::Align::UpperLeft));
     // Looking around works through the help.
     p.help->getComponent<engine::Image>()->raycastTarget = false;
     return p;

@@ -1,5 +1,7 @@
 // The cab part of the driving scene: the panel, the preparation, station light and sound, cameras, horn, keys.
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/general/cab_names.h"
@@ -104,9 +106,9 @@ struct Binding {
 };
 const std::vector<Binding>& bindings() {
     static const std::vector<Binding> b = {
-        {cab::kActionUp, {"W", "Up", "Pad.DPadUp"}, "controller toward traction"},
-        {cab::kActionDown, {"S", "Down", "Pad.DPadDown"}, "controller toward braking"},
-        {cab::kActionStart, {"Space", "Pad.Start"}, "start the train"},
+        {cab::kActionUp, {"W", "Up", "Pad.DPadUp"}, "traction +"},
+        {cab::kActionDown, {"S", "Down", "Pad.DPadDown"}, "brake +"},
+        {cab::kActionStart, {"Space", "Pad.Start"}, "start"},
         {cab::kActionDoors, {"D", "Pad.X"}, "doors"},
         {cab::kActionCabLight, {"L", "Pad.DPadLeft"}, "cab light"},
         {cab::kActionHeadLight, {"F", "Pad.DPadRight"}, "headlight"},
@@ -116,9 +118,25 @@ const std::vector<Binding>& bindings() {
         {cab::kActionStationView, {"3", "Pad.RightShoulder"}, "station view"},
         {cab::kActionCameraSetup, {"C", "Pad.RightStick"}, "camera set-up"},
         {cab::kActionBack, {"Escape", "Pad.Back"}, "exit menu"},
-        {cab::kActionHelp, {"F1", "Pad.LeftStick"}, "show or hide these keys"},
+        {cab::kActionHelp, {"F1", "Pad.LeftStick"}, "these keys"},
     };
     return b;
+}
+
+// How the help names a key: gamepad buttons short, after the keys.
+std::string shownKey(std::string_view key) {
+    constexpr std::string_view pad = "Pad.";
+    if (key.substr(0, pad.size()) != pad) return std::string(key);
+    key.remove_prefix(pad.size());
+    if (key == "DPadUp") return "pad \u25B2";
+    if (key == "DPadDown") return "pad \u25BC";
+    if (key == "DPadLeft") return "pad \u25C0";
+    if (key == "DPadRight") return "pad \u25B6";
+    if (key == "LeftShoulder") return "pad LB";
+    if (key == "RightShoulder") return "pad RB";
+    if (key == "LeftStick") return "pad L3";
+    if (key == "RightStick") return "pad R3";
+    return "pad " + std::string(key);
 }
 
 std::string bindKeys(engine::Input& input) {
@@ -128,9 +146,9 @@ std::string bindKeys(engine::Input& input) {
         std::string keys;
         for (const char* k : b.keys) {
             if (std::find(bound.begin(), bound.end(), k) == bound.end()) input.bind(b.action, k);
-            keys += (keys.empty() ? "" : " / ") + std::string(k);
+            keys += (keys.empty() ? "" : ", ") + shownKey(k);
         }
-        help += keys + "  " + b.help + "\n";
+        help += b.help + std::string(": ") + keys + "\n";
     }
     return help;
 }
