@@ -25,19 +25,20 @@ namespace palette = ui::palette;
 
 constexpr int kSortingOrder = 30;  // above the cab panel and the driving screen
 
-// The round button at the right edge that opens the panel; the depot shows it when the run starts.
-constexpr Vec2 kButtonPos{880, 150};
+// The round button at the right edge, between the pass-through hint and the information line;
+// the depot shows it when the run starts.
+constexpr Vec2 kButtonPos{880, 300};
 constexpr Vec2 kButtonSize{104, 104};
-// The panel opens to the left of its button.
-constexpr Vec2 kPanelPos{560, 150};
-constexpr Vec2 kPanelSize{500, 470};
-constexpr Vec2 kStatusPos{0, 165};
-constexpr Vec2 kStatusSize{460, 100};
-constexpr Vec2 kMessageSize{440, 96};
-constexpr Vec2 kFirstPos{0, 50};
-constexpr Vec2 kSecondPos{0, -60};
-constexpr Vec2 kSettingsPos{0, -172};
-constexpr Vec2 kSettingsSize{440, 80};
+// The panel opens to the left of its button, above the controller.
+constexpr Vec2 kPanelPos{600, 205};
+constexpr Vec2 kPanelSize{460, 400};
+constexpr Vec2 kStatusPos{0, 140};
+constexpr Vec2 kStatusSize{430, 90};
+constexpr Vec2 kMessageSize{420, 84};
+constexpr Vec2 kFirstPos{0, 45};
+constexpr Vec2 kSecondPos{0, -50};
+constexpr Vec2 kSettingsPos{0, -145};
+constexpr Vec2 kSettingsSize{420, 72};
 
 // The "81-760" route displays: one above the windscreen at each cab end, in the car's model frame
 // (+x towards the cab end, +y up, origin in the middle of the body).
@@ -115,7 +116,7 @@ void buildRecorder(engine::Scene& scene) {
     mainButton.setActive(false);
 
     GameObject& panel = ui::image(root, recorder::kPanel, kPanelPos, kPanelSize, palette::kPanel);
-    GameObject& status = ui::text(panel, recorder::kStatus, kStatusPos, kStatusSize, "", 34);
+    GameObject& status = ui::text(panel, recorder::kStatus, kStatusPos, kStatusSize, "", 32);
     GameObject& first = tintedButton(panel, recorder::kFirstButton, kFirstPos, kMessageSize, "1", palette::kButton, 36);
     GameObject& second =
         tintedButton(panel, recorder::kSecondButton, kSecondPos, kMessageSize, "2", palette::kButton, 36);

@@ -121,7 +121,7 @@ const char* const kEnglish = R"qor($lang:English
 @inf_ready:Ready
 @inf_record_txt:Record
 @inf_recording:Recording
-@inf_record_failed:Recording failed - the previous one is kept
+@inf_record_failed:Recording failed
 @settings_button:Set up
 
 # Main menu

@@ -121,7 +121,7 @@ const char* const kRussian = R"qor($lang:Русский
 @inf_ready:Готов
 @inf_record_txt:Запись
 @inf_recording:Идёт запись
-@inf_record_failed:Запись не удалась - прежняя сохранена
+@inf_record_failed:Запись не удалась
 @settings_button:Настроить
 
 # Главное меню
