@@ -150,7 +150,7 @@ void buildInterface(engine::Scene& scene, const DepotObjects& objects) {
     GameObject& top = ui::rect(root, "top_bar", {0, 470}, {1920, 140});
     GameObject& exit = iconButton(top, "exit", {860, 0}, {130, 110}, icons::close(), pal::kDanger);
     ui::text(top, "title", {0, 0}, {900, 100}, "Deepline", 56, pal::kText, engine::Text::Align::MiddleCenter, true);
-    GameObject& hint = ui::image(top, "turn_hint", {0, -420}, {160, 80}, {1, 1, 1, 0.6f}, icons::turnHint());
+    GameObject& hint = ui::image(top, "turn_hint", {-520, 0}, {120, 60}, {1, 1, 1, 0.6f}, icons::turnHint());
     imageOf(hint).raycastTarget = false;
     GameObject& heading = ui::image(top, "line_heading", {0, -80}, {200, 100}, Color::white(), icons::lineChoice());
     imageOf(heading).raycastTarget = false;
@@ -165,7 +165,7 @@ void buildInterface(engine::Scene& scene, const DepotObjects& objects) {
     for (int i = 10; i <= 21; ++i) ui::fill(root, "reserved_" + std::to_string(i)).setActive(false);
 
     // 22 and 23: which train runs on which line.
-    GameObject& runCaption = ui::image(root, "run_caption", {-660, 500}, {600, 60}, pal::kPanel);
+    GameObject& runCaption = ui::image(root, "run_caption", {40, 500}, {600, 56}, pal::kPanel);
     GameObject& captionText =
         ui::text(runCaption, "text", {20, 0}, {560, 56}, "", 30, pal::kText, engine::Text::Align::MiddleLeft);
     auto& rc = runCaption.addComponent<game::run_caption>();
@@ -173,7 +173,7 @@ void buildInterface(engine::Scene& scene, const DepotObjects& objects) {
     rc.catalogue = &carousel;
     rc.label = captionText.getComponent<engine::Text>();
     runCaption.setActive(false);
-    GameObject& runTrain = ui::image(root, "run_train_icon", {-920, 500}, {90, 50}, Color::white(), icons::train());
+    GameObject& runTrain = ui::image(root, "run_train_icon", {-300, 500}, {90, 50}, Color::white(), icons::train());
     imageOf(runTrain).raycastTarget = false;
     runTrain.setActive(false);
 

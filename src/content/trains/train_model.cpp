@@ -85,8 +85,8 @@ Materials materialsFor(const TrainLook& look) {
     m.under = mat("under", {0.12f, 0.12f, 0.13f, 1});
     m.wheel = mat("wheel", {0.30f, 0.29f, 0.28f, 1});
     m.board = lit("board", {1, 0.7f, 0.2f, 1}, {0.8f, 0.5f, 0.1f, 1});
-    m.dial = lit("dial", {0.6f, 1, 0.7f, 1}, {0.3f, 0.6f, 0.35f, 1});
-    m.dialRed = lit("dial_red", {1, 0.4f, 0.3f, 1}, {0.6f, 0.15f, 0.1f, 1});
+    m.dial = lit("dial", {0.85f, 0.9f, 0.85f, 1}, {0.15f, 0.3f, 0.18f, 1});
+    m.dialRed = lit("dial_red", {0.9f, 0.5f, 0.4f, 1}, {0.3f, 0.08f, 0.05f, 1});
     m.mirror = mat("mirror", {0.8f, 0.85f, 0.9f, 1});
     m.mirror->smoothness = 1.0f;
     return m;
@@ -256,11 +256,12 @@ void cabInterior(MeshBuilder& mb, const Materials& m, const TrainLook& look) {
     // Desk across the cab, a sloping panel with dials, and the driver's seat.
     mb.box(m.desk, {half - 0.95f, kFloor, -inner}, {half - 0.15f, 0.1f, inner});
     mb.boxAt(m.desk, {half - 0.62f, 0.2f, 0.0f}, {0.6f, 0.06f, 2.4f}, {0, 0, -18.0f});
+    // Gauges on the far edge of the panel, and a small screen.
     for (int i = 0; i < 5; ++i) {
-        const float z = 0.95f - 0.42f * static_cast<float>(i);
-        mb.cylinder(i == 2 ? m.dialRed : m.dial, {half - 0.52f, 0.26f, z}, 0.08f, 0.02f, 1, 12);
+        const float z = 0.8f - 0.32f * static_cast<float>(i);
+        mb.cylinder(i == 2 ? m.dialRed : m.dial, {half - 0.38f, 0.31f, z}, 0.045f, 0.015f, 1, 12);
     }
-    mb.box(m.dark, {half - 0.4f, 0.22f, -1.0f}, {half - 0.2f, 0.45f, -0.45f});
+    mb.box(m.dark, {half - 0.36f, 0.22f, -0.95f}, {half - 0.24f, 0.38f, -0.6f});
     mb.box(m.seats, {half - 1.7f, kFloor + 0.25f, 0.05f}, {half - 1.2f, -0.3f, 0.65f});
     mb.box(m.seats, {half - 1.75f, -0.3f, 0.05f}, {half - 1.65f, 0.45f, 0.65f});
     mb.box(m.under, {half - 1.5f, kFloor, 0.25f}, {half - 1.4f, kFloor + 0.25f, 0.45f});
