@@ -9,11 +9,13 @@
 #include "engine/ui/drag_look.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/cab/camera_effects.h"
 #include "game/cab/camera_position.h"
 #include "game/cab/compl_camera_ctrl.h"
 #include "game/cab/horn_control.h"
 #include "game/cab/light_and_sound_station.h"
+#include "game/cab/message_creator.h"
 #include "game/cab/train_prepare.h"
 #include "game/cab/train_systems_control.h"
 
@@ -65,7 +67,17 @@ TEST_F(CabRun, StartChargeAndDriveOffWithThePanelsButtons) {
     EXPECT_EQ(h.text(controllerPath(cab::kControllerHeading)), "Controller locked");
     EXPECT_FALSE(h.click(controllerPath(cab::kControllerUp))) << "locked while the air charges";
 
+    // The charging message stays on screen the whole time, then the ready message replaces it.
+    auto* messages = h.engine().scenes().findObjectOfType<game::message_creator>(true);
+    ASSERT_NE(messages, nullptr);
+    h.advance(5.0f);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(messages->infoMessageText->text, "Charging the brake line, please wait");
+        EXPECT_GT(messages->messageWithInfo->color.a, 0.5f) << "it does not fade while charging";
+        h.advance(1.0f);
+    }
     ASSERT_TRUE(h.stepUntil([&] { return h.interactable(controllerPath(cab::kControllerUp)); }, 45.0f));
+    EXPECT_EQ(messages->infoMessageText->text, "Brake line charged. Ready to depart");
     EXPECT_EQ(h.text(controllerPath(cab::kControllerHeading)), "Controller");
     EXPECT_EQ(h.color(path(cab::kSystemsPanel) + "/" + cab::kBatteryLamp), engine::Color(0, 1, 0, 1));
     EXPECT_EQ(h.color(path(cab::kSystemsPanel) + "/" + cab::kSecondLamp), engine::Color(0, 1, 0, 1));
