@@ -129,8 +129,12 @@ void informator_control::update() {
     resumeLoads();
 
     if (settingsIsOpen) {
-        if (engine().microphone().isRecording(kDefaultMicrophone)) {
-            const float remaining = timeBegin + static_cast<float>(waitingTime) - engine().time().time();
+        auto& microphone = engine().microphone();
+        const float remaining = timeBegin + static_cast<float>(waitingTime) - engine().time().time();
+        // A device that stops delivering would hold the panel in recording for ever.
+        if (creatingClip && microphone.isRecording(kDefaultMicrophone) && remaining < -kStallSeconds)
+            microphone.end(kDefaultMicrophone);
+        if (microphone.isRecording(kDefaultMicrophone)) {
             mainText->text = T("@inf_recording") + " " + twoDigits(remaining);
             setButtonsInteractable(false, false, false);
         } else {
@@ -166,9 +170,10 @@ void informator_control::keepRecording() {
         return;
     }
     auto& log = engine().log();
-    if (!audioContainer || audioContainer->samples() == 0) {
+    const bool filled = audioContainer && engine().microphone().position() >= audioContainer->data().size();
+    if (!audioContainer || audioContainer->samples() == 0 || !filled) {
         log.write(std::string("Recording ") + name +
-                  " failed: no sound came from the microphone; the previous recording is kept. "
+                  " failed: the microphone gave no or too little sound; the previous recording is kept. "
                   "Check that a microphone is connected and allowed, then record again.");
         recordingFailed = true;
         return;

@@ -49,6 +49,8 @@ public:
     bool recordingFailed = false;
 
     static constexpr int kFrequency = 44100;
+    // How long past its end a recording waits for the microphone before it counts as failed.
+    static constexpr float kStallSeconds = 2.0f;
 
     void mainBtnClick();
     void settingsClick();

@@ -239,4 +239,17 @@ TEST(InformatorControl, NoMicrophoneRecordsNothingAndMarksNothing) {
     EXPECT_FALSE(h.interactable(kSecond));
 }
 
+TEST(InformatorControl, AMicrophoneThatFallsSilentEndsTheRecordingAsFailed) {
+    Harness h;
+    openRecorder(h);
+    ASSERT_TRUE(h.click(kSettings));
+    ASSERT_TRUE(h.click(kFirst));
+    h.feedMicrophone(std::vector<float>(44100, 0.5f));  // one second, then nothing
+    ASSERT_TRUE(h.stepUntil([&] { return h.text(kStatus) == "Recording failed"; }, 5.0f + 3.0f));
+    EXPECT_FALSE(h.engine().microphone().isRecording(""));
+    EXPECT_TRUE(h.interactable(kSettings));
+    EXPECT_FALSE(fs::exists(h.dataFolder() / "a1.wav"));
+    EXPECT_FALSE(h.engine().settings().hasKey("haveFirstMsg"));
+}
+
 }  // namespace
