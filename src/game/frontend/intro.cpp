@@ -23,6 +23,7 @@ void intro::start() {
 }
 
 void intro::update() {
+    if (!logoImg || !background) return;
     const float t = engine().time().timeSinceLevelLoad();
     const float dt = engine().time().deltaTime();
     // Fade the logo in during the first four seconds.
@@ -38,7 +39,7 @@ void intro::update() {
         setAlpha(*background, background->color.a - 0.95f * dt);
         if (background->color.a <= 0.1f) {
             setAlpha(*background, 0.0f);
-            menuLoad->allowSceneActivation = true;
+            if (menuLoad) menuLoad->allowSceneActivation = true;
         }
     }
 }

@@ -171,7 +171,7 @@ void menu::AproveGoToAngar() {
 void menu::update() {
     const float dt = engine().time().deltaTime();
     // 1. The dimming layer fades in to 0.6.
-    if (canShowBg) {
+    if (canShowBg && background) {
         if (background->color.a <= 1.0f) setAlpha(*background, background->color.a + 0.97f * dt);
         if (background->color.a >= 0.6f) {
             setAlpha(*background, 0.6f);
@@ -179,7 +179,7 @@ void menu::update() {
         }
     }
     // 2. ... and out.
-    if (canHideBg) {
+    if (canHideBg && background) {
         setAlpha(*background, background->color.a - 0.97f * dt);
         if (background->color.a <= 0.1f) {
             setAlpha(*background, 0.0f);
@@ -187,7 +187,7 @@ void menu::update() {
         }
     }
     // 3. The loading overlay fades to black, then the load runs.
-    if (canGoToAngar) {
+    if (canGoToAngar && goAngarImage) {
         if (goAngarImage->color.a <= 0.95f) setAlpha(*goAngarImage, goAngarImage->color.a + 0.97f * dt);
         if (goAngarImage->color.a >= 0.95f) setAlpha(*goAngarImage, 1.0f);
         if (goAngarImage->color.a >= 1.0f) processLoadingOperation();
@@ -213,12 +213,13 @@ void menu::processLoadingOperation() {
             unitsPerPixel = 1.0f / canvas->scaleFactor(app.screenWidth(), app.screenHeight());
             break;
         }
-    engine::GameObject& bar = progressBar->gameObject();
     // 1.
     if (!canActive) {
         canActive = true;
         loadGenLevel = engine().scenes().loadSceneAsync("general", true);
     }
+    if (!loadGenLevel || !progressBar) return;  // the load could not start; the failure is logged
+    engine::GameObject& bar = progressBar->gameObject();
     // 2.
     if (!loadOnce) {
         if (width >= 800.0f) progressBar->sizeDelta = {width * unitsPerPixel, 11.85f};
