@@ -178,6 +178,33 @@ TEST_F(CabRun, TheCabIsWiredToTheLineAndTheTrains) {
     EXPECT_NE(panel().tunnelTurn, nullptr);
 }
 
+TEST_F(CabRun, DraggingOnTheViewLooksAroundTheCab) {
+    driving_test::loadGeneral(h, "81-720");
+    ASSERT_TRUE(driving_test::chooseLineAndGo(h, 4));
+    h.step();
+    const std::string area = std::string("CabLookCanvas/") + cab::kLookArea;
+    ASSERT_TRUE(h.active(area));
+    auto* look = h.get("722/cab_cam_722").getComponent<engine::DragLook>();
+    ASSERT_NE(look, nullptr);
+    const engine::Vec3 before = look->gameObject().localEulerAngles();
+    // Press, then drag over the following frames, as a hand does.
+    auto& pointer = h.engine().ui();
+    const auto& app = h.engine().app();
+    const engine::Vec2 at = engine::UiEvents::screenCenterOf(h.get(area), app.screenWidth(), app.screenHeight());
+    pointer.pointerDown(at);
+    h.step(2);
+    EXPECT_TRUE(look->enabled());
+    for (int i = 1; i <= 8; ++i) {
+        pointer.pointerMove(at + engine::Vec2(-30.0f * static_cast<float>(i), 0.0f));
+        h.step();
+    }
+    pointer.pointerUp(at + engine::Vec2(-240.0f, 0.0f));
+    h.step(2);
+    EXPECT_GT(std::abs(look->yaw()), 5.0f) << "no other control took the drag";
+    EXPECT_FALSE(look->enabled()) << "off again once released";
+    EXPECT_NE(look->gameObject().localEulerAngles(), before);
+}
+
 TEST_F(CabRun, EscapeOpensTheExitMenu) {
     driving_test::loadGeneral(h, "R143");
     if (!h.find("exit_menu")) GTEST_SKIP() << "the driving scene has no exit menu placed yet";
