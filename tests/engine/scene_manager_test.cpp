@@ -175,4 +175,26 @@ TEST(SceneManager, PointerStateDoesNotOutliveTheSceneItPointedInto) {
     EXPECT_EQ(secondClicks, 1);
 }
 
+TEST(SceneManager, TypeSearchSkipsHiddenObjectsUnlessAskedAndSearchesKeptAliveOnesFirst) {
+    Harness h;
+    auto& scenes = h.engine().scenes();
+    Marker* hidden = nullptr;
+    Marker* shown = nullptr;
+    h.build("first", [&](Scene& s) {
+        auto& off = s.createObject("off");
+        hidden = &off.createChild("deep").createChild("deeper").addComponent<Marker>();
+        off.setActive(false);
+        shown = &s.createObject("on").createChild("child").addComponent<Marker>();
+    });
+    EXPECT_EQ(scenes.findObjectOfType<Marker>(), shown);
+    EXPECT_EQ(scenes.findObjectOfType<Marker>(true), hidden);
+    EXPECT_EQ(scenes.findObjectsOfType<Marker>().size(), 1u);
+    EXPECT_EQ(scenes.findObjectsOfType<Marker>(true).size(), 2u);
+    auto& hub = scenes.activeScene()->createObject("hub");
+    Marker& kept = hub.addComponent<Marker>();
+    scenes.keepAlive(hub);
+    EXPECT_EQ(scenes.findObjectOfType<Marker>(), &kept);
+    EXPECT_EQ(scenes.findObject("hub"), &hub);
+}
+
 }  // namespace

@@ -100,17 +100,12 @@ public:
     template <class T>
     T* getComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy()) return nullptr;
-        if (auto* t = getComponent<T>()) return t;
-        for (const auto& c : children_)
-            if (auto* t = c->getComponentInChildren<T>(includeInactive)) return t;
-        return nullptr;
+        return findBelow<T>(includeInactive);
     }
     template <class T>
     void getComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy()) return;
-        for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        for (const auto& c : children_) c->getComponentsInChildren<T>(out, includeInactive);
+        collectBelow<T>(out, includeInactive);
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
@@ -118,6 +113,23 @@ public:
 
 private:
     friend class Scene;
+
+    // The searches below an object already known to be active: each child checks only its own flag.
+    template <class T>
+    T* findBelow(bool includeInactive) const {
+        if (auto* t = getComponent<T>()) return t;
+        for (const auto& c : children_)
+            if (includeInactive || c->active_)
+                if (auto* t = c->findBelow<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    void collectBelow(std::vector<T*>& out, bool includeInactive) const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (const auto& c : children_)
+            if (includeInactive || c->active_) c->collectBelow<T>(out, includeInactive);
+    }
 
     void attach(std::unique_ptr<Component> component);
     std::unique_ptr<GameObject> detachChild(GameObject& child);
