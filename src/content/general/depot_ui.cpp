@@ -1,6 +1,8 @@
 // The depot's interface: the train selection with the carousel, the two inside views, the line panel,
 // the exit buttons, the run's caption and the fade overlay, all wired to the depot controller.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "content/general/depot_icons.h"
 #include "content/general/depot_layout.h"
@@ -10,9 +12,11 @@
 #include "content/trains/train_looks.h"
 #include "content/trains/train_pictures.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
 #include "engine/ui/pointer_handler.h"
 #include "game/depot/check_.h"
 #include "game/depot/control_angar.h"
+#include "game/depot/depot_keys.h"
 #include "game/depot/line_caption.h"
 #include "game/depot/run_caption.h"
 #include "game/depot/scroll_port.h"
@@ -41,6 +45,30 @@ constexpr float kAmbienceVolume = 0.617f;
 
 engine::Image& imageOf(GameObject& o) {
     return *o.getComponent<engine::Image>();
+}
+
+// The depot's keys; a key already bound (the scene built again) is not bound twice.
+void bindDepotKeys(engine::Input& input) {
+    using K = game::depot_keys;
+    const std::vector<std::pair<std::string_view, std::vector<const char*>>> keys = {
+        {K::kPrev, {"Left", "Pad.DPadLeft"}},
+        {K::kNext, {"Right", "Pad.DPadRight"}},
+        {K::kConfirm, {"Return", "Pad.A"}},
+        {K::kBack, {"Backspace", "Pad.B"}},
+        {K::kCabView, {"C", "Pad.Y"}},
+        {K::kSalonView, {"V", "Pad.X"}},
+        {K::kExit, {"Escape", "Pad.Back"}},
+        {K::kLines[0], {"1"}},
+        {K::kLines[1], {"2"}},
+        {K::kLines[2], {"3"}},
+        {K::kLines[3], {"4"}},
+        {K::kLines[4], {"5"}},
+    };
+    for (const auto& [action, names] : keys) {
+        const auto bound = input.keysFor(action);
+        for (const char* k : names)
+            if (std::find(bound.begin(), bound.end(), k) == bound.end()) input.bind(action, k);
+    }
 }
 
 // A button showing a pictogram, with an optional caption under it.
@@ -215,6 +243,23 @@ void buildInterface(engine::Scene& scene, const DepotObjects& objects) {
     carousel.main_camera = objects.mainCamera;
     carousel.mainAudio = &ambience;
     carousel.checkSound = depotArrowSound();
+
+    // The same controls from the keyboard and a gamepad.
+    bindDepotKeys(scene.engine().input());
+    auto& keys = root.addComponent<game::depot_keys>();
+    keys.prev = &ui::buttonOf(prev);
+    keys.next = &ui::buttonOf(next);
+    keys.selector = &ui::buttonOf(selector);
+    keys.go = &ui::buttonOf(go);
+    keys.panelBack = &ui::buttonOf(*route.childByName("back"));
+    keys.cabView = &ui::buttonOf(cabButton);
+    keys.salonView = &ui::buttonOf(salonButton);
+    keys.cabBack = &ui::buttonOf(cabBack);
+    keys.salonBack = &ui::buttonOf(salonBack);
+    keys.exit = &ui::buttonOf(exit);
+    for (int line = 1; line <= 5; ++line)
+        keys.lines[static_cast<size_t>(line - 1)] = &ui::buttonOf(*content.childByName("line_" + std::to_string(line)));
+    keys.overlay = &overlay;
 
     // The depot controller.
     depot.selector_btn = &ui::buttonOf(selector);

@@ -335,3 +335,35 @@ TEST(ControlAngar, ExitButtonsOpenTheExitMenu) {
     ASSERT_TRUE(d.h.click(kRoot + "/run_ui/exit_line"));
     EXPECT_TRUE(menu.activeSelf());
 }
+
+// A player without a pointer: the keys press the shown controls, and nothing under the fade.
+TEST(ControlAngar, KeysWalkTheDepotLikeClicks) {
+    Depot d;
+    d.h.pressKey("Left");  // no previous train at the first entry
+    EXPECT_EQ(d.carousel->current_index, 0);
+    d.h.pressKey("Right");
+    d.h.pressKey("Right");
+    EXPECT_EQ(game::Control_angar::currentTrain, "R143");
+    d.h.pressKey("C");
+    EXPECT_TRUE(d.h.active("cab_cam_r143"));
+    d.h.pressKey("Backspace");
+    EXPECT_FALSE(d.h.active("cab_cam_r143"));
+    d.h.pressKey("Return");
+    EXPECT_TRUE(d.depot->canChangePanelColor);
+    d.h.advance(1.0f);
+    d.h.pressKey("Return");  // no line yet: go is not usable, and the panel stays
+    EXPECT_FALSE(d.depot->canStartShowLineBg);
+    EXPECT_TRUE(d.h.active(kPanel));
+    d.h.pressKey("Right");  // the arrows are hidden under the panel
+    EXPECT_EQ(d.carousel->current_index, 2);
+    d.h.pressKey("3");
+    EXPECT_EQ(d.depot->lineIndex, 3);
+    d.h.pressKey("Return");
+    EXPECT_TRUE(d.depot->canStartShowLineBg);
+    d.h.pressKey("Backspace");  // under the fade nothing reacts
+    EXPECT_FALSE(d.depot->canHidePanelRoute);
+    d.h.advance(4.5f);
+    EXPECT_EQ(d.h.get("start_position_head_car").child(0)->name(), "r143");
+    d.h.pressKey("Escape");
+    EXPECT_TRUE(d.h.active("exit_canvas/exit_menu"));
+}
