@@ -14,6 +14,7 @@
 #include "engine/ui/drag_look.h"
 #include "game/depot/refl_update.h"
 #include "game/depot/trains_rotator.h"
+#include "game/frontend/follow_active.h"
 #include "game/shared/train_id.h"
 
 namespace content::general::depot {
@@ -160,7 +161,10 @@ void buildHall(engine::Scene& scene, DepotObjects& out) {
 
     // The depot camera starts at the first entry's viewpoint.
     const auto& eye = game::trains_rotator::cataloguePositions()[0];
-    GameObject& camera = scene.createObject("depot_camera");
+    // Shown exactly while the depot is, so it stops drawing once the train is on the line.
+    GameObject& view = scene.createObject("depot_view");
+    view.addComponent<game::FollowActive>().target = &depo;
+    GameObject& camera = view.createChild("depot_camera");
     camera.setPosition(eye);
     camera.setRotation(engine::eulerDegrees(0, game::trains_rotator::catalogueYaws()[0], 0));
     auto& cam = camera.addComponent<engine::Camera>();

@@ -367,3 +367,10 @@ TEST(ControlAngar, KeysWalkTheDepotLikeClicks) {
     d.h.pressKey("Escape");
     EXPECT_TRUE(d.h.active("exit_canvas/exit_menu"));
 }
+
+TEST(ControlAngar, TheDepotCameraStopsDrawingOnceTheTrainIsOnTheLine) {
+    Depot d;
+    EXPECT_TRUE(d.carousel->main_camera->activeInHierarchy());
+    d.goToLine(1);
+    EXPECT_FALSE(d.carousel->main_camera->activeInHierarchy());
+}
