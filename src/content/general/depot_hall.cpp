@@ -13,6 +13,7 @@
 #include "engine/render/reflection_probe.h"
 #include "engine/ui/drag_look.h"
 #include "game/depot/refl_update.h"
+#include "game/depot/settings_reset_helper.h"
 #include "game/depot/trains_rotator.h"
 #include "game/frontend/follow_active.h"
 #include "game/shared/train_id.h"
@@ -189,6 +190,9 @@ void buildHall(engine::Scene& scene, DepotObjects& out) {
     auto& rp = probe.addComponent<engine::ReflectionProbe>();
     rp.size = {120.0f, 20.0f, 120.0f};
     probe.addComponent<game::refl_update>().mainComponent = &rp;
+
+    // A development aid: set its flag in a debugger or a test to start from a clean settings store.
+    scene.createObject("settings_reset").addComponent<game::SettingsResetHelper>();
 
     // The train on the line: its root, the places of its two cars, and its front marker.
     GameObject& head = scene.createObject("start_position_head");
