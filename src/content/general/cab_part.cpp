@@ -185,7 +185,8 @@ void buildCab(engine::Scene& scene) {
         station ? station->createChild(cab::kStationCamera) : scene.createObject(cab::kStationCamera);
     stationCamObject.setLocalPosition({47.0f, 1.6f, -4.2f});
     stationCamObject.setLocalEulerAngles({8.0f, -112.0f, 0.0f});
-    stationCamObject.addComponent<engine::Camera>().depth = -1.0f;  // the train cameras draw over it
+    // Above the depot camera (0), below the train cameras (2): the train cameras draw over it.
+    stationCamObject.addComponent<engine::Camera>().depth = 1.0f;
     stationCamObject.setActive(false);
 
     GameObject& systems = scene.createObject(cab::kSystems);
