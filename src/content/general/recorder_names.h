@@ -4,6 +4,7 @@
 namespace content::general::recorder {
 
 inline constexpr const char* kCanvas = "InformatorCanvas";   // carries informator_control and its sound source
+inline constexpr const char* kGroup = "informatorBg";        // holds the button and the panel
 inline constexpr const char* kMainButton = "informatorBtn";  // hidden until the run starts
 inline constexpr const char* kPanel = "screenControl";
 inline constexpr const char* kStatus = "mainText";

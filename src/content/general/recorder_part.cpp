@@ -109,13 +109,16 @@ void buildRouteDisplays(engine::Scene& scene, GameObject& mainButton) {
 void buildRecorder(engine::Scene& scene) {
     GameObject& root = ui::canvas(scene, recorder::kCanvas, kSortingOrder);
     auto& audio = root.addComponent<engine::AudioSource>();
+    // The button and the panel in one group that the cab can hide in its station view; the
+    // recorder itself stays on the canvas, so a recording or playback goes on meanwhile.
+    GameObject& group = ui::fill(root, recorder::kGroup);
 
     GameObject& mainButton =
-        tintedButton(root, recorder::kMainButton, kButtonPos, kButtonSize, "", palette::kButtonDark, 36);
+        tintedButton(group, recorder::kMainButton, kButtonPos, kButtonSize, "", palette::kButtonDark, 36);
     microphoneIcon(mainButton);
     mainButton.setActive(false);
 
-    GameObject& panel = ui::image(root, recorder::kPanel, kPanelPos, kPanelSize, palette::kPanel);
+    GameObject& panel = ui::image(group, recorder::kPanel, kPanelPos, kPanelSize, palette::kPanel);
     GameObject& status = ui::text(panel, recorder::kStatus, kStatusPos, kStatusSize, "", 32);
     GameObject& first = tintedButton(panel, recorder::kFirstButton, kFirstPos, kMessageSize, "1", palette::kButton, 36);
     GameObject& second =

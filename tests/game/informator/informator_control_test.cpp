@@ -252,4 +252,19 @@ TEST(InformatorControl, AMicrophoneThatFallsSilentEndsTheRecordingAsFailed) {
     EXPECT_FALSE(h.engine().settings().hasKey("haveFirstMsg"));
 }
 
+TEST(InformatorControl, ARecordingFinishesWhileTheCabHidesThePanel) {
+    Harness h;
+    openRecorder(h);
+    ASSERT_TRUE(h.click(kSettings));
+    ASSERT_TRUE(h.click(kFirst));
+    h.get(kGroup).setActive(false);  // the cab's station view
+    for (int i = 0; i < 300; ++i) {
+        h.feedMicrophone(std::vector<float>(735, 0.5f));
+        h.step();
+    }
+    h.step();
+    EXPECT_EQ(h.engine().settings().getInt("haveFirstMsg"), 1);
+    EXPECT_EQ(readBytes(h.dataFolder() / "a1.wav").size(), 441044u);
+}
+
 }  // namespace

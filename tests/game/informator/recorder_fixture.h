@@ -34,12 +34,14 @@ inline void addTextHub(engine::Scene& scene) {
     }
 }
 
-inline const std::string kPanel = std::string(content::general::recorder::kCanvas) + "/screenControl/";
+inline const std::string kGroup =
+    std::string(content::general::recorder::kCanvas) + "/" + content::general::recorder::kGroup;
+inline const std::string kPanel = kGroup + "/screenControl/";
 inline const std::string kStatus = kPanel + "mainText";
 inline const std::string kFirst = kPanel + "msgFirstBtn";
 inline const std::string kSecond = kPanel + "msgSecondBtn";
 inline const std::string kSettings = kPanel + "settingsBtn";
-inline const std::string kMainButton = std::string(content::general::recorder::kCanvas) + "/informatorBtn";
+inline const std::string kMainButton = kGroup + "/informatorBtn";
 
 // The recorder as the run shows it: its button visible (the depot does that) and the panel open.
 inline game::informator_control& openRecorder(engine::Harness& h) {
