@@ -4,6 +4,7 @@
 #include "content/general/cab_names.h"
 #include "driving_test_support.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/ui/button.h"
 #include "engine/ui/drag_look.h"
@@ -131,6 +132,19 @@ TEST_F(CabRun, KeysPressTheSameControlsAndTheViewsSwitchCameras) {
     h.pressKey("1");
     EXPECT_EQ(panel().cameraButtonClicked, "cabCam");
     EXPECT_TRUE(h.active("81-717/cab_cam_717"));
+
+    // The view on the screen is the active camera that draws last.
+    auto topCamera = [&] {
+        engine::Camera* top = nullptr;
+        for (engine::Camera* c : h.engine().scenes().findObjectsOfType<engine::Camera>())
+            if (c->isActiveAndEnabled() && (!top || c->depth >= top->depth)) top = c;
+        return top ? top->gameObject().name() : std::string();
+    };
+    EXPECT_EQ(topCamera(), "cab_cam_717");
+    panel().stationCameraButtonClick();
+    EXPECT_EQ(topCamera(), cab::kStationCamera);
+    panel().salonCamButtonClick();
+    EXPECT_EQ(topCamera(), "indoor_cam_717") << "the station camera stays on below the train's";
 
     // The horn sounds while its key is held.
     h.engine().input().keyDown("H");
