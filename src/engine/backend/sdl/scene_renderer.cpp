@@ -3,7 +3,9 @@
 #include "engine/backend/sdl/scene_renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
 
 #include "engine/backend/sdl/text_layout.h"
 #include "engine/core/engine.h"
@@ -18,7 +20,40 @@ namespace engine::sdl {
 
 namespace {
 
-const char* kMeshVertex = R"(#version 330 core
+// Shared by both stages: the diffuse light of lights [first, last) at a point.
+const char* kLighting = R"(
+const int kMaxLights = 16;
+uniform int uLightCount;
+uniform int uPixelLights;                  // lights [0, uPixelLights) are lit per pixel, the rest per vertex
+uniform vec4 uLightPosition[kMaxLights];   // xyz, w: 0 directional, 1 point, 2 spot
+uniform vec4 uLightDirection[kMaxLights];  // the way the light shines; w: cosine of the cone's half angle
+uniform vec4 uLightColor[kMaxLights];      // colour times intensity; w: range
+vec3 diffuse(int first, int last, vec3 world, vec3 n) {
+    vec3 light = vec3(0.0);
+    for (int i = first; i < last; ++i) {
+        vec3 toLight;
+        float attenuation = 1.0;
+        if (uLightPosition[i].w == 0.0) {
+            toLight = -uLightDirection[i].xyz;
+        } else {
+            vec3 d = uLightPosition[i].xyz - world;
+            float dist = length(d);
+            toLight = d / max(dist, 1e-4);
+            float r = clamp(dist / uLightColor[i].w, 0.0, 1.0);
+            attenuation = (1.0 - r * r) * (1.0 - r * r);
+            if (uLightPosition[i].w == 2.0) {
+                float c = dot(-toLight, uLightDirection[i].xyz);
+                float edge = uLightDirection[i].w;
+                attenuation *= clamp((c - edge) / max(1.0 - edge, 1e-3) * 4.0, 0.0, 1.0);
+            }
+        }
+        light += uLightColor[i].rgb * attenuation * max(dot(n, toLight), 0.0);
+    }
+    return light;
+}
+)";
+
+const char* kMeshVertex = R"(
 in vec3 aPosition;
 in vec3 aNormal;
 in vec2 aUv;
@@ -26,27 +61,33 @@ in vec2 aUv2;
 uniform mat4 uModel;
 uniform mat4 uNormalMatrix;
 uniform mat4 uViewProjection;
+uniform vec3 uAmbient;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec2 vUv2;
+out vec3 vLight;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = mat3(uNormalMatrix) * aNormal;
     vUv = aUv;
     vUv2 = aUv2;
+#if MODE == 0
+    vLight = uAmbient + diffuse(uPixelLights, uLightCount, vWorld, normalize(vNormal));
+#else
+    vLight = vec3(1.0);
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
 
-const char* kMeshFragment = R"(#version 330 core
-const int kMaxLights = 16;
+const char* kMeshFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec2 vUv2;
-uniform int uMode;  // 0 lit, 1 unlit, 2 light-mapped
+in vec3 vLight;
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform sampler2D uMainTex;
@@ -54,49 +95,28 @@ uniform sampler2D uLightMap;
 uniform samplerCube uReflection;
 uniform float uReflectivity;
 uniform vec3 uCameraPosition;
-uniform vec3 uAmbient;
-uniform int uLightCount;
-uniform vec4 uLightPosition[kMaxLights];   // xyz, w: 0 directional, 1 point, 2 spot
-uniform vec4 uLightDirection[kMaxLights];  // the way the light shines; w: cosine of the cone's half angle
-uniform vec4 uLightColor[kMaxLights];      // colour times intensity; w: range
-uniform vec4 uFog;                         // colour, w: 1 when on
+uniform vec4 uFog;  // colour, w: 1 when on
 uniform float uFar;
 out vec4 fragColor;
 void main() {
     vec4 albedo = uColor * texture(uMainTex, vUv);
-    vec3 rgb;
-    if (uMode == 1) {
-        rgb = albedo.rgb;
-    } else if (uMode == 2) {
-        rgb = albedo.rgb * texture(uLightMap, vUv2).rgb;
-    } else {
-        vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
-        vec3 light = uAmbient;
-        for (int i = 0; i < uLightCount; ++i) {
-            vec3 toLight;
-            float attenuation = 1.0;
-            if (uLightPosition[i].w == 0.0) {
-                toLight = -uLightDirection[i].xyz;
-            } else {
-                vec3 d = uLightPosition[i].xyz - vWorld;
-                float dist = length(d);
-                toLight = d / max(dist, 1e-4);
-                float r = clamp(dist / max(uLightColor[i].w, 1e-4), 0.0, 1.0);
-                attenuation = (1.0 - r * r) * (1.0 - r * r);
-                if (uLightPosition[i].w == 2.0) {
-                    float c = dot(-toLight, uLightDirection[i].xyz);
-                    float edge = uLightDirection[i].w;
-                    attenuation *= clamp((c - edge) / max(1.0 - edge, 1e-3) * 4.0, 0.0, 1.0);
-                }
-            }
-            light += uLightColor[i].rgb * attenuation * max(dot(n, toLight), 0.0);
-        }
-        rgb = albedo.rgb * light;
-        if (uReflectivity > 0.0) {
-            vec3 v = normalize(vWorld - uCameraPosition);
-            rgb = mix(rgb, texture(uReflection, reflect(v, n)).rgb * albedo.rgb, uReflectivity);
-        }
+#if MODE == 1
+    vec3 rgb = albedo.rgb;
+#elif MODE == 2
+    vec3 rgb = albedo.rgb * texture(uLightMap, vUv2).rgb;
+#else
+    vec3 light = vLight;
+    vec3 n = vNormal;
+    if (uPixelLights > 0 || uReflectivity > 0.0) {
+        n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+        light += diffuse(0, uPixelLights, vWorld, n);
     }
+    vec3 rgb = albedo.rgb * light;
+    if (uReflectivity > 0.0) {
+        vec3 v = normalize(vWorld - uCameraPosition);
+        rgb = mix(rgb, texture(uReflection, reflect(v, n)).rgb * albedo.rgb, uReflectivity);
+    }
+#endif
     rgb += uEmission;
     if (uFog.w > 0.0) {
         float f = clamp(length(vWorld - uCameraPosition) / max(uFar, 1.0), 0.0, 1.0);
@@ -105,6 +125,10 @@ void main() {
     fragColor = vec4(rgb, albedo.a);
 }
 )";
+
+std::string meshSource(int mode, const char* body) {
+    return std::string("#version 330 core\n#define MODE ") + std::to_string(mode) + "\n" + kLighting + body;
+}
 
 const char* kTextVertex = R"(#version 330 core
 in vec3 aPosition;
@@ -128,6 +152,9 @@ void main() {
     fragColor = vec4(uColor.rgb, a);
 }
 )";
+
+// Point and spot lights lit per pixel at each quality level; the others are lit per vertex.
+constexpr std::array<int, 6> kPixelLights{0, 0, 1, 2, 4, 8};
 
 // A 3D text's glyphs are drawn from this font size and scaled to its line height.
 constexpr int kTextMeshPixels = 64;
@@ -164,7 +191,9 @@ int shaderMode(const Material& m) {
 SceneRenderer::SceneRenderer(GpuCache& cache, FontAtlas& atlas)
     : cache_(cache),
       atlas_(atlas),
-      meshProgram_("mesh", kMeshVertex, kMeshFragment),
+      meshPrograms_{GlProgram("lit", meshSource(0, kMeshVertex).c_str(), meshSource(0, kMeshFragment).c_str()),
+                    GlProgram("unlit", meshSource(1, kMeshVertex).c_str(), meshSource(1, kMeshFragment).c_str()),
+                    GlProgram("lightmapped", meshSource(2, kMeshVertex).c_str(), meshSource(2, kMeshFragment).c_str())},
       textProgram_("text3d", kTextVertex, kTextFragment) {
     glGenVertexArrays(1, &textVao_);
     glGenBuffers(1, &textVbo_);
@@ -214,6 +243,7 @@ void SceneRenderer::gather(Engine& engine) {
     std::stable_sort(cameras_.begin(), cameras_.end(),
                      [](const PlacedCamera& a, const PlacedCamera& b) { return a.camera->depth < b.camera->depth; });
     preset_ = engine.quality().current();
+    pixelLightLimit_ = kPixelLights[static_cast<size_t>(std::clamp(engine.quality().level(), 0, 5))];
     if (Scene* active = engine.scenes().activeScene()) {
         const Environment& env = active->environment();
         const Color a = env.ambientColor * env.ambientIntensity;
@@ -221,34 +251,58 @@ void SceneRenderer::gather(Engine& engine) {
     }
 }
 
-void SceneRenderer::setLights(const View& view, int maxLights) {
+void SceneRenderer::chooseLights(const View& view) {
     // The lights that matter most here: directional ones, then the nearest by reach.
-    std::vector<const PlacedLight*> chosen;
-    for (const auto& l : lights_) chosen.push_back(&l);
+    viewLights_.clear();
+    for (const auto& l : lights_) viewLights_.push_back(&l);
     auto score = [&](const PlacedLight* l) {
         if (l->light->type == Light::Type::Directional) return -1e30f;
         return glm::length(l->position - view.position) - l->light->range;
     };
-    std::stable_sort(chosen.begin(), chosen.end(),
+    std::stable_sort(viewLights_.begin(), viewLights_.end(),
                      [&](const PlacedLight* a, const PlacedLight* b) { return score(a) < score(b); });
-    const int count = std::min({static_cast<int>(chosen.size()), maxLights, kMaxLights});
+}
+
+void SceneRenderer::setLightsFor(GlProgram& program, const Vec3& center, float radius) {
+    // Only the lights that reach the object, for the shader's loops are the software renderer's main cost.
+    const int limit = std::min(preset_.maxLights, kMaxLights);
+    const PlacedLight* chosen[kMaxLights];
+    int count = 0;
+    for (const PlacedLight* pl : viewLights_) {
+        if (count >= limit) break;
+        const Light& l = *pl->light;
+        if (l.type != Light::Type::Directional && glm::length(pl->position - center) > l.range + radius) continue;
+        chosen[count++] = pl;
+    }
+    // The nearest point and spot lights, relative to their reach, get lit per pixel.
+    auto reach = [&](const PlacedLight* pl) {
+        if (pl->light->type == Light::Type::Directional) return 1e30f;
+        return glm::length(pl->position - center) / std::max(pl->light->range, 0.001f);
+    };
+    std::stable_sort(chosen, chosen + count,
+                     [&](const PlacedLight* x, const PlacedLight* y) { return reach(x) < reach(y); });
+    int pixelLights = 0;
+    while (pixelLights < std::min(count, pixelLightLimit_) &&
+           chosen[pixelLights]->light->type != Light::Type::Directional)
+        ++pixelLights;
+
     Vec4 pos[kMaxLights], dir[kMaxLights], col[kMaxLights];
     for (int i = 0; i < count; ++i) {
-        const PlacedLight& l = *chosen[static_cast<size_t>(i)];
-        const float type = l.light->type == Light::Type::Directional ? 0.0f
-                           : l.light->type == Light::Type::Point     ? 1.0f
-                                                                     : 2.0f;
-        pos[i] = Vec4(l.position, type);
-        const float halfAngle = glm::radians(std::clamp(l.light->spotAngle, 1.0f, 179.0f) * 0.5f);
-        dir[i] = Vec4(l.direction, std::cos(halfAngle));
-        const Color c = l.light->color * l.light->intensity;
-        col[i] = Vec4(c.r, c.g, c.b, std::max(l.light->range, 0.001f));
+        const PlacedLight& pl = *chosen[i];
+        const Light& l = *pl.light;
+        const float type = l.type == Light::Type::Directional ? 0.0f : l.type == Light::Type::Point ? 1.0f : 2.0f;
+        pos[i] = Vec4(pl.position, type);
+        const float halfAngle = glm::radians(std::clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f);
+        dir[i] = Vec4(pl.direction, std::cos(halfAngle));
+        const Color c = l.color * l.intensity;
+        col[i] = Vec4(c.r, c.g, c.b, std::max(l.range, 0.001f));
     }
-    meshProgram_.set("uLightCount", count);
+    program.set("uLightCount", count);
+    program.set("uPixelLights", pixelLights);
     if (count > 0) {
-        glUniform4fv(meshProgram_.uniform("uLightPosition[0]"), count, &pos[0].x);
-        glUniform4fv(meshProgram_.uniform("uLightDirection[0]"), count, &dir[0].x);
-        glUniform4fv(meshProgram_.uniform("uLightColor[0]"), count, &col[0].x);
+        glUniform4fv(program.uniform("uLightPosition[0]"), count, &pos[0].x);
+        glUniform4fv(program.uniform("uLightDirection[0]"), count, &dir[0].x);
+        glUniform4fv(program.uniform("uLightColor[0]"), count, &col[0].x);
     }
 }
 
@@ -261,20 +315,22 @@ void SceneRenderer::drawView(Engine& engine, const View& view, const Camera*) {
     // Our meshes wind clockwise seen from the front; a mirrored view sees them the other way.
     glFrontFace(view.mirrored ? GL_CCW : GL_CW);
 
-    meshProgram_.use();
-    meshProgram_.set("uViewProjection", viewProjection);
-    meshProgram_.set("uCameraPosition", view.position);
-    meshProgram_.set("uAmbient", ambient_);
-    meshProgram_.set("uMainTex", 0);
-    meshProgram_.set("uLightMap", 1);
-    meshProgram_.set("uReflection", 2);
-    meshProgram_.set("uFar", view.farClip);
     Color fog = Color::black();
     bool fogOn = false;
     if (Scene* active = engine.scenes().activeScene())
         fog = active->environment().fogColor, fogOn = active->environment().fog;
-    meshProgram_.set("uFog", Vec4(fog.r, fog.g, fog.b, fogOn ? 1.0f : 0.0f));
-    setLights(view, preset_.maxLights);
+    for (auto& program : meshPrograms_) {
+        program.use();
+        program.set("uViewProjection", viewProjection);
+        program.set("uCameraPosition", view.position);
+        program.set("uAmbient", ambient_);
+        program.set("uMainTex", 0);
+        program.set("uLightMap", 1);
+        program.set("uReflection", 2);
+        program.set("uFar", view.farClip);
+        program.set("uFog", Vec4(fog.r, fog.g, fog.b, fogOn ? 1.0f : 0.0f));
+    }
+    chooseLights(view);
 
     // Frustum planes for culling whole renderers by their bounding spheres.
     const Mat4 m = glm::transpose(viewProjection);
@@ -287,6 +343,8 @@ void SceneRenderer::drawView(Engine& engine, const View& view, const Camera*) {
         size_t submesh;
         const Material* material;
         float distance;
+        Vec3 center;
+        float radius;
     };
     std::vector<Item> opaque, transparent;
     for (const auto& p : renderers_) {
@@ -308,19 +366,28 @@ void SceneRenderer::drawView(Engine& engine, const View& view, const Camera*) {
                 p.renderer->material(std::min(s, p.renderer->materials.empty() ? 0 : p.renderer->materials.size() - 1))
                     .get();
             if (!mat || gpu.submeshes[s].count == 0) continue;
-            (isTransparent(*mat) ? transparent : opaque).push_back({&p, &gpu, s, mat, distance});
+            (isTransparent(*mat) ? transparent : opaque).push_back({&p, &gpu, s, mat, distance, center, radius});
         }
     }
+    // Near to far for the opaque ones, so that hidden pixels are not shaded; far to near for blending.
+    std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
     std::sort(transparent.begin(), transparent.end(),
               [](const Item& a, const Item& b) { return a.distance > b.distance; });
 
+    int currentMode = -1;
     auto draw = [&](const Item& it) {
         const Material& mat = *it.material;
-        meshProgram_.set("uModel", it.placed->model);
-        meshProgram_.set("uNormalMatrix", Mat4(glm::transpose(glm::inverse(glm::mat3(it.placed->model)))));
-        meshProgram_.set("uMode", shaderMode(mat));
-        meshProgram_.set("uColor", mat.color);
-        meshProgram_.set("uEmission", Vec3(mat.emission.r, mat.emission.g, mat.emission.b));
+        const int mode = shaderMode(mat);
+        GlProgram& program = meshPrograms_[mode];
+        if (mode != currentMode) {
+            program.use();
+            currentMode = mode;
+        }
+        if (mode == 0) setLightsFor(program, it.center, it.radius);
+        program.set("uModel", it.placed->model);
+        program.set("uNormalMatrix", Mat4(glm::transpose(glm::inverse(glm::mat3(it.placed->model)))));
+        program.set("uColor", mat.color);
+        program.set("uEmission", Vec3(mat.emission.r, mat.emission.g, mat.emission.b));
         glActiveTexture(GL_TEXTURE0);
         const TexturePtr main = mat.mainTexture();
         glBindTexture(GL_TEXTURE_2D, main ? cache_.texture(main, preset_.linearFiltering) : cache_.white());
@@ -331,7 +398,7 @@ void SceneRenderer::drawView(Engine& engine, const View& view, const Camera*) {
             mat.reflection && mat.reflection.get() != renderingInto_ ? cache_.cubemapTexture(mat.reflection) : 0;
         glActiveTexture(GL_TEXTURE2);
         glBindTexture(GL_TEXTURE_CUBE_MAP, reflection);
-        meshProgram_.set("uReflectivity", reflection ? std::clamp(mat.smoothness, 0.0f, 1.0f) : 0.0f);
+        program.set("uReflectivity", reflection ? std::clamp(mat.smoothness, 0.0f, 1.0f) : 0.0f);
         glActiveTexture(GL_TEXTURE0);
         glBindVertexArray(it.mesh->vao);
         const auto& r = it.mesh->submeshes[it.submesh];

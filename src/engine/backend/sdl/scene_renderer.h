@@ -66,11 +66,12 @@ private:
 
     void gather(Engine& engine);
     void drawView(Engine& engine, const View& view, const Camera* camera);
-    void setLights(const View& view, int maxLights);
+    void chooseLights(const View& view);
+    void setLightsFor(GlProgram& program, const Vec3& center, float radius);
 
     GpuCache& cache_;
     FontAtlas& atlas_;
-    GlProgram meshProgram_;
+    GlProgram meshPrograms_[3];  // lit, unlit, light-mapped
     GlProgram textProgram_;
     GLuint textVao_ = 0, textVbo_ = 0;
 
@@ -78,9 +79,11 @@ private:
     std::vector<PlacedText> texts_;
     std::vector<PlacedLight> lights_;
     std::vector<PlacedCamera> cameras_;
+    std::vector<const PlacedLight*> viewLights_;
     std::vector<float> textVertices_;
     Vec3 ambient_{0.2f};
     QualityPreset preset_{};
+    int pixelLightLimit_ = 2;
     const Cubemap* renderingInto_ = nullptr;  // a surface never reflects the cube map being drawn
     int drawCalls_ = 0;
     int camerasDrawn_ = 0;

@@ -56,6 +56,15 @@ SdlBackend::SdlBackend(Engine& engine, const WindowSettings& settings) : engine_
         throw StartupError(
             "Unable to create OpenGL 3.3 context: install Mesa (libgl1-mesa-dri) or update the driver (" + why + ")");
     }
+    // On a software renderer multisampling costs more than the rest of the frame together.
+    const auto* rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string renderer = rendererName ? rendererName : "";
+    softwareRenderer_ = renderer.find("llvmpipe") != std::string::npos ||
+                        renderer.find("softpipe") != std::string::npos ||
+                        renderer.find("Software") != std::string::npos;
+    if (softwareRenderer_)
+        engine.log().write("Drawing with the software renderer (" + renderer +
+                           "): multisampling is off; a graphics driver gives smoother edges.");
     // A fixed frame time is for runs as fast as possible; otherwise keep to the display.
     SDL_GL_SetSwapInterval(settings.fixedFrameTime ? 0 : 1);
     try {
@@ -251,6 +260,7 @@ void SdlBackend::renderFrame(Engine& engine) {
     const QualityPreset& preset = engine.quality().current();
     // Multisampling changes wait for a window rebuild unless the level was applied at once.
     if (appliedSamples_ < 0 || !engine.quality().expensiveChangesPending()) appliedSamples_ = preset.multisampling;
+    if (softwareRenderer_) appliedSamples_ = 0;
     targets_->begin(dw, dh, preset.renderScale, appliedSamples_);
     scene_->render(engine, targets_->width, targets_->height);
     targets_->finish();

@@ -100,6 +100,7 @@ private:
     FramePixels captured_;
     bool triggerDown_[2] = {false, false};
     int appliedSamples_ = -1;
+    bool softwareRenderer_ = false;
 };
 
 }  // namespace engine::sdl
