@@ -3,6 +3,8 @@
 // at every quality level.
 // Run under a display, for instance: xvfb-run -a build/release/bench/bench_window
 #include <benchmark/benchmark.h>
+
+#ifdef DEEPLINE_HAS_WINDOW
 #include <sched.h>
 
 #include <algorithm>
@@ -127,3 +129,14 @@ BENCHMARK(BM_WindowFrame)
     ->MinTime(2.0);
 
 }  // namespace
+
+#else
+namespace {
+void BM_WindowFrame(benchmark::State& state) {
+    state.SkipWithError("built without the window (configure with -DDEEPLINE_WINDOW=ON)");
+    for (auto _ : state) {
+    }
+}
+BENCHMARK(BM_WindowFrame);
+}  // namespace
+#endif

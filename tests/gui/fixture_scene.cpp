@@ -60,6 +60,13 @@ void build(Scene& scene) {
     quadMaterial->setMainTexture(checker);
     meshObject(scene, "Quad", shapes::quad(1.6f, 1.6f), quadMaterial, kQuad);
 
+    // Lit only by its light map: main texture times light map, whatever the lights do.
+    auto baked = std::make_shared<Texture>("Baked", 4, 4);
+    baked->fill(kLightMap);
+    auto lightmapped = colored("Baked", kLightmappedColor, std::string(kShaderLightmapped));
+    lightmapped->setTexture("_LightMap", baked);
+    meshObject(scene, "Lightmapped", shapes::quad(1.0f, 0.6f), lightmapped, kLightmapped);
+
     GameObject& title = scene.createObject("Title");
     title.setLocalPosition(kText);
     auto& text = title.addComponent<TextMesh>();

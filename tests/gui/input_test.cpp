@@ -4,6 +4,7 @@
 
 #include "content/kit/ui_kit.h"
 #include "engine/core/scene.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/ui_events.h"
 #include "fixture_scene.h"
 #include "window_fixture.h"
@@ -30,7 +31,8 @@ void pushMouse(Uint32 type, engine::Vec2 at) {
 void clickAt(WindowRun& run, const char* path) {
     engine::GameObject* o = run.engine().scenes().activeScene()->findPath(path);
     ASSERT_NE(o, nullptr);
-    const engine::Vec2 at = engine::UiEvents::screenCenterOf(*o, WindowRun::kWidth, WindowRun::kHeight);
+    const auto& app = run.engine().app();
+    const engine::Vec2 at = engine::UiEvents::screenCenterOf(*o, app.screenWidth(), app.screenHeight());
     pushMouse(SDL_MOUSEMOTION, at);
     pushMouse(SDL_MOUSEBUTTONDOWN, at);
     run.step(1);
@@ -141,6 +143,64 @@ TEST(WindowInput, F12SavesAScreenshotIntoTheDataFolder) {
         ++pngs;
     }
     EXPECT_EQ(pngs, 1);
+}
+
+// Dragging a slider's handle with the mouse moves its value, and the handle is drawn where the value is.
+TEST(WindowInput, ASliderFollowsAMouseDrag) {
+    WindowRun run;
+    engine::Slider* slider = nullptr;
+    run.build("slider", [&](engine::Scene& scene) {
+        engine::GameObject& canvas = content::ui::canvas(scene, "Canvas");
+        engine::GameObject& o = content::ui::slider(canvas, "volume", {0, 0}, {800, 60}, 0, 10, 0, true);
+        slider = o.getComponent<engine::Slider>();
+    });
+    float seen = -1;
+    slider->addListener([&](float v) { seen = v; });
+    run.step(1);
+    // The slider spans 800 canvas units of 1920 on a 1280 pixel screen: 533 pixels around the centre.
+    const float left = WindowRun::kWidth / 2.0f - 800.0f * WindowRun::kWidth / 1920.0f / 2.0f;
+    const float width = 800.0f * WindowRun::kWidth / 1920.0f;
+    const float y = WindowRun::kHeight / 2.0f;
+    pushMouse(SDL_MOUSEBUTTONDOWN, {left + 1, y});
+    run.step(1);
+    EXPECT_EQ(slider->value(), 0.0f);
+    for (int i = 1; i <= 7; ++i) pushMouse(SDL_MOUSEMOTION, {left + width * 0.1f * static_cast<float>(i), y});
+    run.step(1);
+    pushMouse(SDL_MOUSEBUTTONUP, {left + width * 0.7f, y});
+    run.step(1);
+    EXPECT_EQ(slider->value(), 7.0f);
+    EXPECT_EQ(seen, 7.0f);
+    // The handle (the accent colour) sits at 70% of the track, not at its start.
+    const auto& f = run.frame();
+    const engine::Color accent = content::ui::palette::kAccent;
+    auto isAccent = [&](int x) {
+        const Rgb p = pixelAt(f, x, static_cast<int>(y) - 20);
+        return std::abs(p.r - static_cast<int>(accent.r * 255)) < 25 &&
+               std::abs(p.g - static_cast<int>(accent.g * 255)) < 25;
+    };
+    EXPECT_TRUE(isAccent(static_cast<int>(left + width * 0.7f)));
+    EXPECT_FALSE(isAccent(static_cast<int>(left + 5)));
+}
+
+// A resized window is the screen the UI lays out on and hit-tests against.
+TEST(WindowInput, AResizedWindowKeepsTheUiInProportion) {
+    WindowRun run;
+    engine::Scene& scene = run.build("fixture", fixture::build);
+    int ok = 0;
+    content::ui::buttonOf(*scene.findPath(fixture::kButtonPath)).addListener([&] { ++ok; });
+    SDL_SetWindowSize(run.backend().window(), 960, 540);
+    run.step(3);
+    ASSERT_EQ(run.engine().app().screenWidth(), 960);
+    ASSERT_EQ(run.engine().app().screenHeight(), 540);
+    const auto& f = run.frame();
+    ASSERT_EQ(f.width, 960);
+    // The panel's centre moves with the scale: (-560, -300) canvas units at half of 1920x1080.
+    const engine::Vec2 panel(480.0f - 560.0f * 0.5f, 270.0f + 300.0f * 0.5f);
+    const Rgb p = pixelAt(f, static_cast<int>(panel.x), static_cast<int>(panel.y));
+    EXPECT_NEAR(p.b, static_cast<int>(fixture::kPanel.b * 255), 10);
+    EXPECT_NEAR(p.r, static_cast<int>(fixture::kPanel.r * 255), 10);
+    clickAt(run, fixture::kButtonPath);
+    EXPECT_EQ(ok, 1);
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <set>
 
 #include "engine/core/scene.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/reflection_probe.h"
 #include "engine/ui/ui_events.h"
 #include "fixture_scene.h"
 #include "window_fixture.h"
@@ -69,6 +72,11 @@ TEST(WindowRender, DrawsEveryKindOfThingWhereItBelongs) {
     EXPECT_GT(yellow, 50);
     EXPECT_GT(magenta, 50);
 
+    // The light-mapped quad: its colour times its light map.
+    const Vec2 baked = WindowRun::project(fixture::kLightmapped, fixture::kEye, fixture::kFov);
+    EXPECT_TRUE(near(pixelAt(f, static_cast<int>(baked.x), static_cast<int>(baked.y)),
+                     fixture::kLightmappedColor * fixture::kLightMap, 6));
+
     // The 3D text's glyphs around its place, and none far from it.
     const Vec2 text = WindowRun::project(fixture::kText, fixture::kEye, fixture::kFov);
     EXPECT_GT(whiteAround(f, text, 160, 30), 1500);
@@ -90,6 +98,67 @@ TEST(WindowRender, DrawsEveryKindOfThingWhereItBelongs) {
     for (size_t i = 0; i < f.rgba.size(); i += 4 * 97)
         colours.insert(f.rgba[i] | (f.rgba[i + 1] << 8) | (f.rgba[i + 2] << 16));
     EXPECT_GT(colours.size(), 20u) << "the frame is nearly blank";
+}
+
+// A small camera drawn after the main one covers its corner of the screen with its own view.
+TEST(WindowRender, LaterCamerasDrawOverEarlierOnesInTheirViewport) {
+    WindowRun run;
+    run.build("fixture", [](engine::Scene& scene) {
+        fixture::build(scene);
+        engine::GameObject& inset = scene.createObject("Inset");
+        inset.setLocalPosition({0.0f, 50.0f, 0.0f});  // looking at nothing
+        auto& cam = inset.addComponent<engine::Camera>();
+        cam.depth = 5.0f;
+        cam.viewport = {0.75f, 0.75f, 0.25f, 0.25f};
+        cam.background = {0.0f, 1.0f, 1.0f, 1.0f};
+        // Listed first, drawn last: the order is the depth, not the scene's.
+        scene.root(0)->getComponent<engine::Camera>()->depth = -1.0f;
+    });
+    const auto& f = run.frame();
+    EXPECT_TRUE(near(pixelAt(f, WindowRun::kWidth - 20, 20), {0.0f, 1.0f, 1.0f, 1.0f}, 4));  // top right: the inset
+    EXPECT_TRUE(near(pixelAt(f, 20, 20), fixture::kBackground, 4));                          // top left: the main view
+    EXPECT_TRUE(near(pixelAt(f, WindowRun::kWidth - 20, WindowRun::kHeight - 20), fixture::kBackground, 4));
+}
+
+// A mirror shows, through a probe's cube map, what is behind the camera, left on the left.
+TEST(WindowRender, AReflectiveSurfaceShowsTheProbesCubeMap) {
+    WindowRun run;
+    engine::ReflectionProbe* probe = nullptr;
+    run.build("mirror", [&](engine::Scene& scene) {
+        scene.createObject("Camera").addComponent<engine::Camera>().background = engine::Color::black();
+        auto unlit = [](engine::Color c) {
+            auto m = std::make_shared<engine::Material>("m", std::string(engine::kShaderUnlit));
+            m->color = c;
+            return m;
+        };
+        auto place = [&](const char* name, engine::Vec3 at, engine::MaterialPtr m) {
+            engine::GameObject& o = scene.createObject(name);
+            o.setLocalPosition(at);
+            o.addComponent<engine::MeshRenderer>(engine::shapes::box({4, 4, 1}), std::vector<engine::MaterialPtr>{m});
+        };
+        place("BehindLeft", {-2.5f, 0, -6}, unlit({1, 0, 0, 1}));
+        place("BehindRight", {2.5f, 0, -6}, unlit({0, 1, 0, 1}));
+        engine::GameObject& probeObject = scene.createObject("Probe");
+        probeObject.setLocalPosition({0, 0, 0});
+        probe = &probeObject.addComponent<engine::ReflectionProbe>();
+        auto mirror = std::make_shared<engine::Material>("Mirror");
+        mirror->color = engine::Color::white();
+        mirror->smoothness = 1.0f;
+        mirror->reflection = probe->cubemap;
+        engine::GameObject& m = scene.createObject("Mirror");
+        m.setLocalPosition({0, 0, 3});
+        m.addComponent<engine::MeshRenderer>(engine::shapes::quad(3, 3), std::vector<engine::MaterialPtr>{mirror});
+    });
+    probe->renderProbe();
+    run.step(1);
+    const auto& f = run.frame();
+    const Rgb left = pixelAt(f, WindowRun::kWidth / 2 - 80, WindowRun::kHeight / 2);
+    const Rgb right = pixelAt(f, WindowRun::kWidth / 2 + 80, WindowRun::kHeight / 2);
+    EXPECT_GT(left.r, 150);
+    EXPECT_LT(left.g, 60);
+    EXPECT_GT(right.g, 150);
+    EXPECT_LT(right.r, 60);
+    EXPECT_EQ(probe->cubemap->renderCount, 1);
 }
 
 }  // namespace
