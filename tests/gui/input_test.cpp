@@ -66,9 +66,8 @@ TEST(WindowInput, TheButtonUnderThePointerIsDrawnHighlighted) {
     button.colors.highlightedColor = {0.0f, 1.0f, 0.0f, 1.0f};
     const engine::Vec2 at =
         engine::UiEvents::screenCenterOf(*scene.findPath(fixture::kButtonPath), WindowRun::kWidth, WindowRun::kHeight);
-    // The X server's own pointer would move the hover back: put that pointer there.
-    SDL_WarpMouseInWindow(run.backend().window(), static_cast<int>(at.x), static_cast<int>(at.y));
-    run.step(2);
+    pushMouse(SDL_MOUSEMOTION, at);
+    run.step(1);
     const Rgb p = pixelAt(run.frame(), static_cast<int>(at.x) - 60, static_cast<int>(at.y));
     EXPECT_LT(p.r, 40);
     EXPECT_GT(p.g, 215);

@@ -19,6 +19,8 @@ WindowRun::WindowRun() {
     s.width = kWidth;
     s.height = kHeight;
     s.fixedFrameTime = 1.0f / 60.0f;
+    // Hidden, so that the X server's own pointer and other tests' windows never reach it.
+    s.hidden = true;
     backend_ = std::make_unique<engine::sdl::SdlBackend>(*engine_, s);
 }
 

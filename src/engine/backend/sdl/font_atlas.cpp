@@ -47,6 +47,7 @@ FontAtlas::FontAtlas() {
         faces_[i] = new Face;
         if (path.empty() || FT_New_Face(lib, path.c_str(), 0, &faces_[i]->face)) {
             faces_[i]->face = nullptr;
+            release();
             throw std::runtime_error(std::string("Unable to find the font ") + files[i] +
                                      ": install fonts-dejavu-core (or set DEEPLINE_FONT_DIR to a folder holding it)");
         }
@@ -56,12 +57,19 @@ FontAtlas::FontAtlas() {
 }
 
 FontAtlas::~FontAtlas() {
-    for (Face* f : faces_) {
+    release();
+}
+
+void FontAtlas::release() {
+    for (Face*& f : faces_) {
         if (f && f->face) FT_Done_Face(f->face);
         delete f;
+        f = nullptr;
     }
     if (library_) FT_Done_FreeType(static_cast<FT_Library>(library_));
+    library_ = nullptr;
     if (texture_) glDeleteTextures(1, &texture_);
+    texture_ = 0;
 }
 
 void FontAtlas::clear() {

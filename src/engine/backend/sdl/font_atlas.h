@@ -46,6 +46,7 @@ private:
     struct Face;
     Face& face(bool bold, int pixelSize);
     void clear();
+    void release();
 
     void* library_ = nullptr;
     Face* faces_[2] = {nullptr, nullptr};

@@ -36,6 +36,9 @@ public:
     // Fills the six faces of a requested cube map from its position.
     void renderCubemap(Engine& engine, const RenderRequests::CubemapRender& request);
 
+    // Whether the cube map has been drawn before.
+    bool hasCubemap(const CubemapPtr& cubemap) const { return cache_.cubemapTexture(cubemap) != 0; }
+
     // What the last render drew (benchmarks and tests read it).
     int drawCalls() const { return drawCalls_; }
     int camerasDrawn() const { return camerasDrawn_; }

@@ -255,7 +255,11 @@ void SdlBackend::renderFrame(Engine& engine) {
     SDL_GL_GetDrawableSize(window_, &dw, &dh);
     dw = std::max(1, dw), dh = std::max(1, dh);
     atlas_->beginFrame();
-    for (const auto& request : engine.renderRequests().take()) scene_->renderCubemap(engine, request);
+    // Without real-time reflections a cube map is drawn once and then kept.
+    const bool realtimeReflections =
+        engine.quality().current().realtimeReflections && engine.quality().realtimeReflectionProbes;
+    for (const auto& request : engine.renderRequests().take())
+        if (realtimeReflections || !scene_->hasCubemap(request.target)) scene_->renderCubemap(engine, request);
 
     const QualityPreset& preset = engine.quality().current();
     // Multisampling changes wait for a window rebuild unless the level was applied at once.
