@@ -56,15 +56,17 @@ SdlBackend::SdlBackend(Engine& engine, const WindowSettings& settings) : engine_
         throw StartupError(
             "Unable to create OpenGL 3.3 context: install Mesa (libgl1-mesa-dri) or update the driver (" + why + ")");
     }
-    // On a software renderer multisampling costs more than the rest of the frame together.
+    // On a software renderer multisampling costs more than the rest of the frame together, and
+    // drawing at a reduced scale costs more than it saves.
     const auto* rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string renderer = rendererName ? rendererName : "";
     softwareRenderer_ = renderer.find("llvmpipe") != std::string::npos ||
                         renderer.find("softpipe") != std::string::npos ||
                         renderer.find("Software") != std::string::npos;
     if (softwareRenderer_)
-        engine.log().write("Drawing with the software renderer (" + renderer +
-                           "): multisampling is off; a graphics driver gives smoother edges.");
+        engine.log().write(
+            "Drawing with the software renderer (" + renderer +
+            "): multisampling is off and the render scale is full; a graphics driver gives smoother edges.");
     // A fixed frame time is for runs as fast as possible; otherwise keep to the display.
     SDL_GL_SetSwapInterval(settings.fixedFrameTime ? 0 : 1);
     try {
@@ -265,8 +267,9 @@ void SdlBackend::renderFrame(Engine& engine) {
     // Multisampling changes wait for a window rebuild unless the level was applied at once.
     if (appliedSamples_ < 0 || !engine.quality().expensiveChangesPending()) appliedSamples_ = preset.multisampling;
     if (softwareRenderer_) appliedSamples_ = 0;
-    targets_->begin(dw, dh, preset.renderScale, appliedSamples_);
-    scene_->render(engine, targets_->width, targets_->height);
+    // Stretching a smaller picture costs a software renderer more than drawing it at full size.
+    targets_->begin(dw, dh, softwareRenderer_ ? 1.0f : preset.renderScale, appliedSamples_);
+    scene_->render(engine, targets_->width(), targets_->height());
     targets_->finish();
     ui_->render(engine, engine.app().screenWidth(), engine.app().screenHeight(), dw, dh);
 

@@ -22,7 +22,7 @@ class FontAtlas;
 class GpuCache;
 class SceneRenderer;
 class UiRenderer;
-struct RenderTargets;
+class RenderTargets;
 
 // A failure that stops the game from starting; the message names the fix.
 class StartupError : public std::runtime_error {
