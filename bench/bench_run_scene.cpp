@@ -50,17 +50,20 @@ void BM_RunSceneFrame(benchmark::State& state) {
     state.counters["speed_at_end"] = tc ? tc->expFloat : 0.0f;
 }
 // 6,000 frames (100 s of the run) per repetition; the median of ten is the figure to report.
-BENCHMARK(BM_RunSceneFrame)->Iterations(6000)->Repetitions(10)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RunSceneFrame)
+    ->Iterations(6000)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 // The same frame with only the driving components running (train motion, line builder, speed and clock,
 // limits, articulation, messages): the other parts' steps are switched off after the train is at speed.
 void BM_RunSceneDrivingOnly(benchmark::State& state) {
     engine::Harness h;
     startRun(h);
-    const std::set<std::string> driving = {"train_controller", "way_builder",     "spd_calculator",
-                                           "time",             "spd_ctrl_system", "rotation",
-                                           "rotation_point",   "message_creator", "information_bar",
-                                           "continue_message"};
+    const std::set<std::string> driving = {"train_controller", "way_builder",     "spd_calculator", "time",
+                                           "spd_ctrl_system",  "rotation",        "rotation_point", "message_creator",
+                                           "information_bar",  "continue_message"};
     for (engine::Scene* scene : h.engine().scenes().liveScenes())
         for (engine::Component* c : scene->components())
             if (!driving.count(c->typeName()) && !dynamic_cast<engine::AudioSource*>(c)) c->setEnabled(false);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/game_scenes.h"
+#include "content/general/cab_names.h"
 #include "content/general/line_layout.h"
 #include "content/translations/translation_setup.h"
 #include "engine/backend/headless/harness.h"
@@ -26,7 +27,7 @@ inline engine::Scene& loadGeneral(engine::Harness& h, const std::string& train =
     });
     h.step();
     game::Control_angar::currentTrain = train;
-    game::train_controller::controllerPosition = "N";
+    game::train_controller::controllerPosition = std::string("N");
     engine::Scene& scene = h.load("general");
     h.step();
     return scene;
@@ -76,6 +77,37 @@ inline bool chooseLineAndGo(engine::Harness& h, int line) {
                    !h.find("depo")->activeSelf();
         },
         10.0f);
+}
+
+// The cab panel's controller buttons.
+inline std::string controllerButton(const char* button) {
+    namespace cab = content::general::cab;
+    return std::string(cab::kCanvas) + "/" + cab::kUi + "/" + cab::kControllerBg + "/" + button;
+}
+
+// Presses the cab's start button and waits for the air, until the controller buttons take presses.
+inline bool startTrain(engine::Harness& h) {
+    namespace cab = content::general::cab;
+    if (!h.click(std::string(cab::kCanvas) + "/" + cab::kUi + "/" + cab::kStartButton)) return false;
+    return h.stepUntil([&] { return h.interactable(controllerButton(cab::kControllerUp)); }, 60.0f);
+}
+
+// Steps the controller with the panel's up and down buttons until it shows the position.
+inline bool setController(engine::Harness& h, const std::string& position) {
+    namespace cab = content::general::cab;
+    static const std::string order[] = {"T3", "T2", "T1", "N", "X1", "X2", "X3"};
+    const auto index = [](const std::string& p) {
+        for (int i = 0; i < 7; ++i)
+            if (order[i] == p) return i;
+        return -1;
+    };
+    const int target = index(position);
+    for (int presses = 0; presses < 8; ++presses) {
+        const int now = index(game::train_controller::controllerPosition);
+        if (now == target) return true;
+        if (!h.click(controllerButton(now < target ? cab::kControllerUp : cab::kControllerDown))) return false;
+    }
+    return game::train_controller::controllerPosition == position;
 }
 
 }  // namespace driving_test

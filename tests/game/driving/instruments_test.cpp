@@ -19,9 +19,9 @@ TEST(SpdCalculator, ShownSpeedPerTrain) {
         float shown;
     };
     const Case cases[] = {
-        {"81-720", 15.0f, 100.0f},  {"81-720", 7.5f, 50.0f},     {"R143", 15.0f, 89.0f},
-        {"R143", 14.0f, 84.848f},   {"81-717", 15.0f, 90.0f},    {"81-717", 14.9f, 90.0f},  // 90.3 capped
-        {"81-760", 8.25f, 50.0f},   {"81-707", 0.0f, 0.0f},      {"81-717.6", 15.0f, 90.0f},
+        {"81-720", 15.0f, 100.0f}, {"81-720", 7.5f, 50.0f},  {"R143", 15.0f, 89.0f},
+        {"R143", 14.0f, 84.848f},  {"81-717", 15.0f, 90.0f}, {"81-717", 14.9f, 90.0f},  // 90.3 capped
+        {"81-760", 8.25f, 50.0f},  {"81-707", 0.0f, 0.0f},   {"81-717.6", 15.0f, 90.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.train) + " at " + std::to_string(c.expFloat));
@@ -36,8 +36,11 @@ TEST(SpdCalculator, DisplaysTheWholeNumberWithTwoDigitsInTheCab) {
         const char* screen;
         const char* cab;
     };
-    const Case cases[] = {{0.0f, "0 km/h", "00"},   {9.4f, "9 km/h", "09"},  {9.6f, "10 km/h", "10"},
-                          {49.5f, "50 km/h", "50"}, {90.0f, "90 km/h", "90"}};
+    const Case cases[] = {{0.0f, "0 km/h", "00"},
+                          {9.4f, "9 km/h", "09"},
+                          {9.6f, "10 km/h", "10"},
+                          {49.5f, "50 km/h", "50"},
+                          {90.0f, "90 km/h", "90"}};
     engine::Harness h;
     game::Control_angar::currentTrain = "81-720";  // shown = expFloat / 15 × 100
     game::spd_calculator* calc = nullptr;

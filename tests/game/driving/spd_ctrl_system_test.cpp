@@ -29,8 +29,8 @@ struct LimitsFixture {
     LimitsFixture() {
         h.build("fixture", [&](engine::Scene& s) {
             auto& hub = s.createObject("hub").addComponent<game::TextTranslationHub>();
-            hub.currentDatabaseContent.id =
-                std::vector<std::string>{"@spd_warning_50", "@spd_warning_35", "@spd_overspeed", "@spd_ok", "@spd_fine"};
+            hub.currentDatabaseContent.id = std::vector<std::string>{"@spd_warning_50", "@spd_warning_35",
+                                                                     "@spd_overspeed", "@spd_ok", "@spd_fine"};
             hub.currentDatabaseContent.text = std::vector<std::string>{"w50", "w35", "over", "ok", "fine"};
             auto marker = [&](const char* name, float x) {
                 GameObject& m = s.createObject(name);
@@ -84,11 +84,10 @@ TEST(SpdCtrlSystem, LimitOfTheSectionUnderTheFront) {
         const char* text;
     };
     const Case cases[] = {
-        {0, 90, "90 kph"},     // open line before the station
-        {99.9f, 90, "90 kph"}, {100, 50, "50 kph"}, {199.9f, 50, "50 kph"},
-        {200, 90, "90 kph"},   // the station's end meets the straight tunnel
-        {399.9f, 90, "90 kph"},
-        {400, 90, "90 kph"},  // at the zone's first point the open line's rules still come last
+        {0, 90, "90 kph"},  // open line before the station
+        {99.9f, 90, "90 kph"},  {100, 50, "50 kph"}, {199.9f, 50, "50 kph"},
+        {200, 90, "90 kph"},                          // the station's end meets the straight tunnel
+        {399.9f, 90, "90 kph"}, {400, 90, "90 kph"},  // at the zone's first point the open line's rules still come last
         {400.1f, 35, "35 kph"}, {550, 35, "35 kph"}, {700, 35, "35 kph"},
     };
     LimitsFixture f;

@@ -70,7 +70,7 @@ TEST(TrainController, EachPositionChangesTheSpeedAtItsRate) {
         float from;
         float perSecond;
     };
-    const Case cases[] = {{"X3", 0, 0.4f}, {"X2", 0, 0.3f}, {"X1", 0, 0.1f},  {"N", 15, -0.04f},
+    const Case cases[] = {{"X3", 0, 0.4f},   {"X2", 0, 0.3f},   {"X1", 0, 0.1f},  {"N", 15, -0.04f},
                           {"T1", 15, -0.3f}, {"T2", 15, -0.5f}, {"T3", 15, -0.8f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.position);
@@ -118,13 +118,11 @@ TEST(TrainController, PosesTheSelectedTrainsHandle) {
         float y707;
         float x8p6;
     };
-    const Pose poses[] = {{"X3", 39.2f, -9.605f, -0.035f, 6.5f, -9.7f},
-                          {"X2", 22.79f, -9.581f, -0.044f, 16.6f, -9.676f},
-                          {"X1", 12.5f, -9.554f, -0.054f, 21.2f, -9.654f},
-                          {"N", 0.0f, -9.529257f, -0.0629f, 32.3f, -9.6273f},
-                          {"T1", 0.0f, -9.503f, -0.072f, 41.4f, -9.6f},
-                          {"T2", 0.0f, -9.484f, -0.079f, 49.0f, -9.581f},
-                          {"T3", 0.0f, -9.463f, -0.085f, 59.4f, -9.554f}};
+    const Pose poses[] = {
+        {"X3", 39.2f, -9.605f, -0.035f, 6.5f, -9.7f},    {"X2", 22.79f, -9.581f, -0.044f, 16.6f, -9.676f},
+        {"X1", 12.5f, -9.554f, -0.054f, 21.2f, -9.654f}, {"N", 0.0f, -9.529257f, -0.0629f, 32.3f, -9.6273f},
+        {"T1", 0.0f, -9.503f, -0.072f, 41.4f, -9.6f},    {"T2", 0.0f, -9.484f, -0.079f, 49.0f, -9.581f},
+        {"T3", 0.0f, -9.463f, -0.085f, 59.4f, -9.554f}};
     for (const char* trainId : {"81-717", "81-720", "81-707", "81-717.6"}) {
         SCOPED_TRACE(trainId);
         TrainFixture f(trainId, "X3");

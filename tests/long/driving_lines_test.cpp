@@ -1,0 +1,134 @@
+// Each of the five lines driven from the depot to the turnaround with the cab's controller buttons: the
+// sections laid in the plan's order, every station after a curved tunnel 524.89 lower with the train out
+// on its track and straight, the turnaround behind the start until it is laid, the announcement advancing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "../scenario/driving_test_support.h"
+#include "engine/render/text_mesh.h"
+
+namespace {
+
+namespace ln = content::line;
+
+struct LineCase {
+    int line;
+    const char* train;
+    std::vector<std::string> plan;  // S, C, O
+    int lastIndex;                  // currentStationIndex once the turnaround is laid
+};
+
+class DrivingWholeLine : public ::testing::TestWithParam<LineCase> {
+protected:
+    void TearDown() override {
+        game::Control_angar::currentTrain = std::string("81-717");
+        game::train_controller::controllerPosition = std::string("N");
+    }
+    engine::Harness h;
+};
+
+std::string letter(const std::string& type) {
+    if (type == "tunnelStr") return "S";
+    if (type == "tunnelTurn") return "C";
+    return "O";
+}
+
+TEST_P(DrivingWholeLine, FromTheDepotToTheTurnaround) {
+    const LineCase& c = GetParam();
+    driving_test::loadGeneral(h, c.train);
+    ASSERT_TRUE(driving_test::chooseLineAndGo(h, c.line));
+    h.step();
+    auto& wb = driving_test::builder(h);
+    auto& tc = driving_test::controller(h);
+    engine::GameObject& train = tc.gameObject();
+    engine::GameObject& overPoint = h.get(ln::kOverPoint);
+    const float startX = train.position().x;
+    ASSERT_LT(h.get(ln::kOborotEnd).position().x + 5.0f, startX) << "the turnaround waits behind the start";
+
+    ASSERT_TRUE(driving_test::startTrain(h));
+    ASSERT_TRUE(driving_test::setController(h, "X3"));
+
+    std::vector<std::string> laid;
+    int index = wb.currentStationIndex;
+    float stationZ = wb.station->position().z;
+    bool afterCurve = false;
+    bool turnaroundLaid = false;
+    int curves = 0;
+    int special = wb.specialStationIndex;
+    const auto names = wb.names(c.line);
+    const float stopMarkerLocal = ln::kStopMarkerX;
+    const bool stopsAdvance = wb.stop_pos != nullptr;
+
+    const bool reached = h.stepUntil(
+        [&] {
+            const float front = driving_test::frontX(h);
+            // A section laid: the station's entry has just been passed. (Laying the turnaround on the
+            // fifth line raises the index too.)
+            if (!turnaroundLaid && !wb.clearToCalculate && !wb.clearToCalculateStation) {
+                turnaroundLaid = true;
+                laid.push_back("O");
+            } else if (wb.currentStationIndex != index && !turnaroundLaid) {
+                laid.push_back(letter(wb.lastTunnel));
+            }
+            index = wb.currentStationIndex;
+            if (!turnaroundLaid) {
+                EXPECT_LT(h.get(ln::kOborotEnd).position().x + 5.0f, front);
+            }
+            // The station moved beyond a tunnel.
+            const float z = wb.station->position().z;
+            if (z != stationZ) {
+                EXPECT_NEAR(z, stationZ - 524.89f, 0.01f) << "station after curve " << curves;
+                stationZ = z;
+                afterCurve = true;
+                ++curves;
+            }
+            // Out of the curved tunnel at the next station's entry: on its track and straight.
+            if (afterCurve && front >= wb.startPositionStation->position().x) {
+                EXPECT_NEAR(train.position().z, z + ln::kStationTrackZ, 0.05f) << "after curve " << curves;
+                EXPECT_LT(engine::angleDegrees(train.rotation(), engine::Quat(1, 0, 0, 0)), 0.5f)
+                    << "after curve " << curves;
+                afterCurve = false;
+            }
+            // The announcement and the name sign move on at each stop marker.
+            if (stopsAdvance && wb.specialStationIndex != special) {
+                EXPECT_EQ(wb.specialStationIndex, special + 1);
+                special = wb.specialStationIndex;
+                EXPECT_NEAR(front, wb.station->position().x + stopMarkerLocal, 1.0f);
+                EXPECT_EQ(wb.stationNameText->text, names.at(static_cast<size_t>(special)));
+            }
+            return turnaroundLaid && front >= overPoint.position().x;
+        },
+        1800.0f);
+    ASSERT_TRUE(reached) << "stations laid: " << laid.size();
+    EXPECT_EQ(laid, c.plan);
+    EXPECT_EQ(wb.currentStationIndex, c.lastIndex);
+    if (stopsAdvance) {
+        EXPECT_EQ(wb.specialStationIndex, static_cast<int>(c.plan.size()));
+        EXPECT_EQ(wb.stationNameText->text, names.back());
+    }
+    EXPECT_FALSE(h.engine().log().contains("train_controller"));
+    EXPECT_FALSE(h.engine().log().contains("way_builder"));
+    EXPECT_FALSE(h.engine().log().contains("spd_ctrl_system"));
+}
+
+std::vector<std::string> split(const char* plan) {
+    std::vector<std::string> out;
+    for (const char* p = plan; *p; ++p)
+        if (*p != ' ') out.emplace_back(1, *p);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, DrivingWholeLine,
+                         ::testing::Values(LineCase{1, "81-717", split("S S C S S S S C S O"), 9},
+                                           LineCase{2, "81-720", split("S S C S C S C S O"), 8},
+                                           LineCase{3, "R143", split("S C S C C C O"), 6},
+                                           LineCase{4, "81-760", split("S C S C S C C S C O"), 9},
+                                           LineCase{5, "81-707", split("S S C S S S S S C S S C S S S C O"), 17}),
+                         [](const ::testing::TestParamInfo<LineCase>& info) {
+                             return "Line" + std::to_string(info.param.line);
+                         });
+
+}  // namespace
