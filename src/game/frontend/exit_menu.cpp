@@ -1,8 +1,6 @@
 // Leaving or resuming a run from the exit panel.
 #include "game/frontend/exit_menu.h"
 
-#include <string>
-
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "game/depot/control_angar.h"
@@ -41,10 +39,8 @@ void exit_menu::backToMenu() {
 void exit_menu::GoToMainMenu() {
     // The process-wide values would otherwise carry this run into the next one.
     if (tr_ctrl) tr_ctrl->expFloat = 0.0f;
-    // Assigned from strings, not literals: g++ 12 at -O3 warns falsely (-Wrestrict) on literal assignment.
-    static const std::string neutral = "N", firstTrain = "81-717";
-    train_controller::controllerPosition = neutral;
-    Control_angar::currentTrain = firstTrain;
+    train_controller::controllerPosition = "N";
+    Control_angar::currentTrain = "81-717";
     engine().scenes().loadScene("Out");
 }
 
