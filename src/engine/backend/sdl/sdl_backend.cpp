@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 
 #include "engine/backend/sdl/audio_out.h"
@@ -285,6 +286,14 @@ void SdlBackend::renderFrame(Engine& engine) {
         screenshotFile_.reset();
     }
     if (++frames_ % kSweepEveryFrames == 0) cache_->sweep();
+    // A driver error is a fault of ours: say so once per kind, not every frame.
+    for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError()) {
+        if (reportedGlErrors_.insert(error).second) {
+            char code[16];
+            std::snprintf(code, sizeof code, "0x%04X", error);
+            engine.log().write(std::string("OpenGL error ") + code + " while drawing frame " + std::to_string(frames_));
+        }
+    }
 }
 
 void SdlBackend::present(Engine& engine) {

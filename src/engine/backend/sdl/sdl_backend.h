@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -101,6 +102,7 @@ private:
     bool triggerDown_[2] = {false, false};
     int appliedSamples_ = -1;
     bool softwareRenderer_ = false;
+    std::set<unsigned> reportedGlErrors_;
 };
 
 }  // namespace engine::sdl
