@@ -27,8 +27,13 @@ GameObject& menuButton(GameObject& parent, std::string name, float y, const std:
                        float height = 100, int fontSize = 40) {
     GameObject& b = front::labelledButton(parent, std::move(name), {0, y}, {520, height}, id, std::move(fallback),
                                           engine::Color::white(), fontSize);
-    // The colour lives in the button's normal colour, which the menu swaps to mark an open panel.
-    ui::buttonOf(b).colors.normalColor = game::menu::kIdleColor;
+    // The colour lives in the button's normal colour, which the menu swaps to mark an open panel;
+    // the other states are shades of the same blue, so the white label stays readable.
+    auto& colors = ui::buttonOf(b).colors;
+    colors.normalColor = game::menu::kIdleColor;
+    colors.highlightedColor = {0.25f, 0.72f, 1.0f, 1.0f};
+    colors.selectedColor = colors.highlightedColor;
+    colors.pressedColor = {0.0f, 0.42f, 0.85f, 1.0f};
     return b;
 }
 

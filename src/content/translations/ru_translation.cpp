@@ -137,7 +137,7 @@ const char* const kRussian = R"qor($lang:Русский
 @quality_medium:Среднее
 @quality_high:Высокое
 @quality_ultra:Ультра
-@menu_simple_graphics:Упрощённая графика
+@menu_simple_graphics:Простая графика
 @menu_reflections:Отражения
 @menu_tagline:машинист метро
 @menu_consent:Конфиденциальность
