@@ -1,0 +1,51 @@
+// The pieces of the run part of the driving scene: the run's screen widgets and its objects on the line.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+
+namespace content::general::run {
+
+// The stop-position window: a panel with the indicator (a scrollbar whose handle shows the verdict).
+struct StopWindow {
+    engine::GameObject* window = nullptr;
+    engine::GameObject* handle = nullptr;
+};
+StopWindow stopWindow(engine::GameObject& canvas);
+
+// The train's passenger count on the driving screen; returns its text object.
+engine::GameObject& passengerCount(engine::GameObject& canvas);
+
+// The signal display in the cab: a lamp and a text.
+struct SignalDisplay {
+    engine::GameObject* display = nullptr;
+    engine::GameObject* lamp = nullptr;
+    engine::GameObject* text = nullptr;
+};
+SignalDisplay signalDisplay(engine::GameObject& canvas);
+
+// The result window (hidden) with its background, texts and the button out of the run.
+struct ResultWindow {
+    engine::GameObject* window = nullptr;
+    engine::GameObject* background = nullptr;
+    engine::GameObject* lineName = nullptr;
+    engine::GameObject* fines = nullptr;
+    engine::GameObject* passengers = nullptr;
+    engine::GameObject* score = nullptr;
+    engine::GameObject* perCent = nullptr;
+    engine::GameObject* mark = nullptr;
+    engine::GameObject* toMenu = nullptr;
+};
+ResultWindow resultWindow(engine::GameObject& canvas);
+
+// The block signal: child 0 the post, child 1 the green light, child 2 the red light.
+engine::GameObject& blockSignal(engine::GameObject& parent);
+
+// Eight passenger figures under a holder, the first ones shown; entry 7 stands hidden as a spare.
+std::array<engine::GameObject*, 8> passengers(engine::GameObject& holder, const std::array<engine::Vec3, 8>& places,
+                                              int shown, unsigned seed);
+
+}  // namespace content::general::run

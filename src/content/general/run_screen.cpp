@@ -1,0 +1,99 @@
+// The run's screen widgets: the stop-position window, the passenger count, the signal display, the result window.
+#include <string>
+
+#include "content/general/run_pieces.h"
+#include "content/kit/ui_kit.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scrollbar.h"
+#include "engine/ui/text.h"
+
+namespace content::general::run {
+
+namespace ui = content::ui;
+using engine::Color;
+using engine::GameObject;
+using engine::Text;
+
+namespace {
+constexpr Color kBand{0.10f, 0.55f, 0.20f, 0.85f};
+constexpr Color kHandleStart{1.0f, 0.0f, 0.0f, 1.0f};
+// The stop window sits at the top of the screen; the indicator's track spans its width.
+constexpr engine::Vec2 kStopWindowPos{0.0f, 400.0f};
+constexpr engine::Vec2 kStopWindowSize{640.0f, 110.0f};
+constexpr engine::Vec2 kTrackSize{560.0f, 36.0f};
+constexpr float kHandleShare = 0.04f;
+// The green band of the track, as shares of its length.
+constexpr float kBandFrom = 0.42f;
+constexpr float kBandTo = 0.56f;
+
+void noPointer(GameObject& o) {
+    if (auto* g = o.getComponent<engine::Graphic>()) g->raycastTarget = false;
+    for (size_t i = 0; i < o.childCount(); ++i) noPointer(*o.child(i));
+}
+}  // namespace
+
+StopWindow stopWindow(GameObject& canvas) {
+    GameObject& window =
+        ui::image(canvas, "stop_position_window", kStopWindowPos, kStopWindowSize, ui::palette::kPanel);
+    // The band sits under the track's handle, so the driver sees where the handle has to come to rest.
+    GameObject& track = ui::scrollbar(window, "stop_indicator", {0.0f, -12.0f}, kTrackSize, kHandleShare);
+    const float bandWidth = kTrackSize.x * (kBandTo - kBandFrom);
+    const float bandCentre = kTrackSize.x * ((kBandFrom + kBandTo) * 0.5f - 0.5f);
+    GameObject& band = ui::image(track, "green_band", {bandCentre, 0.0f}, {bandWidth, kTrackSize.y}, kBand);
+    band.setSiblingIndex(0);
+    ui::text(window, "marks", {0.0f, 34.0f}, {kStopWindowSize.x, 30.0f}, "|", 24, ui::palette::kTextDim);
+    auto& bar = *track.getComponent<engine::Scrollbar>();
+    bar.interactable = false;
+    bar.targetGraphic = track.getComponent<engine::Image>();
+    bar.colors.disabledColor = Color::white();
+    GameObject* handle = bar.handle;
+    handle->getComponent<engine::Image>()->color = kHandleStart;
+    noPointer(window);
+    window.setActive(false);
+    return {&window, handle};
+}
+
+GameObject& passengerCount(GameObject& canvas) {
+    GameObject& box = ui::image(canvas, "passenger_count", {-820.0f, 250.0f}, {200.0f, 70.0f}, ui::palette::kPanel);
+    ui::text(box, "icon", {-60.0f, 0.0f}, {60.0f, 60.0f}, "P", 40, ui::palette::kAccent, Text::Align::MiddleCenter,
+             true);
+    GameObject& value = ui::text(box, "value", {30.0f, 0.0f}, {120.0f, 60.0f}, "0", 40, ui::palette::kText,
+                                 Text::Align::MiddleLeft, true);
+    noPointer(box);
+    return value;
+}
+
+SignalDisplay signalDisplay(GameObject& canvas) {
+    GameObject& display = ui::image(canvas, "signal_display", {760.0f, 250.0f}, {380.0f, 70.0f}, ui::palette::kPanel);
+    GameObject& lamp = ui::image(display, "lamp", {-155.0f, 0.0f}, {44.0f, 44.0f}, Color::black());
+    GameObject& text =
+        ui::text(display, "text", {25.0f, 0.0f}, {300.0f, 60.0f}, "", 28, ui::palette::kText, Text::Align::MiddleLeft);
+    noPointer(display);
+    return {&display, &lamp, &text};
+}
+
+ResultWindow resultWindow(GameObject& canvas) {
+    ResultWindow r;
+    GameObject& window = ui::fill(canvas, "result_window");
+    // The background covers the run and fades in from clear.
+    r.background = &ui::image(window, "background", {0.0f, 0.0f}, {0.0f, 0.0f}, Color::clear());
+    ui::rectOf(*r.background).stretchToParent();
+    GameObject& panel = ui::image(window, "panel", {0.0f, 0.0f}, {900.0f, 720.0f}, ui::palette::kPanelLight);
+    auto line = [&](const char* name, float y, int size, bool bold) {
+        return &ui::text(panel, name, {0.0f, y}, {820.0f, 70.0f}, "", size, ui::palette::kText,
+                         Text::Align::MiddleCenter, bold);
+    };
+    r.lineName = line("line_name", 280.0f, 44, true);
+    r.fines = line("fines", 170.0f, 36, false);
+    r.passengers = line("passengers", 90.0f, 36, false);
+    r.score = line("score", 10.0f, 36, false);
+    r.perCent = line("per_cent", -90.0f, 60, true);
+    r.mark = line("mark", -190.0f, 72, true);
+    ui::textOf(*r.mark).color = ui::palette::kAccent;
+    r.toMenu = &ui::button(panel, "to_menu", {0.0f, -300.0f}, {320.0f, 80.0f}, "OK");
+    window.setActive(false);
+    r.window = &window;
+    return r;
+}
+
+}  // namespace content::general::run

@@ -1,0 +1,51 @@
+// The run's objects on the line: the block signal and the passenger figures.
+#include "content/general/run_pieces.h"
+#include "content/kit/scene_kit.h"
+#include "engine/render/light.h"
+
+namespace content::general::run {
+
+namespace kit = content::kit;
+using engine::Color;
+using engine::GameObject;
+using engine::Vec3;
+
+GameObject& blockSignal(GameObject& parent) {
+    GameObject& signal = parent.createChild("block_signal");
+    GameObject& post = signal.createChild("post");
+    auto dark = kit::material("signal_post", Color{0.12f, 0.12f, 0.13f, 1.0f});
+    kit::box(post, "mast", {0.18f, 3.2f, 0.18f}, dark, {0.0f, 1.6f, 0.0f});
+    kit::box(post, "head", {0.55f, 1.2f, 0.45f}, dark, {0.0f, 3.4f, 0.0f});
+    // The lamps face the oncoming train (towards -x).
+    auto lamp = [&](const char* name, Color color, float y) -> engine::Light& {
+        engine::Light& l = kit::light(signal, name, engine::Light::Type::Point, color, 2.0f, 6.0f, {-0.3f, y, 0.0f});
+        auto glow = kit::material(std::string(name) + "_glass", color);
+        glow->emission = color;
+        kit::shape(l.gameObject(), "glass", engine::shapes::sphere(0.14f), glow);
+        return l;
+    };
+    lamp("green", Color{0.1f, 1.0f, 0.25f, 1.0f}, 3.7f);
+    engine::Light& red = lamp("red", Color{1.0f, 0.08f, 0.05f, 1.0f}, 3.1f);
+    red.setEnabled(false);
+    return signal;
+}
+
+std::array<GameObject*, 8> passengers(GameObject& holder, const std::array<Vec3, 8>& places, int shown, unsigned seed) {
+    std::array<GameObject*, 8> out{};
+    static const Color kCoats[] = {{0.55f, 0.18f, 0.16f, 1}, {0.16f, 0.28f, 0.55f, 1}, {0.22f, 0.40f, 0.24f, 1},
+                                   {0.45f, 0.42f, 0.38f, 1}, {0.62f, 0.52f, 0.20f, 1}, {0.30f, 0.22f, 0.40f, 1}};
+    auto skin = kit::material("passenger_skin", Color{0.85f, 0.68f, 0.55f, 1.0f});
+    for (size_t i = 0; i < out.size(); ++i) {
+        GameObject& p = holder.createChild("passenger_" + std::to_string(i));
+        p.setLocalPosition(places[i]);
+        const Color coat = kCoats[(seed + i * 5) % 6];
+        kit::shape(p, "body", engine::shapes::capsule(0.22f, 1.3f), kit::material("passenger_coat", coat),
+                   {0.0f, 0.75f, 0.0f});
+        kit::shape(p, "head", engine::shapes::sphere(0.13f), skin, {0.0f, 1.6f, 0.0f});
+        p.setActive(static_cast<int>(i) < shown);
+        out[i] = &p;
+    }
+    return out;
+}
+
+}  // namespace content::general::run

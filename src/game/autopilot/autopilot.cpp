@@ -1,0 +1,251 @@
+// The autopilot: drives a run through the cab's own controls, reading only what the screen shows.
+#include "game/autopilot/autopilot.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scrollbar.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_events.h"
+#include "game/depot/control_angar.h"
+#include "game/texts/text_translation_hub.h"
+
+namespace game {
+
+namespace {
+// The rate of speed change of each controller position, "T3" to "X3", units per second squared.
+constexpr std::array<float, 7> kRates = {-0.8f, -0.5f, -0.3f, -0.04f, 0.1f, 0.3f, 0.4f};
+constexpr std::array<const char*, 7> kPositions = {"T3", "T2", "T1", "N", "X1", "X2", "X3"};
+constexpr std::array<int32_t, 5> kStationsOfLine = {10, 9, 7, 10, 17};
+// How quickly the driver closes a gap between the speed it has and the speed it wants, seconds.
+constexpr float kResponse = 0.8f;
+// A stale warning shortly after its zone is behind the train is not a new warning.
+constexpr float kStaleWarning = 15.0f;
+// The green band of the stop indicator and the fill per unit run.
+constexpr float kBandTo = 0.56f;
+constexpr float kFillPerUnit = 0.02f;
+constexpr float kIndicatorZone = 35.0f;
+
+float kmhToUnits(float kmh, const std::string& train) {
+    return kmh * autopilot::unitsPer100(train) / 100.0f;
+}
+}  // namespace
+
+float autopilot::unitsPer100(const std::string& train) {
+    return train == "81-720" ? 15.0f : 16.5f;
+}
+
+bool autopilot::leadingNumber(const std::string& text, float& out) {
+    size_t i = 0;
+    while (i < text.size() && !std::isdigit(static_cast<unsigned char>(text[i])) && text[i] != '-') ++i;
+    if (i == text.size()) return false;
+    char* end = nullptr;
+    const float value = std::strtof(text.c_str() + i, &end);
+    if (end == text.c_str() + i) return false;
+    out = value;
+    return true;
+}
+
+int autopilot::positionIndex(const std::string& shown) {
+    for (size_t i = 0; i < kPositions.size(); ++i)
+        if (shown == kPositions[i]) return static_cast<int>(i);
+    return -1;
+}
+
+int autopilot::positionFor(float wantedRate) {
+    int best = 0;
+    for (size_t i = 1; i < kRates.size(); ++i)
+        if (std::abs(kRates[i] - wantedRate) < std::abs(kRates[best] - wantedRate)) best = static_cast<int>(i);
+    return best;
+}
+
+void autopilot::start() {
+    hub_ = TextTranslationHub::find(engine());
+}
+
+void autopilot::update() {
+    clickedThisFrame_ = false;
+    if (engine().input().actionPressed(toggleAction)) driving = !driving;
+    if (!driving) return;
+    if (phase_ == Phase::Idle) {
+        // A driver who takes over knows the train and the line that were chosen.
+        if (train.empty()) train = Control_angar::currentTrain;
+        if (stations == 0)
+            if (auto* depot = engine().scenes().findObjectOfType<Control_angar>(true))
+                if (depot->lineIndex >= 1 && depot->lineIndex <= 5) stations = kStationsOfLine[depot->lineIndex - 1];
+        phase_ = Phase::Preparing;
+    }
+    if (!hub_) hub_ = TextTranslationHub::find(engine());
+    drive(engine().time().deltaTime());
+}
+
+bool autopilot::usable(engine::Button* button) const {
+    return button && button->interactable && button->enabled() && button->gameObject().activeInHierarchy();
+}
+
+bool autopilot::pressObject(engine::GameObject* object) {
+    if (!object || clickedThisFrame_) return false;
+    const auto& app = engine().app();
+    const engine::Vec2 at = engine::UiEvents::screenCenterOf(*object, app.screenWidth(), app.screenHeight());
+    engine().ui().pointerDown(at);
+    engine().ui().pointerUp(at);
+    clickedThisFrame_ = true;
+    return true;
+}
+
+bool autopilot::press(engine::Button* button) {
+    if (!usable(button)) return false;
+    return pressObject(&button->gameObject());
+}
+
+bool autopilot::showing(const char* textId) const {
+    if (!hub_ || !infoPanel || !infoMessage || !infoPanel->activeInHierarchy()) return false;
+    try {
+        return infoMessage->text == hub_->GetTextById(textId);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+float autopilot::shownSpeed() const {
+    float kmh = 0.0f;
+    if (!speedText || !leadingNumber(speedText->text, kmh)) return 0.0f;
+    return kmhToUnits(kmh, train);
+}
+
+void autopilot::drive(float dt) {
+    if (resultWindow && resultWindow->activeInHierarchy()) {
+        phase_ = Phase::Finished;
+        return;
+    }
+    const float v = shownSpeed();
+
+    switch (phase_) {
+        case Phase::Preparing:
+            if (startButton && startButton->activeInHierarchy()) {
+                press(startButton->getComponent<engine::Button>());
+                return;
+            }
+            if (usable(controllerUp) || usable(controllerDown)) phase_ = Phase::Running;
+            return;
+        case Phase::Exchange:
+            // The door button comes back when the passengers are done: close the doors.
+            if (usable(doorsButton) && press(doorsButton)) {
+                phase_ = Phase::Closing;
+                stationDone_ = true;
+                ++stopsMade_;
+            }
+            return;
+        case Phase::Closing:
+            if (usable(controllerUp) || usable(controllerDown)) phase_ = Phase::Running;
+            return;
+        default:
+            break;
+    }
+
+    // The station window: opened once per station, closed when the front passes the stop marker.
+    const bool windowShown = stopWindow && stopWindow->activeInHierarchy();
+    if (windowShown && !windowSeen_) {
+        windowSeen_ = true;
+        stationDone_ = false;
+        runInWindow_ = 0.0f;
+    } else if (!windowShown && windowSeen_) {
+        windowSeen_ = false;
+        stationDone_ = false;
+    }
+    if (windowShown) {
+        runInWindow_ += v * dt;
+        // Run past the band: this stop is lost, drive on.
+        if (stopIndicator && stopIndicator->value() > kBandTo + 0.005f) stationDone_ = true;
+    }
+
+    // Standing in the band: the door button is released; open the doors.
+    if (windowShown && !stationDone_ && v <= 0.0f && usable(doorsButton)) {
+        if (press(doorsButton)) phase_ = Phase::Exchange;
+        return;
+    }
+
+    const float wanted = targetSpeed(v, dt);
+    int index;
+    if (wanted <= 0.01f)
+        index = 0;
+    else
+        index = positionFor(std::clamp((wanted - v) / kResponse, kRates.front(), kRates.back()));
+    steerTowards(index);
+    phase_ = (windowShown && !stationDone_) ? Phase::Stopping : Phase::Running;
+}
+
+float autopilot::targetSpeed(float v, float dt) {
+    (void)v;
+    // The limit as shown, and the stations passed (each one's 50 zone begins once).
+    float limit = 90.0f;
+    const std::string shownLimit = limitText ? limitText->text : std::string();
+    float parsed = 0.0f;
+    if (leadingNumber(shownLimit, parsed)) limit = parsed;
+    if (shownLimit != lastLimit_) {
+        float before = 0.0f;
+        if (leadingNumber(lastLimit_, before) && before < limit) {
+            zoneLeftLimit_ = static_cast<int>(before);
+            sinceZoneLeft_ = 0.0f;
+        }
+        if (static_cast<int>(limit) == 50 && !lastLimit_.empty()) ++stationsSeen_;
+        lastLimit_ = shownLimit;
+    }
+    sinceZoneLeft_ += dt;
+
+    // Warnings of a lower limit ahead.
+    auto warned = [&](const char* id, int lower) {
+        if (limit > static_cast<float>(lower) && showing(id) &&
+            !(zoneLeftLimit_ == lower && sinceZoneLeft_ < kStaleWarning))
+            pendingLimit_ = pendingLimit_ == 0 ? lower : std::min(pendingLimit_, lower);
+    };
+    warned("@spd_warning_50", 50);
+    warned("@spd_warning_35", 35);
+    if (pendingLimit_ != 0 && limit <= static_cast<float>(pendingLimit_)) pendingLimit_ = 0;
+
+    float capKmh = std::min(cruiseSpeed, limit - limitMargin);
+    if (pendingLimit_ != 0) capKmh = std::min(capKmh, static_cast<float>(pendingLimit_) - limitMargin);
+    if (stations > 0 && stationsSeen_ >= stations) capKmh = std::min(capKmh, endSpeed);
+    float wanted = kmhToUnits(std::max(capKmh, 0.0f), train);
+
+    // Stopping in the green band.
+    if (stopWindow && stopWindow->activeInHierarchy() && !stationDone_) {
+        float d = stopWindowLength - kStopPoint - runInWindow_;
+        if (stopIndicator && stopIndicator->value() > 0.0f)
+            d = (kIndicatorZone - kStopPoint) - stopIndicator->value() / kFillPerUnit;
+        wanted = std::min(wanted, std::sqrt(2.0f * plannedBraking * std::max(d, 0.0f)));
+    }
+
+    // A red signal ahead: stop short of it and wait.
+    if (signalLamp && signalText) {
+        const engine::Color c = signalLamp->color;
+        const size_t open = signalText->text.rfind('(');
+        float shown = 0.0f;
+        if (c.r > 0.9f && c.g < 0.1f && open != std::string::npos &&
+            leadingNumber(signalText->text.substr(open), shown)) {
+            const float along = std::sqrt(std::max(shown * shown - signalSideOffset * signalSideOffset, 0.0f));
+            const float d = along - kSignalStandOff;
+            wanted = std::min(wanted, std::sqrt(2.0f * plannedBraking * std::max(d, 0.0f)));
+        }
+    }
+    return wanted;
+}
+
+void autopilot::steerTowards(int wantedIndex) {
+    if (!controllerText) return;
+    const int current = positionIndex(controllerText->text);
+    if (current < 0) return;
+    if (current < wantedIndex)
+        press(controllerUp);
+    else if (current > wantedIndex)
+        press(controllerDown);
+}
+
+}  // namespace game

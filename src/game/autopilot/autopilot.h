@@ -1,0 +1,111 @@
+// The autopilot: drives a run through the cab's own controls, reading only what the screen shows.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/component.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Scrollbar;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class TextTranslationHub;
+
+// A driver that presses the buttons a player would press: the start button, the controller's up and
+// down buttons and the door button, one press a frame, at the button's place on the screen. It sees
+// the shown speed, the limit, the warnings, the stop indicator, the signal display and the result
+// window, and knows what a driver knows: its train's speedometer, the length of the stop window and
+// the number of stations of its line. The action "autopilot" (key P) hands the train to it and back.
+class autopilot : public engine::Component {
+public:
+    enum class Phase { Idle, Preparing, Running, Stopping, Exchange, Closing, Finished };
+
+    // What the driver sees and touches; set by the scene builder.
+    engine::Text* speedText = nullptr;  // "47 km/h"
+    engine::Text* limitText = nullptr;  // "50 kph"
+    engine::GameObject* infoPanel = nullptr;
+    engine::Text* infoMessage = nullptr;
+    engine::GameObject* startButton = nullptr;
+    engine::Button* controllerUp = nullptr;
+    engine::Button* controllerDown = nullptr;
+    engine::Text* controllerText = nullptr;  // "T3" … "X3"
+    engine::Button* doorsButton = nullptr;
+    engine::GameObject* stopWindow = nullptr;
+    engine::Scrollbar* stopIndicator = nullptr;
+    engine::Image* stopHandle = nullptr;
+    engine::Text* signalText = nullptr;
+    engine::Image* signalLamp = nullptr;
+    engine::GameObject* resultWindow = nullptr;
+
+    // What the driver knows.
+    float stopWindowLength = 90.0f;  // from the window's opening to the stop marker
+    float signalSideOffset = 0.0f;   // the signal's distance beside the track, in the shown distance
+    std::string train;               // the selected train, for its speedometer
+    int32_t stations = 0;            // stations of the line (0: unknown, never slows for the end)
+
+    // How it drives, in km/h as shown.
+    float cruiseSpeed = 55.0f;
+    float limitMargin = 4.0f;
+    float endSpeed = 28.0f;
+    // The planned braking rate towards a stopping point, units per second squared.
+    float plannedBraking = 0.45f;
+    // Where the front should stop: the middle of the green band, units before the stop marker.
+    static constexpr float kStopPoint = 10.5f;
+    static constexpr float kSignalStandOff = 25.0f;
+
+    // Whether the autopilot has the train, and the action that hands it over.
+    bool driving = false;
+    std::string toggleAction = "autopilot";
+
+    Phase phase() const { return phase_; }
+    int32_t stationsSeen() const { return stationsSeen_; }
+    int32_t stopsMade() const { return stopsMade_; }
+
+    // The shown speed's scale: units per second at 100 km/h shown.
+    static float unitsPer100(const std::string& train);
+    // The leading whole number of a text such as "47 km/h" or "Red (212 m)" after skipping to the first digit
+    // or sign; false when there is none.
+    static bool leadingNumber(const std::string& text, float& out);
+    // The controller position's index 0 ("T3") to 6 ("X3"); -1 for any other text.
+    static int positionIndex(const std::string& shown);
+    // The position whose rate of speed change (units per second squared) is nearest to a wanted one.
+    static int positionFor(float wantedRate);
+
+protected:
+    void start() override;
+    void update() override;
+
+private:
+    void drive(float dt);
+    // The speed the train should have now, units per second.
+    float targetSpeed(float v, float dt);
+    void steerTowards(int wantedIndex);
+    bool press(engine::Button* button);
+    bool pressObject(engine::GameObject* object);
+    bool usable(engine::Button* button) const;
+    bool showing(const char* textId) const;
+    float shownSpeed() const;
+
+    Phase phase_ = Phase::Idle;
+    TextTranslationHub* hub_ = nullptr;
+    int32_t stationsSeen_ = 0;
+    int32_t stopsMade_ = 0;
+    std::string lastLimit_;
+    int pendingLimit_ = 0;
+    float sinceZoneLeft_ = 1000.0f;
+    int zoneLeftLimit_ = 0;
+    bool windowSeen_ = false;
+    bool stationDone_ = false;
+    float runInWindow_ = 0.0f;
+    float standingFor_ = 0.0f;
+    bool clickedThisFrame_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,126 @@
+// The end of the run: automatic braking at the end point, the result texts and the result window.
+#include "game/driving/final_result.h"
+
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/cab/message_creator.h"
+#include "game/depot/control_angar.h"
+#include "game/driving/spd_calculator.h"
+#include "game/driving/spd_ctrl_system.h"
+#include "game/driving/train_controller.h"
+#include "game/texts/text_translation_hub.h"
+
+namespace game {
+
+namespace {
+// The score as the driving screen shows it: a whole number, possibly negative.
+float shownScore(const std::string& text) {
+    int value = 0;
+    const char* begin = text.data();
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(begin, end, value);
+    if (ec != std::errc() || ptr != end) throw std::runtime_error("The score text \"" + text + "\" is not a number");
+    return static_cast<float>(value);
+}
+}  // namespace
+
+int32_t final_result::stopsOfLine(int32_t lineIndex) {
+    switch (lineIndex) {
+        case 1:
+            return 10;
+        case 2:
+            return 9;
+        case 3:
+            return 7;
+        case 4:
+            return 10;
+        case 5:
+            return 11;
+        default:
+            return 0;
+    }
+}
+
+float final_result::markOf(float perCent) {
+    float mark = perCent / 20.0f;
+    if (mark >= 4.55f)
+        mark = 5.0f;
+    else if (mark <= 1.0f)
+        mark = 1.0f;
+    return mark;
+}
+
+void final_result::start() {
+    translationHub = TextTranslationHub::find(engine());
+    toMenu->addListener([this] { exitToMenu(); });
+}
+
+void final_result::exitToMenu() {
+    engine().scenes().loadScene("Out");
+}
+
+void final_result::update() {
+    if (trainFrontRadar->position().x < overPoint->position().x) return;
+
+    if (!once) fillResult();
+
+    // The window opens once the train stands.
+    if (sp_calc->result_w <= 0.0f) {
+        if (!resultWindow->activeSelf()) {
+            resultWindow->setActive(true);
+            compressor->setActive(false);
+            system->setActive(false);
+        }
+        if (background->color.a <= 1.0f) background->color.a += kFadeRate * engine().time().deltaTime();
+    }
+}
+
+void final_result::fillResult() {
+    // Read everything first, so that a bad text leaves nothing half done.
+    const float score = shownScore(resultScoreMain->text);
+    const int32_t line = ctrl_angar->lineIndex;
+    const std::string lock = translationHub->GetTextById("@controller_lock");
+    const std::string fines = translationHub->GetTextById("@fines_total");
+    const std::string passengers = translationHub->GetTextById("@passengers_transported");
+    const std::string scoreWords = translationHub->GetTextById("@score");
+    const std::string autobrake = translationHub->GetTextById("@msg_autobrake");
+    std::string name;
+    if (line >= 1 && line <= 5) name = translationHub->GetTextById("@line_" + std::to_string(line) + "_name");
+
+    settingsButton->setActive(false);
+    msg_create->createMessage("allert", autobrake, 0);
+
+    // Automatic braking: the controller is locked at full brake.
+    controlleX->interactable = false;
+    controllerT->interactable = false;
+    train_controller::controllerPosition = "T3";
+    controllerVal->text = "T3";
+    controllerVal->color = kLocked;
+    controllerUpText->text = lock;
+    controllerUpText->color = kLocked;
+
+    allFines->text = fines + std::to_string(fines_control->allFinesCounter);
+    allPassanger->text = passengers + std::to_string(fines_control->allPassangerCounter);
+    resultScore->text = scoreWords + resultScoreMain->text;
+
+    if (line >= 1 && line <= 5) {
+        lineName->text = name;
+        stationsCount = stopsOfLine(line);
+    }
+
+    // A line without stops has no possible score to share; it shows 0 rather than a division by zero.
+    perCentResult = stationsCount > 0 ? score / (static_cast<float>(stationsCount) * 100.0f) * 100.0f : 0.0f;
+    perCentText->text = std::to_string(std::lround(perCentResult)) + "%";
+    ballText->text = std::to_string(std::lround(markOf(perCentResult)));
+    once = true;
+}
+
+}  // namespace game

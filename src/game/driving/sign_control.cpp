@@ -1,0 +1,68 @@
+// A block signal beside the track: its green/red cycle, the fine for passing it red, and its jump ahead.
+#include "game/driving/sign_control.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/render/light.h"
+#include "game/cab/message_creator.h"
+#include "game/driving/spd_ctrl_system.h"
+#include "game/texts/text_translation_hub.h"
+
+namespace game {
+
+void sign_control::start() {
+    train = engine().scenes().findObject("start_position_head");
+    greenLight = gameObject().child(1)->getComponent<engine::Light>();
+    redLight = gameObject().child(2)->getComponent<engine::Light>();
+    firstPosition = engine::Vec3(94.0f, -2.83f, -8.07f);
+    secondPosition = engine::Vec3(-61.7f, -2.83f, -8.07f);
+    translationHub = TextTranslationHub::find(engine());
+}
+
+void sign_control::update() {
+    const float dt = engine().time().deltaTime();
+
+    // The cycle: it turns red only with the train far enough before it to stop.
+    currentTime += dt;
+    if (currentTime >= kRedFrom && gameObject().position().x - train->position().x > kRedDistance) {
+        greenLight->setEnabled(false);
+        redLight->setEnabled(true);
+    }
+    if (currentTime >= kCycle) {
+        currentTime = 0.0f;
+        redLight->setEnabled(false);
+        greenLight->setEnabled(true);
+    }
+
+    // Moving ahead once the train is 10 to 15 units past.
+    {
+        const float t = train->position().x;
+        const float s = gameObject().position().x;
+        if (t - 15.0f < s && s < t - 10.0f) {
+            engine::Vec3 p = gameObject().localPosition();
+            gameObject().setLocalPosition(p.x == secondPosition.x ? firstPosition : secondPosition);
+        }
+    }
+
+    const float t = train->position().x;
+    const float s = gameObject().position().x;
+    const bool red = redLight->enabled();
+
+    if (t < s) canTakeFine = true;
+
+    if (t > s && red && canTakeFine) {
+        forFines->allFinesCounter += 1;
+        forFines->currentScore -= kFine;
+        messageCreatorScript->createMessage("fine", translationHub->GetTextById("@signal_fine"), 0);
+        canTakeFine = false;
+    }
+
+    if (s - kWarningDistance < t && t < s && red && !message_creator::currentSecMsgState)
+        messageCreatorScript->createMessage("info", translationHub->GetTextById("@signal_warning"), 1);
+
+    if (greenLight->enabled() || t > s) {
+        if (message_creator::currentSecMsgState) message_creator::hideMessageWithPic = true;
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+// The cab display of a signal: its state and the distance to it.
+#include "game/driving/signal_state.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/render/light.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/driving/sign_control.h"
+#include "game/texts/text_translation_hub.h"
+
+namespace game {
+
+void signal_state::start() {
+    translationHub = TextTranslationHub::find(engine());
+}
+
+void signal_state::update() {
+    const engine::Vec3 f = frontRadar->position();
+    const engine::Vec3 p = signal_->position();
+    if (f.x > p.x) {
+        // Behind the train, until the signal jumps ahead.
+        mainText->text = translationHub->GetTextById("@signal_connection");
+        mainImage->color = kNoLamp;
+        return;
+    }
+    std::string shown;
+    if (ControlScript->greenLight->enabled()) {
+        shown = translationHub->GetTextById("@signal_green_txt");
+        mainImage->color = kGreenLamp;
+    } else {
+        shown = translationHub->GetTextById("@signal_red_txt");
+        mainImage->color = kRedLamp;
+    }
+    const long metres = std::lround(glm::length(f - p));
+    mainText->text = shown + " (" + std::to_string(metres) + " m)";
+}
+
+}  // namespace game

@@ -1,0 +1,136 @@
+// The stop at a station: the stop-position indicator, the door release and the passenger exchange.
+#include "game/driving/stop_ctrl_and_ppl.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scrollbar.h"
+#include "engine/ui/text.h"
+#include "game/cab/message_creator.h"
+#include "game/cab/train_systems_control.h"
+#include "game/depot/control_angar.h"
+#include "game/driving/spd_ctrl_system.h"
+#include "game/driving/train_controller.h"
+#include "game/driving/way_builder.h"
+#include "game/texts/text_translation_hub.h"
+
+namespace game {
+
+void stop_ctrl_and_ppl::start() {
+    stopPosIndicator = stopProgressWindow->getComponentInChildren<engine::Scrollbar>(true);
+    doorsClsButton->addListener([this] { passangersMover(); });
+    translationHub = TextTranslationHub::find(engine());
+}
+
+void stop_ctrl_and_ppl::passangersMover() {
+    if (sp) {
+        // The exchange is over: this press closes the doors.
+        hault = true;
+        setStopButtons(false);
+    } else {
+        passangersCanMove = true;
+    }
+}
+
+stop_ctrl_and_ppl::Passengers* stop_ctrl_and_ppl::trainPassengers(std::string_view train) {
+    if (train == "81-717") return &pipl_trin_717;
+    if (train == "R143") return &pipl_train_r143;
+    if (train == "81-760") return &pipl_train_760;
+    if (train == "81-720") return &pipl_train_720;
+    if (train == "81-707") return &pipl_train_707;
+    if (train == "81-717.6") return &pipl_train_8p6;
+    return nullptr;
+}
+
+void stop_ctrl_and_ppl::setStopButtons(bool usable) {
+    doorsClsButton->interactable = usable;
+    st_cameraBtn->interactable = usable;
+}
+
+void stop_ctrl_and_ppl::message(const char* kind, const char* textId) {
+    msg_create->createMessage(kind, translationHub->GetTextById(textId), 0);
+}
+
+void stop_ctrl_and_ppl::update() {
+    const float x = trainFrontRadar->position().x;
+    const float v = tr_ctrl_script->expFloat;
+    const float dt = engine().time().deltaTime();
+    const float stopX = stopMarker->position().x;
+
+    // The stop window.
+    if (startStationMarker->position().x < x && x < stopX) {
+        canChangeInf = true;
+        if (process_) {
+            if (!stopProgressWindow->activeSelf() && trainSystemsControlScript->cameraButtonClicked == "cabCam")
+                stopProgressWindow->setActive(true);
+            if (handle->color.g == 1.0f && v <= 0.0f && !hault && !passangersCanMove) setStopButtons(true);
+        }
+        if (handle->color.g == 0.0f && v >= 0.0f) setStopButtons(false);
+        if (passangersCanMove) doorsClsButton->interactable = false;
+        if (x > stopX - kIndicatorZone) {
+            // v × dt is the distance run this frame, so the value is 0.02 × the distance into the zone.
+            stopPosIndicator->setValue(stopPosIndicator->value() + v * kFillPerUnit * dt);
+            const float value = stopPosIndicator->value();
+            handle->color = (value >= kGreenFrom && value <= kGreenTo) ? kGreen : kRed;
+        }
+    }
+
+    // Leaving: the announcement steps on once, a finished exchange earns the bonus.
+    if (x >= stopX) {
+        stopProgressWindow->setActive(false);
+        if (canChangeInf) {
+            way_build->specialStationIndex += 1;
+            way_build->changeInformator();
+            canChangeInf = false;
+        }
+        hault = false;
+        if (sp) {
+            sp = false;
+            ctrl_spd_fines->currentScore += kStopBonus;
+            message("bonus", "@msg_correct_stop");
+        }
+        stopPosIndicator->setValue(0.0f);
+    }
+
+    // The exchange.
+    if (passangersCanMove) {
+        if (i <= kChanges - 1) {
+            counter += dt;
+            if (counter >= kChangeInterval) changeOnePair();
+            if (i < kChanges) return;
+        }
+        if (!audioUnit->isPlaying()) audioUnit->playOneShot(canMoveFromStation);
+        message("info", "@msg_nxt_station");
+        doorsClsButton->interactable = true;
+        passangersCanMove = false;
+        counter = 0.0f;
+        i = 0;
+        sp = true;
+    }
+}
+
+void stop_ctrl_and_ppl::changeOnePair() {
+    // Entry 7 is never drawn.
+    randomSelect = engine().random().range(0, 6);
+    plusOrMinus = engine().random().range(0, 2);
+    auto toggle = [](engine::GameObject* o) {
+        if (o) o->setActive(!o->activeSelf());
+    };
+    toggle(pipl_station[randomSelect]);
+    if (Passengers* inTrain = trainPassengers(Control_angar::currentTrain)) toggle((*inTrain)[randomSelect]);
+    ctrl_spd_fines->allPassangerCounter += kPassengersPerChange;
+    if (plusOrMinus < 2)
+        passangersCountOp += kPassengersPerChange;
+    else if (passangersCountOp >= 1)
+        passangersCountOp -= kPassengersPerChange;
+    passangerCountText->text = std::to_string(std::abs(passangersCountOp));
+    counter = 0.0f;
+    i += 1;
+}
+
+}  // namespace game
