@@ -1,6 +1,7 @@
 // The game's entry point: parse the options, pick a backend, run the loop.
 #include <iostream>
 
+#include "autopilot_main.h"
 #include "content/game_scenes.h"
 #include "engine/core/engine.h"
 #include "engine/platform/data_folder.h"
@@ -19,9 +20,17 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    engine::Engine engine(engine::resolveDataFolder(options.dataDir));
+    // The autopilot starts as a first launch does, in a data folder of its own unless one is given.
+    std::optional<std::filesystem::path> dataDir = options.dataDir;
+    if (options.autopilot && !dataDir) dataDir = deepline::freshAutopilotFolder();
+    engine::Engine engine(engine::resolveDataFolder(dataDir));
     content::registerScenes(engine);
     engine.scenes().loadSceneNow(content::kFirstScene);
+
+    if (options.autopilot) {
+        if (options.headless || !deepline::windowAvailable()) return deepline::runAutopilotHeadless(engine, options);
+        deepline::addAutopilot(engine, options);
+    }
 
     if (options.headless || !deepline::windowAvailable()) return deepline::runHeadless(engine, options);
     return deepline::runWindow(engine, options);

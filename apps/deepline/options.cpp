@@ -43,13 +43,25 @@ bool windowAvailable() {
 #endif
 }
 
+namespace {
+bool trainOrLineGiven(const std::vector<std::string>& args) {
+    for (const auto& a : args)
+        if (a == "--train" || a == "--line") return true;
+    return false;
+}
+}  // namespace
+
 std::string usage() {
     std::string u =
         "Usage: deepline [options]\n"
         "  --headless        run without a window (fixed frame time, no sound device)\n"
         "  --data-dir DIR    keep settings, translations and recordings in DIR\n"
         "                    (default: $XDG_DATA_HOME/deepline or ~/.local/share/deepline)\n"
-        "  --frames N        stop after N frames\n";
+        "  --frames N        stop after N frames\n"
+        "  --autopilot       play a whole run from the intro to the result window and print the result\n"
+        "                    (a fresh data folder unless --data-dir is given)\n"
+        "  --train ID        the autopilot's train: 81-717, R143, 81-760, 81-720, 81-707 or 81-717.6\n"
+        "  --line N          the autopilot's line, 1 to 5\n";
     if (windowAvailable())
         u += "  --window WxH      open the window at this size (default 1280x720)\n"
              "  --fullscreen      start in full screen (F11 switches)\n"
@@ -96,6 +108,25 @@ Options parseOptions(const std::vector<std::string>& args, std::string& error) {
                 return o;
             }
             o.frames = n;
+        } else if (a == "--autopilot") {
+            o.autopilot = true;
+        } else if (a == "--train") {
+            const std::string* v = value("a train: 81-717, R143, 81-760, 81-720, 81-707 or 81-717.6");
+            if (!v) return o;
+            if (*v != "81-717" && *v != "R143" && *v != "81-760" && *v != "81-720" && *v != "81-707" &&
+                *v != "81-717.6") {
+                error = "--train needs one of 81-717, R143, 81-760, 81-720, 81-707, 81-717.6, not \"" + *v + "\"";
+                return o;
+            }
+            o.train = *v;
+        } else if (a == "--line") {
+            const std::string* v = value("a line 1 to 5");
+            if (!v) return o;
+            if (v->size() != 1 || (*v)[0] < '1' || (*v)[0] > '5') {
+                error = "--line needs a line 1 to 5, not \"" + *v + "\"";
+                return o;
+            }
+            o.line = (*v)[0] - '0';
         } else if (a == "--window") {
             const std::string* v = value("a size such as 1280x720");
             if (!v) return o;
@@ -128,7 +159,9 @@ Options parseOptions(const std::vector<std::string>& args, std::string& error) {
             return o;
         }
     }
-    if (o.screenshot && !o.frames) {
+    if ((trainOrLineGiven(args)) && !o.autopilot) {
+        error = "--train and --line choose the autopilot's run: add --autopilot";
+    } else if (o.screenshot && !o.frames) {
         error = "--screenshot needs --frames N to say which frame to save";
     } else if (o.headless && (o.screenshot || o.fullscreen || o.fixedDt)) {
         error = "--headless draws nothing: leave out --screenshot, --fullscreen and --fixed-dt";

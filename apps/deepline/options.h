@@ -20,6 +20,10 @@ struct Options {
     bool fullscreen = false;
     std::optional<std::filesystem::path> screenshot;
     std::optional<float> fixedDt;
+    // The autopilot plays a whole run from the intro to the result window.
+    bool autopilot = false;
+    std::string train = "81-717";
+    int line = 1;
 };
 
 // Whether this build has the window; without it every run is headless.

@@ -1,0 +1,45 @@
+// The autopilot's run of the game: a whole line from the intro to the result window.
+#include "autopilot_main.h"
+
+#include <cstdlib>
+#include <iostream>
+
+#include "engine/backend/headless/headless_backend.h"
+#include "game/autopilot/autopilot_player.h"
+#include "game/autopilot/autopilot_run.h"
+
+namespace deepline {
+
+namespace {
+// Five hours of game time at the headless frame rate: far beyond the longest line.
+constexpr uint64_t kFrameLimit = 5ull * 3600ull * 60ull;
+}  // namespace
+
+std::filesystem::path freshAutopilotFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "deepline-autopilot-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        std::cerr << "deepline: no temporary folder for the autopilot; give one with --data-dir\n";
+        std::exit(1);
+    }
+    return pattern;
+}
+
+void addAutopilot(engine::Engine& engine, const Options& options) {
+    game::addAutopilotPlayer(engine, options.train, options.line);
+}
+
+int runAutopilotHeadless(engine::Engine& engine, const Options& options) {
+    game::autopilot_player& player = game::addAutopilotPlayer(engine, options.train, options.line);
+    engine::HeadlessBackend backend;
+    game::playUntilResult(engine, backend, player, options.frames.value_or(kFrameLimit));
+    if (!player.finished()) {
+        std::cerr << "deepline: the autopilot did not reach the result window (it was " << player.doing()
+                  << "); see the log in " << engine.dataFolder().string() << "\n";
+        return 1;
+    }
+    std::cout << "Autopilot: train " << options.train << ", line " << options.line << "\n"
+              << game::describeResult(player);
+    return 0;
+}
+
+}  // namespace deepline

@@ -1,0 +1,47 @@
+// Running the autopilot from wherever the game is to the result window.
+#include "game/autopilot/autopilot_run.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "engine/core/backend.h"
+#include "engine/core/engine.h"
+#include "game/autopilot/autopilot_player.h"
+
+namespace game {
+
+autopilot_player& addAutopilotPlayer(engine::Engine& engine, const std::string& train, int line) {
+    engine::GameObject& holder = engine.scenes().persistentScene().createObject("autopilot_player");
+    auto& player = holder.addComponent<autopilot_player>();
+    player.train = train;
+    player.line = line;
+    return player;
+}
+
+uint64_t playUntilResult(engine::Engine& engine, engine::Backend& backend, const autopilot_player& player,
+                         uint64_t maxFrames) {
+    uint64_t frames = 0;
+    while (frames < maxFrames && !player.finished() && !player.gaveUp()) {
+        if (!backend.pollEvents(engine) || engine.app().quitRequested()) break;
+        engine.frame(backend.frameTime());
+        backend.present(engine);
+        ++frames;
+    }
+    return frames;
+}
+
+std::string describeResult(const autopilot_player& player) {
+    const auto& r = player.result();
+    std::ostringstream out;
+    out << r.lineName << "\n"
+        << r.fines << "\n"
+        << r.passengers << "\n"
+        << r.score << "\n"
+        << r.perCent << "\n"
+        << r.mark << "\n";
+    const long seconds = std::lround(player.gameSeconds());
+    out << "Game time: " << seconds / 60 << " min " << seconds % 60 << " s\n";
+    return out.str();
+}
+
+}  // namespace game

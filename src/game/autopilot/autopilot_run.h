@@ -1,0 +1,28 @@
+// Running the autopilot from wherever the game is to the result window: for the headless main run,
+// the long tests and the benchmarks.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+class Backend;
+class Engine;
+}  // namespace engine
+
+namespace game {
+
+class autopilot_player;
+
+// Puts a player for this train and line on a kept-alive object of the engine.
+autopilot_player& addAutopilotPlayer(engine::Engine& engine, const std::string& train, int line);
+
+// Runs frames until the player reads the result window, gives up, the game quits or maxFrames pass.
+// Returns the frames run.
+uint64_t playUntilResult(engine::Engine& engine, engine::Backend& backend, const autopilot_player& player,
+                         uint64_t maxFrames);
+
+// The result window's texts and the game time, one per line.
+std::string describeResult(const autopilot_player& player);
+
+}  // namespace game
