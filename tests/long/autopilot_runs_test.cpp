@@ -1,0 +1,63 @@
+// Whole runs from the intro to the result window, played by the autopilot through the game's own controls:
+// every train on every line, with every stop made and nothing fined.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/game_scenes.h"
+#include "engine/backend/headless/harness.h"
+#include "game/autopilot/autopilot_player.h"
+#include "game/autopilot/autopilot_run.h"
+#include "game/driving/final_result.h"
+#include "game/shared/train_id.h"
+#include "game/texts/text_translation_hub.h"
+
+namespace {
+
+struct Run {
+    std::string train;
+    int line;
+};
+
+std::string nameOf(const testing::TestParamInfo<Run>& info) {
+    std::string name = info.param.train + "_line" + std::to_string(info.param.line);
+    for (char& c : name)
+        if (c == '-' || c == '.') c = '_';
+    return name;
+}
+
+std::vector<Run> everyRun() {
+    std::vector<Run> runs;
+    for (std::string_view train : game::kCarouselOrder)
+        for (int line = 1; line <= 5; ++line) runs.push_back({std::string(train), line});
+    return runs;
+}
+
+class AutopilotRun : public testing::TestWithParam<Run> {};
+
+TEST_P(AutopilotRun, ReachesTheResultWithEveryStopMadeAndNoFines) {
+    const Run run = GetParam();
+    engine::Harness h;
+    content::registerScenes(h.engine());
+    h.load(content::kFirstScene);
+    const game::autopilot_player& player = game::addAutopilotPlayer(h.engine(), run.train, run.line);
+    h.stepUntil([&] { return player.finished() || player.gaveUp(); }, 3.0f * 3600.0f);
+    ASSERT_TRUE(player.finished()) << "stuck while " << player.doing();
+
+    auto* hub = game::TextTranslationHub::find(h.engine());
+    ASSERT_NE(hub, nullptr);
+    const int stops = game::final_result::stopsOfLine(run.line);
+    const auto& r = player.result();
+    EXPECT_EQ(r.lineName, hub->GetTextById("@line_" + std::to_string(run.line) + "_name"));
+    EXPECT_EQ(r.fines, hub->GetTextById("@fines_total") + "0");
+    EXPECT_EQ(r.score, hub->GetTextById("@score") + std::to_string(stops * 100));
+    // Every stop's exchange makes eight changes of five passengers.
+    EXPECT_EQ(r.passengers, hub->GetTextById("@passengers_transported") + std::to_string(stops * 40));
+    EXPECT_EQ(r.perCent, "100%");
+    EXPECT_EQ(r.mark, "5");
+    RecordProperty("game_seconds", std::to_string(static_cast<long>(player.gameSeconds())));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTrainEveryLine, AutopilotRun, testing::ValuesIn(everyRun()), nameOf);
+
+}  // namespace
