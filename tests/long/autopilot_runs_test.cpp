@@ -14,29 +14,29 @@
 
 namespace {
 
-struct Run {
+struct LineRun {
     std::string train;
     int line;
 };
 
-std::string nameOf(const testing::TestParamInfo<Run>& info) {
+std::string nameOf(const testing::TestParamInfo<LineRun>& info) {
     std::string name = info.param.train + "_line" + std::to_string(info.param.line);
     for (char& c : name)
         if (c == '-' || c == '.') c = '_';
     return name;
 }
 
-std::vector<Run> everyRun() {
-    std::vector<Run> runs;
+std::vector<LineRun> everyRun() {
+    std::vector<LineRun> runs;
     for (std::string_view train : game::kCarouselOrder)
         for (int line = 1; line <= 5; ++line) runs.push_back({std::string(train), line});
     return runs;
 }
 
-class AutopilotRun : public testing::TestWithParam<Run> {};
+class AutopilotRun : public testing::TestWithParam<LineRun> {};
 
 TEST_P(AutopilotRun, ReachesTheResultWithEveryStopMadeAndNoFines) {
-    const Run run = GetParam();
+    const LineRun run = GetParam();
     engine::Harness h;
     content::registerScenes(h.engine());
     h.load(content::kFirstScene);

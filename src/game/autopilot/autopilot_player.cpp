@@ -10,7 +10,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_events.h"
 #include "game/autopilot/autopilot.h"
-#include "game/cab/train_prepare.h"
 #include "game/depot/control_angar.h"
 #include "game/depot/trains_rotator.h"
 #include "game/driving/final_result.h"

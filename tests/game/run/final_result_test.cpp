@@ -72,6 +72,8 @@ struct ResultScene : runtest::Translated {
             result->toMenu = &button(*window, "to_menu");
             result->controlleX = &button(canvas, "up");
             result->controllerT = &button(canvas, "down");
+            result->controlleX->gameObject().setLocalPosition({-600, -400, 0});
+            result->controllerT->gameObject().setLocalPosition({600, -400, 0});
             result->resultWindow = window;
             result->settingsButton = &canvas.createChild("settings");
             result->ctrl_angar = depot;
