@@ -224,7 +224,7 @@ float autopilot::targetSpeed(float v, float dt) {
     }
 
     // A red signal ahead: stop short of it and wait.
-    if (signalLamp && signalText) {
+    if (obeySignals && signalLamp && signalText) {
         const engine::Color c = signalLamp->color;
         const size_t open = signalText->text.rfind('(');
         float shown = 0.0f;

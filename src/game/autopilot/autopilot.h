@@ -60,6 +60,9 @@ public:
     static constexpr float kStopPoint = 10.5f;
     static constexpr float kSignalStandOff = 25.0f;
 
+    // A careful driver stops at red signals; a test may make it run through them.
+    bool obeySignals = true;
+
     // Whether the autopilot has the train, and the action that hands it over.
     bool driving = false;
     std::string toggleAction = "autopilot";
