@@ -18,6 +18,7 @@
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
 #include "game/autopilot/autopilot.h"
+#include "game/cab/continue_message.h"
 #include "game/cab/message_creator.h"
 #include "game/cab/train_prepare.h"
 #include "game/cab/train_systems_control.h"
@@ -43,13 +44,8 @@ namespace line = content::line;
 constexpr int kRunCanvasOrder = 20;
 constexpr int kResultCanvasOrder = 40;
 
-// Where the stop window ends: the stop marker stands this far before the end of the station's 50 zone,
-// and the window opens this far before the stop marker (never before the station's entry).
-constexpr float kStopMarkerBeforeStationEnd = 12.0f;
-constexpr float kStopWindowLength = 90.0f;
-
-// Platform passengers stand along the platform's back, the train's inside along the car.
-constexpr float kPlatformSide = 4.2f;
+// When the line has not marked its stop window, it opens where the indicator starts to fill.
+constexpr float kStopWindowLength = 35.0f;
 
 // The signal's two spots are given in its holder's frame: 2.83 below and 8.07 to the right of the holder,
 // so the holder sits that far above and to the left of the place beside the track where the signal stands.
@@ -260,7 +256,13 @@ void buildRun(engine::Scene& scene) {
     pilot.signalText = display.text->getComponent<engine::Text>();
     pilot.signalLamp = display.lamp->getComponent<engine::Image>();
     pilot.resultWindow = result.window;
-    if (stopMarker && windowStart) pilot.stopWindowLength = stopMarker->position().x - windowStart->position().x;
+    if (GameObject* stationStart = station ? station->childByName(line::kStationStart) : nullptr;
+        stationStart && stopMarker)
+        pilot.stationStartToStop = stopMarker->position().x - stationStart->position().x;
+    if (auto* hint = scene.findObjectOfType<game::continue_message>(true)) {
+        pilot.hintPanel = &hint->gameObject();
+        pilot.hintRest = hint->marker1;
+    }
     pilot.signalSideOffset = kSignalBesideTrack;
     engine::Input& input = scene.engine().input();
     if (input.keysFor(pilot.toggleAction).empty()) input.bind(pilot.toggleAction, "P");

@@ -150,24 +150,9 @@ void autopilot::drive(float dt) {
             break;
     }
 
-    // The station window: opened once per station, closed when the front passes the stop marker.
     const bool windowShown = stopWindow && stopWindow->activeInHierarchy();
-    if (windowShown && !windowSeen_) {
-        windowSeen_ = true;
-        stationDone_ = false;
-        runInWindow_ = 0.0f;
-    } else if (!windowShown && windowSeen_) {
-        windowSeen_ = false;
-        stationDone_ = false;
-    }
-    if (windowShown) {
-        runInWindow_ += v * dt;
-        // Run past the band: this stop is lost, drive on.
-        if (stopIndicator && stopIndicator->value() > kBandTo + 0.005f) stationDone_ = true;
-    }
-
     // Standing in the band: the door button is released; open the doors.
-    if (windowShown && !stationDone_ && v <= 0.0f && usable(doorsButton)) {
+    if (inStation_ && windowShown && !stationDone_ && v <= 0.0f && usable(doorsButton)) {
         if (press(doorsButton)) phase_ = Phase::Exchange;
         return;
     }
@@ -179,11 +164,31 @@ void autopilot::drive(float dt) {
     else
         index = positionFor(std::clamp((wanted - v) / kResponse, kRates.front(), kRates.back()));
     steerTowards(index);
-    phase_ = (windowShown && !stationDone_) ? Phase::Stopping : Phase::Running;
+    phase_ = (inStation_ && !stationDone_ && !passThrough_) ? Phase::Stopping : Phase::Running;
+}
+
+void autopilot::watchStations(float limit, float v, float dt) {
+    // A station begins where its 50 does; it ends when the limit changes again.
+    const bool station = static_cast<int>(limit) == 50;
+    if (station && !inStation_) {
+        inStation_ = true;
+        passThrough_ = false;
+        stationDone_ = false;
+        runInStation_ = 0.0f;
+        ++stationsSeen_;
+    } else if (!station && inStation_) {
+        inStation_ = false;
+    }
+    if (!inStation_) return;
+    runInStation_ += v * dt;
+    // Where the hint slides in, the train runs through.
+    if (hintPanel && hintRest && glm::length(hintPanel->position() - hintRest->position()) > 1.0f) passThrough_ = true;
+    // Run past the band: this stop is lost, drive on.
+    if (stopWindow && stopWindow->activeInHierarchy() && stopIndicator && stopIndicator->value() > kBandTo + 0.005f)
+        stationDone_ = true;
 }
 
 float autopilot::targetSpeed(float v, float dt) {
-    (void)v;
     // The limit as shown, and the stations passed (each one's 50 zone begins once).
     float limit = 90.0f;
     const std::string shownLimit = limitText ? limitText->text : std::string();
@@ -195,10 +200,10 @@ float autopilot::targetSpeed(float v, float dt) {
             zoneLeftLimit_ = static_cast<int>(before);
             sinceZoneLeft_ = 0.0f;
         }
-        if (static_cast<int>(limit) == 50 && !lastLimit_.empty()) ++stationsSeen_;
         lastLimit_ = shownLimit;
     }
     sinceZoneLeft_ += dt;
+    watchStations(limit, v, dt);
 
     // Warnings of a lower limit ahead.
     auto warned = [&](const char* id, int lower) {
@@ -215,10 +220,10 @@ float autopilot::targetSpeed(float v, float dt) {
     if (stations > 0 && stationsSeen_ >= stations) capKmh = std::min(capKmh, endSpeed);
     float wanted = kmhToUnits(std::max(capKmh, 0.0f), train);
 
-    // Stopping in the green band.
-    if (stopWindow && stopWindow->activeInHierarchy() && !stationDone_) {
-        float d = stopWindowLength - kStopPoint - runInWindow_;
-        if (stopIndicator && stopIndicator->value() > 0.0f)
+    // Stopping in the green band: reckoned from the station's start, then read off the indicator.
+    if (inStation_ && !stationDone_ && !passThrough_) {
+        float d = stationStartToStop - kStopPoint - runInStation_;
+        if (stopWindow && stopWindow->activeInHierarchy() && stopIndicator && stopIndicator->value() > 0.0f)
             d = (kIndicatorZone - kStopPoint) - stopIndicator->value() / kFillPerUnit;
         wanted = std::min(wanted, std::sqrt(2.0f * plannedBraking * std::max(d, 0.0f)));
     }

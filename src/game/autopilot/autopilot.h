@@ -43,12 +43,15 @@ public:
     engine::Text* signalText = nullptr;
     engine::Image* signalLamp = nullptr;
     engine::GameObject* resultWindow = nullptr;
+    // The pass-through hint and its place off the screen: it slides in where the train does not stop.
+    engine::GameObject* hintPanel = nullptr;
+    engine::GameObject* hintRest = nullptr;
 
     // What the driver knows.
-    float stopWindowLength = 90.0f;  // from the window's opening to the stop marker
-    float signalSideOffset = 0.0f;   // the signal's distance beside the track, in the shown distance
-    std::string train;               // the selected train, for its speedometer
-    int32_t stations = 0;            // stations of the line (0: unknown, never slows for the end)
+    float stationStartToStop = 94.0f;  // from where the station's 50 begins to the stop marker
+    float signalSideOffset = 0.0f;     // the signal's distance beside the track, in the shown distance
+    std::string train;                 // the selected train, for its speedometer
+    int32_t stations = 0;              // stations of the line (0: unknown, never slows for the end)
 
     // How it drives, in km/h as shown.
     float cruiseSpeed = 55.0f;
@@ -89,6 +92,7 @@ private:
     void drive(float dt);
     // The speed the train should have now, units per second.
     float targetSpeed(float v, float dt);
+    void watchStations(float limit, float v, float dt);
     void steerTowards(int wantedIndex);
     bool press(engine::Button* button);
     bool pressObject(engine::GameObject* object);
@@ -104,10 +108,10 @@ private:
     int pendingLimit_ = 0;
     float sinceZoneLeft_ = 1000.0f;
     int zoneLeftLimit_ = 0;
-    bool windowSeen_ = false;
+    bool inStation_ = false;
+    bool passThrough_ = false;
     bool stationDone_ = false;
-    float runInWindow_ = 0.0f;
-    float standingFor_ = 0.0f;
+    float runInStation_ = 0.0f;
     bool clickedThisFrame_ = false;
 };
 
