@@ -97,11 +97,8 @@ void autopilot_player::inDepotOrRun() {
         readResult();
         return;
     }
-    // On the line: the start button is up; hand the train over once.
-    auto* prepare = scenes.findObjectOfType<train_prepare>(true);
-    const bool onTheLine = depot->informatorBtn
-                               ? depot->informatorBtn->activeInHierarchy()
-                               : (prepare && prepare->start_buttonObj && prepare->start_buttonObj->activeInHierarchy());
+    // On the line the depot has switched the cab panel on; hand the train over once.
+    const bool onTheLine = depot->trainControlScript && depot->trainControlScript->enabled();
     if (onTheLine) {
         if (!handedOver_) {
             say("handing the train to the autopilot");
