@@ -76,8 +76,9 @@ void final_result::update() {
     if (sp_calc->result_w <= 0.0f) {
         if (!resultWindow->activeSelf()) {
             resultWindow->setActive(true);
-            compressor->setActive(false);
-            system->setActive(false);
+            // The two cab panels are scene content that a cut-down scene may leave out.
+            if (compressor) compressor->setActive(false);
+            if (system) system->setActive(false);
         }
         if (background->color.a <= 1.0f) background->color.a += kFadeRate * engine().time().deltaTime();
     }
