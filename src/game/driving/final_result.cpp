@@ -21,6 +21,15 @@
 namespace game {
 
 namespace {
+// A text of the scene's hub; without a hub the lookup fails as a missing id does, ending the step.
+std::string textOf(engine::Engine& engine, TextTranslationHub*& hub, const std::string& id) {
+    if (!hub) hub = TextTranslationHub::find(engine);
+    if (!hub) throw std::runtime_error("No translation hub: the text " + id + " cannot be shown");
+    return hub->GetTextById(id);
+}
+}  // namespace
+
+namespace {
 // The score as the driving screen shows it: a whole number, possibly negative.
 float shownScore(const std::string& text) {
     int value = 0;
@@ -88,13 +97,13 @@ void final_result::fillResult() {
     // Read everything first, so that a bad text leaves nothing half done.
     const float score = shownScore(resultScoreMain->text);
     const int32_t line = ctrl_angar->lineIndex;
-    const std::string lock = translationHub->GetTextById("@controller_lock");
-    const std::string fines = translationHub->GetTextById("@fines_total");
-    const std::string passengers = translationHub->GetTextById("@passengers_transported");
-    const std::string scoreWords = translationHub->GetTextById("@score");
-    const std::string autobrake = translationHub->GetTextById("@msg_autobrake");
+    const std::string lock = textOf(engine(), translationHub, "@controller_lock");
+    const std::string fines = textOf(engine(), translationHub, "@fines_total");
+    const std::string passengers = textOf(engine(), translationHub, "@passengers_transported");
+    const std::string scoreWords = textOf(engine(), translationHub, "@score");
+    const std::string autobrake = textOf(engine(), translationHub, "@msg_autobrake");
     std::string name;
-    if (line >= 1 && line <= 5) name = translationHub->GetTextById("@line_" + std::to_string(line) + "_name");
+    if (line >= 1 && line <= 5) name = textOf(engine(), translationHub, "@line_" + std::to_string(line) + "_name");
 
     settingsButton->setActive(false);
     msg_create->createMessage("allert", autobrake, 0);

@@ -1,6 +1,9 @@
 // A block signal beside the track: its green/red cycle, the fine for passing it red, and its jump ahead.
 #include "game/driving/sign_control.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/light.h"
@@ -9,6 +12,15 @@
 #include "game/texts/text_translation_hub.h"
 
 namespace game {
+
+namespace {
+// A text of the scene's hub; without a hub the lookup fails as a missing id does, ending the step.
+std::string textOf(engine::Engine& engine, TextTranslationHub*& hub, const std::string& id) {
+    if (!hub) hub = TextTranslationHub::find(engine);
+    if (!hub) throw std::runtime_error("No translation hub: the text " + id + " cannot be shown");
+    return hub->GetTextById(id);
+}
+}  // namespace
 
 void sign_control::start() {
     train = engine().scenes().findObject("start_position_head");
@@ -53,12 +65,12 @@ void sign_control::update() {
     if (t > s && red && canTakeFine) {
         forFines->allFinesCounter += 1;
         forFines->currentScore -= kFine;
-        messageCreatorScript->createMessage("fine", translationHub->GetTextById("@signal_fine"), 0);
+        messageCreatorScript->createMessage("fine", textOf(engine(), translationHub, "@signal_fine"), 0);
         canTakeFine = false;
     }
 
     if (s - kWarningDistance < t && t < s && red && !message_creator::currentSecMsgState)
-        messageCreatorScript->createMessage("info", translationHub->GetTextById("@signal_warning"), 1);
+        messageCreatorScript->createMessage("info", textOf(engine(), translationHub, "@signal_warning"), 1);
 
     if (greenLight->enabled() || t > s) {
         if (message_creator::currentSecMsgState) message_creator::hideMessageWithPic = true;

@@ -2,6 +2,7 @@
 #include "game/driving/signal_state.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -14,6 +15,15 @@
 
 namespace game {
 
+namespace {
+// A text of the scene's hub; without a hub the lookup fails as a missing id does, ending the step.
+std::string textOf(engine::Engine& engine, TextTranslationHub*& hub, const std::string& id) {
+    if (!hub) hub = TextTranslationHub::find(engine);
+    if (!hub) throw std::runtime_error("No translation hub: the text " + id + " cannot be shown");
+    return hub->GetTextById(id);
+}
+}  // namespace
+
 void signal_state::start() {
     translationHub = TextTranslationHub::find(engine());
 }
@@ -23,16 +33,16 @@ void signal_state::update() {
     const engine::Vec3 p = signal_->position();
     if (f.x > p.x) {
         // Behind the train, until the signal jumps ahead.
-        mainText->text = translationHub->GetTextById("@signal_connection");
+        mainText->text = textOf(engine(), translationHub, "@signal_connection");
         mainImage->color = kNoLamp;
         return;
     }
     std::string shown;
     if (ControlScript->greenLight->enabled()) {
-        shown = translationHub->GetTextById("@signal_green_txt");
+        shown = textOf(engine(), translationHub, "@signal_green_txt");
         mainImage->color = kGreenLamp;
     } else {
-        shown = translationHub->GetTextById("@signal_red_txt");
+        shown = textOf(engine(), translationHub, "@signal_red_txt");
         mainImage->color = kRedLamp;
     }
     const long metres = std::lround(glm::length(f - p));

@@ -2,6 +2,7 @@
 #include "game/driving/stop_ctrl_and_ppl.h"
 
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 #include "engine/audio/audio_source.h"
@@ -20,6 +21,15 @@
 #include "game/texts/text_translation_hub.h"
 
 namespace game {
+
+namespace {
+// A text of the scene's hub; without a hub the lookup fails as a missing id does, ending the step.
+std::string textOf(engine::Engine& engine, TextTranslationHub*& hub, const std::string& id) {
+    if (!hub) hub = TextTranslationHub::find(engine);
+    if (!hub) throw std::runtime_error("No translation hub: the text " + id + " cannot be shown");
+    return hub->GetTextById(id);
+}
+}  // namespace
 
 void stop_ctrl_and_ppl::start() {
     stopPosIndicator = stopProgressWindow->getComponentInChildren<engine::Scrollbar>(true);
@@ -53,7 +63,7 @@ void stop_ctrl_and_ppl::setStopButtons(bool usable) {
 }
 
 void stop_ctrl_and_ppl::message(const char* kind, const char* textId) {
-    msg_create->createMessage(kind, translationHub->GetTextById(textId), 0);
+    msg_create->createMessage(kind, textOf(engine(), translationHub, textId), 0);
 }
 
 void stop_ctrl_and_ppl::update() {
