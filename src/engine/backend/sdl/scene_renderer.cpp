@@ -90,6 +90,7 @@ in vec2 vUv2;
 in vec3 vLight;
 uniform vec4 uColor;
 uniform vec3 uEmission;
+uniform bool uTextured;  // an untextured surface skips the sampler, which a software renderer feels
 uniform sampler2D uMainTex;
 uniform sampler2D uLightMap;
 uniform samplerCube uReflection;
@@ -99,7 +100,8 @@ uniform vec4 uFog;  // colour, w: 1 when on
 uniform float uFar;
 out vec4 fragColor;
 void main() {
-    vec4 albedo = uColor * texture(uMainTex, vUv);
+    vec4 albedo = uColor;
+    if (uTextured) albedo *= texture(uMainTex, vUv);
 #if MODE == 1
     vec3 rgb = albedo.rgb;
 #elif MODE == 2
@@ -391,6 +393,7 @@ void SceneRenderer::drawView(Engine& engine, const View& view, const Camera*) {
         glActiveTexture(GL_TEXTURE0);
         const TexturePtr main = mat.mainTexture();
         glBindTexture(GL_TEXTURE_2D, main ? cache_.texture(main, preset_.linearFiltering) : cache_.white());
+        program.set("uTextured", main ? 1 : 0);
         glActiveTexture(GL_TEXTURE1);
         const TexturePtr lightMap = mat.texture("_LightMap");
         glBindTexture(GL_TEXTURE_2D, lightMap ? cache_.texture(lightMap, preset_.linearFiltering) : cache_.white());
