@@ -125,6 +125,19 @@ TEST(WindowInput, KeysAndGamepadButtonsReachTheirActions) {
     EXPECT_FALSE(input.actionHeld("horn"));
 }
 
+TEST(WindowInput, F11SwitchesFullScreenAndBack) {
+    WindowRun run;
+    run.build("empty", [](engine::Scene&) {});
+    pushKey(SDL_KEYDOWN, SDLK_F11);
+    run.step(3);
+    EXPECT_TRUE(run.backend().fullscreen());
+    pushKey(SDL_KEYUP, SDLK_F11);
+    pushKey(SDL_KEYDOWN, SDLK_F11);
+    run.step(3);
+    EXPECT_FALSE(run.backend().fullscreen());
+    EXPECT_EQ(run.engine().app().screenWidth(), WindowRun::kWidth);
+}
+
 TEST(WindowInput, F12SavesAScreenshotIntoTheDataFolder) {
     WindowRun run;
     run.build("fixture", fixture::build);

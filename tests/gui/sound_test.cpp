@@ -93,7 +93,7 @@ TEST(WindowSound, TheCaptureInputBecomesTheMicrophoneClip) {
     std::filesystem::remove_all(disk);
 }
 
-TEST(WindowSound, WithoutADeviceTheGameRunsSilentAndSaysSoOnce) {
+TEST(WindowSound, WithoutADeviceTheGameRunsSilentAndSaysSoOnceWithNoMicrophone) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     WindowRun run;
     run.build("quiet", [](engine::Scene& scene) {
@@ -103,6 +103,9 @@ TEST(WindowSound, WithoutADeviceTheGameRunsSilentAndSaysSoOnce) {
     });
     run.step(5);
     EXPECT_EQ(run.engine().log().count("the game runs silent"), 1u);
+    // Nor is there a microphone: no clip rather than a clip of silence.
+    EXPECT_EQ(run.engine().microphone().start("", false, 1, 44100), nullptr);
+    EXPECT_FALSE(run.engine().microphone().isRecording(""));
 }
 
 }  // namespace

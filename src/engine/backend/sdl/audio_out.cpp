@@ -20,7 +20,7 @@ SDL_AudioDeviceID openDevice() {
 }
 }  // namespace
 
-AudioOut::AudioOut(Log& log) {
+AudioOut::AudioOut(Log& log) : log_(log) {
     std::string problem;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         device_ = openDevice();
@@ -57,6 +57,13 @@ void AudioOut::feed(Engine& engine) {
     // Running ahead of the device (a fixed frame time faster than real time): drop rather than lag.
     if (queued > maxBytes) return;
     SDL_QueueAudio(device_, sound.data(), static_cast<Uint32>(sound.size() * sizeof(float)));
+}
+
+void AudioOut::deviceRemoved(SDL_AudioDeviceID device) {
+    if (!device_ || device != device_) return;
+    log_.write("The sound device was removed; the game goes on silent. Restart it to hear it again.");
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
 }
 
 void AudioOut::drain(float maxSeconds) {

@@ -17,6 +17,7 @@ public:
     static constexpr float kMaxQueuedSeconds = 0.25f;
 
     explicit AudioOut(Log& log);
+    SDL_AudioDeviceID device() const { return device_; }
     ~AudioOut();
     AudioOut(const AudioOut&) = delete;
     AudioOut& operator=(const AudioOut&) = delete;
@@ -24,10 +25,13 @@ public:
     bool open() const { return device_ != 0; }
     // Moves what the mixer rendered this frame into the device queue.
     void feed(Engine& engine);
+    // The device went away (unplugged): the game goes on silent.
+    void deviceRemoved(SDL_AudioDeviceID device);
     // Waits (up to maxSeconds) until the queue has played out (tests, a clean exit).
     void drain(float maxSeconds);
 
 private:
+    Log& log_;
     SDL_AudioDeviceID device_ = 0;
 };
 

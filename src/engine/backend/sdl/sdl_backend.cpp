@@ -188,6 +188,9 @@ bool SdlBackend::pollEvents(Engine& engine) {
             case SDL_MOUSEMOTION:
                 engine.ui().pointerMove({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
                 break;
+            case SDL_AUDIODEVICEREMOVED:
+                if (!e.adevice.iscapture) audio_->deviceRemoved(e.adevice.which);
+                break;
             case SDL_CONTROLLERDEVICEADDED:
                 SDL_GameControllerOpen(e.cdevice.which);
                 break;

@@ -1,6 +1,8 @@
 // Capture through a queued SDL device, drained once a frame.
 #include "engine/backend/sdl/sdl_capture_device.h"
 
+#include <string_view>
+
 #include "engine/core/log.h"
 
 namespace engine::sdl {
@@ -11,6 +13,8 @@ bool SdlCaptureDevice::open(int frequency) {
         log_.write("The microphone needs the sound system, which did not start.");
         return false;
     }
+    // The silent fallback driver's "microphone" would record silence as if it were speech.
+    if (const char* driver = SDL_GetCurrentAudioDriver(); driver && std::string_view(driver) == "dummy") return false;
     SDL_AudioSpec want{};
     want.freq = frequency;
     want.format = AUDIO_F32SYS;
