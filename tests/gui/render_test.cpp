@@ -120,6 +120,20 @@ TEST(WindowRender, LaterCamerasDrawOverEarlierOnesInTheirViewport) {
     EXPECT_TRUE(near(pixelAt(f, WindowRun::kWidth - 20, WindowRun::kHeight - 20), fixture::kBackground, 4));
 }
 
+// A box mirrored by a negative scale still shows its outside.
+TEST(WindowRender, AMirroredObjectIsDrawnToo) {
+    WindowRun run;
+    run.build("fixture", [](engine::Scene& scene) {
+        fixture::build(scene);
+        scene.find("GreenBox")->setLocalScale({-1.0f, 1.0f, 1.0f});
+    });
+    const auto& f = run.frame();
+    const Vec2 green = WindowRun::project(fixture::kGreenBox + Vec3(0, 0, -0.6f), fixture::kEye, fixture::kFov);
+    const Rgb g = pixelAt(f, static_cast<int>(green.x), static_cast<int>(green.y));
+    EXPECT_GT(g.g, 120);
+    EXPECT_LT(g.r, 80);
+}
+
 // A mirror shows, through a probe's cube map, what is behind the camera, left on the left.
 TEST(WindowRender, AReflectiveSurfaceShowsTheProbesCubeMap) {
     WindowRun run;

@@ -377,6 +377,7 @@ void SceneRenderer::drawView(Engine& engine, const View& view, const Camera*) {
               [](const Item& a, const Item& b) { return a.distance > b.distance; });
 
     int currentMode = -1;
+    bool frontFlipped = view.mirrored;
     auto draw = [&](const Item& it) {
         const Material& mat = *it.material;
         const int mode = shaderMode(mat);
@@ -386,6 +387,12 @@ void SceneRenderer::drawView(Engine& engine, const View& view, const Camera*) {
             currentMode = mode;
         }
         if (mode == 0) setLightsFor(program, it.center, it.radius);
+        // A mirrored object (negative scale) turns its triangles the other way round.
+        const bool flipped = view.mirrored != (glm::determinant(glm::mat3(it.placed->model)) < 0.0f);
+        if (flipped != frontFlipped) {
+            glFrontFace(flipped ? GL_CCW : GL_CW);
+            frontFlipped = flipped;
+        }
         program.set("uModel", it.placed->model);
         program.set("uNormalMatrix", Mat4(glm::transpose(glm::inverse(glm::mat3(it.placed->model)))));
         program.set("uColor", mat.color);
