@@ -5,9 +5,11 @@
 #include <sndfile.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 
@@ -68,7 +70,8 @@ TEST(SaveAudio, HeaderFieldsAndFileSizeFollowTheClip) {
 TEST(SaveAudio, SamplesAreScaledTruncatedAndInterleaved) {
     Harness h;
     // Two channels, so the order of the values in the file is checked as well.
-    const std::vector<float> values = {-1.0f, 0.5f, 1.0f, 0.0f, -0.5f, 0.99999f, 1.5f, -3.0f};
+    const std::vector<float> values = {-1.0f,    0.5f, 1.0f,  0.0f,          -0.5f,
+                                       0.99999f, 1.5f, -3.0f, std::nanf(""), -std::numeric_limits<float>::infinity()};
     SaveAudio::Save(h.engine(), "values", *AudioClip::create("v", 2, 8000, values));
     const auto b = readBytes(h.dataFolder() / "values.wav");
     ASSERT_EQ(b.size(), 44u + values.size() * 2);
@@ -81,6 +84,8 @@ TEST(SaveAudio, SamplesAreScaledTruncatedAndInterleaved) {
         0xFE, 0x7F,  // 0.99999 -> 32766
         0xFF, 0x7F,  // beyond 1 is held at 32767
         0x01, 0x80,  // beyond -1 is held at -32767, never -32768
+        0x00, 0x00,  // NaN is silence
+        0x01, 0x80,  // and an infinity is held like any value beyond the range
     };
     EXPECT_EQ(std::vector<uint8_t>(b.begin() + 44, b.end()), expected);
 }
