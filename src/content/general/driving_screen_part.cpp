@@ -75,10 +75,10 @@ void buildSpeedPanel(GameObject& screen, game::spd_calculator& calc, game::spd_c
         ui::text(panel, "speed", {-30, 45}, {280, 90}, "0 km/h", 60, pal::kText, Text::Align::MiddleLeft, true);
     calc.spdValueText = &textOf(speed);
     limits.spd_text = &textOf(speed);
-    GameObject& sign = ui::image(panel, "limit_sign", {-115, -50}, {96, 96}, Color::white(), screen::limitSign());
+    GameObject& sign = ui::image(panel, "limit_sign", {-112, -50}, {104, 104}, Color::white(), screen::limitSign());
     imageOf(sign).raycastTarget = false;
     GameObject& limit =
-        ui::text(sign, "limit", {0, 0}, {96, 60}, "90 kph", 22, {0.1f, 0.1f, 0.1f, 1}, Text::Align::MiddleCenter, true);
+        ui::text(sign, "limit", {0, 0}, {84, 50}, "90 kph", 17, {0.1f, 0.1f, 0.1f, 1}, Text::Align::MiddleCenter, true);
     limits.maxSpdText = &textOf(limit);
     GameObject& lampImg = ui::image(panel, "speed_control_lamp", {150, 45}, {44, 44}, {0, 1, 0, 1}, screen::lamp());
     imageOf(lampImg).raycastTarget = false;

@@ -86,13 +86,13 @@ engine::GameObject& buildDepotExit(engine::Scene& scene, const LineTextures& tex
                                                         litMaterial("depot_bed", {0.9f, 0.9f, 0.9f, 1}, tex.trackBed),
                                                         litMaterial("depot_rails", {0.55f, 0.55f, 0.58f, 1}),
                                                         lampMaterial("depot_lamps", {0.9f, 0.95f, 1.0f, 1})});
-    for (float x = railStart.x; x < endX; x += 50.0f) {
+    for (float x = railStart.x; x < endX; x += 25.0f) {
         engine::GameObject& l = exit.createChild("depot_exit_light");
         l.setPosition({x, y + 3.2f, x < p3.x ? railStart.z : kMainTrackZ});
         auto& light = l.addComponent<engine::Light>();
         light.color = {0.85f, 0.9f, 1.0f, 1};
-        light.intensity = 0.7f;
-        light.range = 40.0f;
+        light.intensity = 1.3f;
+        light.range = 30.0f;
     }
     return exit;
 }

@@ -212,14 +212,18 @@ StationParts buildStation(engine::Scene& scene, const LineTextures& tex, const V
     GameObject& header = st.createChild("header");
     header.addComponent<engine::MeshRenderer>(headerMesh(), std::vector{parts.headerMaterial});
 
-    // The name sign on the far track wall, beside the cab of a stopped train, facing the track.
+    // The name sign on the far track wall, just ahead of the cab of a stopped train, facing the track.
     GameObject& sign = st.createChild(kStationName);
-    sign.setLocalPosition({kStopMarkerX - 8.0f, kPlatformY + kVaultSpring - 0.45f, -kWallZ + 0.1f});
+    sign.setLocalPosition({kStopMarkerX + 1.0f, kPlatformY + 2.4f, -kWallZ + 0.1f});
     sign.setLocalEulerAngles({0, 180, 0});
     auto& signText = sign.addComponent<engine::TextMesh>();
     signText.characterSize = 0.55f;
     signText.bold = true;
     signText.color = {0.95f, 0.95f, 0.92f, 1};
+    GameObject& plate = sign.createChild("plate");
+    plate.setLocalPosition({0, 0, 0.05f});
+    plate.addComponent<engine::MeshRenderer>(engine::shapes::box({9.0f, 0.9f, 0.06f}),
+                                             std::vector{litMaterial("name_plate", {0.08f, 0.10f, 0.20f, 1})});
 
     // The clock above the far portal of the train's track, facing the incoming train.
     GameObject& clock = st.createChild(kStationClock);

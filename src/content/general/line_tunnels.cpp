@@ -53,7 +53,7 @@ void addPointLights(GameObject& parent, const std::vector<Vec3>& path, float eve
         auto& light = l.addComponent<engine::Light>();
         light.color = {1.0f, 0.9f, 0.7f, 1};
         light.intensity = intensity;
-        light.range = every * 0.8f;
+        light.range = every;
     }
 }
 
@@ -76,7 +76,7 @@ GameObject& buildStraightTunnel(engine::Scene& scene, const LineTextures& tex, c
     addTrack(mb, kBed, kRails, path);
     addLampsAndCables(mb, path, 15.0f);
     t.addComponent<engine::MeshRenderer>(mb.finish(), tunnelMaterials(tex));
-    addPointLights(t, path, 60.0f, 0.6f);
+    addPointLights(t, path, 30.0f, 1.1f);
 
     marker(t, kStrTunnelEntry, {-h + kStrTunnelEntryIn, 0, 0});
     marker(t, kStrTunnelStart, {-h + kStrTunnelEntryIn, 0, 0});
@@ -115,7 +115,7 @@ GameObject& buildCurvedTunnel(engine::Scene& scene, const LineTextures& tex, con
     addTrack(mb, kBed, kRails, s.centreline);
     addLampsAndCables(mb, s.centreline, 15.0f);
     t.addComponent<engine::MeshRenderer>(mb.finish(), tunnelMaterials(tex));
-    addPointLights(t, s.centreline, 60.0f, 0.6f);
+    addPointLights(t, s.centreline, 30.0f, 1.1f);
 
     // The right bend's points, each turned to the track's heading there; point 9 lies on the middle.
     GameObject& right = t.createChild(kTurnRightPoints);
