@@ -296,8 +296,8 @@ void front(MeshBuilder& mb, const Materials& m, const TrainLook& look) {
     } else if (look.front == FrontShape::Pointed) {
         mb.box(m.mask, {half, kShellBottom, -kHalfWidth + 0.15f}, {half + nose, -0.45f, kHalfWidth - 0.15f});
         mb.box(m.mask, {half, -0.45f, -kHalfWidth + 0.25f}, {half + nose * 0.6f, glassBottom, kHalfWidth - 0.25f});
-        mb.boxAt(m.dark, {half + nose * 0.3f, (glassBottom + glassTop) * 0.5f, 0},
-                 {0.04f, glassTop - glassBottom, 2.1f}, {0, 0, -20.0f});
+        // A raked visor over the windscreen, clear of the driver's view.
+        mb.boxAt(m.mask, {half + nose * 0.25f, glassTop + 0.08f, 0}, {0.5f, 0.08f, 2.5f}, {0, 0, -30.0f});
         // A red band round the nose.
         mb.box(m.stripe, {half + nose * 0.6f, -0.5f, -kHalfWidth + 0.24f},
                {half + nose + 0.01f, -0.38f, kHalfWidth - 0.24f});
