@@ -103,6 +103,8 @@ void BM_WindowFrame(benchmark::State& state) {
         engine.scenes().registerScene("busy", buildBusyScene);
         engine.scenes().loadSceneNow("busy");
         engine.quality().setLevel(static_cast<int>(state.range(0)), true);
+        // DEEPLINE_BENCH_SHOT=FILE saves what is measured, to see it.
+        if (const char* shot = std::getenv("DEEPLINE_BENCH_SHOT")) backend->requestScreenshot(shot);
         runLoop(engine, *backend, 10);  // uploads and glyphs happen once
 
         std::vector<double> seconds;

@@ -287,6 +287,12 @@ void SceneRenderer::setLightsFor(GlProgram& program, const Vec3& center, float r
     while (pixelLights < std::min(count, pixelLightLimit_) &&
            chosen[pixelLights]->light->type != Light::Type::Directional)
         ++pixelLights;
+    // The neighbour drawn before usually has the same lights.
+    if (count == lastLightCount_ && pixelLights == lastPixelLights_ && std::equal(chosen, chosen + count, lastLights_))
+        return;
+    std::copy(chosen, chosen + count, lastLights_);
+    lastLightCount_ = count;
+    lastPixelLights_ = pixelLights;
 
     Vec4 pos[kMaxLights], dir[kMaxLights], col[kMaxLights];
     for (int i = 0; i < count; ++i) {
@@ -333,6 +339,7 @@ void SceneRenderer::drawView(Engine& engine, const View& view, const Camera*) {
         program.set("uFog", Vec4(fog.r, fog.g, fog.b, fogOn ? 1.0f : 0.0f));
     }
     chooseLights(view);
+    lastLightCount_ = -1;
 
     // Frustum planes for culling whole renderers by their bounding spheres.
     const Mat4 m = glm::transpose(viewProjection);
@@ -378,6 +385,17 @@ void SceneRenderer::drawView(Engine& engine, const View& view, const Camera*) {
 
     int currentMode = -1;
     bool frontFlipped = view.mirrored;
+    // State already set is not set again: a software renderer re-validates on every change.
+    const Material* lastMaterial[3] = {nullptr, nullptr, nullptr};
+    GLuint boundTexture[2] = {~0u, ~0u};
+    GLuint boundCube = ~0u;
+    GLuint boundVao = 0;
+    auto bind = [&](GLuint unit, GLuint texture) {
+        if (boundTexture[unit] == texture) return;
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        boundTexture[unit] = texture;
+    };
     auto draw = [&](const Item& it) {
         const Material& mat = *it.material;
         const int mode = shaderMode(mat);
@@ -395,22 +413,46 @@ void SceneRenderer::drawView(Engine& engine, const View& view, const Camera*) {
         }
         program.set("uModel", it.placed->model);
         program.set("uNormalMatrix", Mat4(glm::transpose(glm::inverse(glm::mat3(it.placed->model)))));
-        program.set("uColor", mat.color);
-        program.set("uEmission", Vec3(mat.emission.r, mat.emission.g, mat.emission.b));
-        glActiveTexture(GL_TEXTURE0);
+        if (lastMaterial[mode] != &mat) {
+            lastMaterial[mode] = &mat;
+            program.set("uColor", mat.color);
+            program.set("uEmission", Vec3(mat.emission.r, mat.emission.g, mat.emission.b));
+            const TexturePtr main = mat.mainTexture();
+            program.set("uTextured", main ? 1 : 0);
+            const GLuint reflection =
+                mat.reflection && mat.reflection.get() != renderingInto_ ? cache_.cubemapTexture(mat.reflection) : 0;
+            program.set("uReflectivity", reflection ? std::clamp(mat.smoothness, 0.0f, 1.0f) : 0.0f);
+        }
+        // Textures are looked up every draw: a texture whose pixels changed uploads again.
         const TexturePtr main = mat.mainTexture();
-        glBindTexture(GL_TEXTURE_2D, main ? cache_.texture(main, preset_.linearFiltering) : cache_.white());
-        program.set("uTextured", main ? 1 : 0);
-        glActiveTexture(GL_TEXTURE1);
-        const TexturePtr lightMap = mat.texture("_LightMap");
-        glBindTexture(GL_TEXTURE_2D, lightMap ? cache_.texture(lightMap, preset_.linearFiltering) : cache_.white());
-        const GLuint reflection =
-            mat.reflection && mat.reflection.get() != renderingInto_ ? cache_.cubemapTexture(mat.reflection) : 0;
-        glActiveTexture(GL_TEXTURE2);
-        glBindTexture(GL_TEXTURE_CUBE_MAP, reflection);
-        program.set("uReflectivity", reflection ? std::clamp(mat.smoothness, 0.0f, 1.0f) : 0.0f);
-        glActiveTexture(GL_TEXTURE0);
-        glBindVertexArray(it.mesh->vao);
+        if (main) {
+            glActiveTexture(GL_TEXTURE0);
+            boundTexture[0] = cache_.texture(main, preset_.linearFiltering);
+        } else {
+            bind(0, cache_.white());
+        }
+        if (mode == 2) {
+            const TexturePtr lightMap = mat.texture("_LightMap");
+            if (lightMap) {
+                glActiveTexture(GL_TEXTURE1);
+                boundTexture[1] = cache_.texture(lightMap, preset_.linearFiltering);
+            } else {
+                bind(1, cache_.white());
+            }
+        }
+        if (mode == 0) {
+            const GLuint reflection =
+                mat.reflection && mat.reflection.get() != renderingInto_ ? cache_.cubemapTexture(mat.reflection) : 0;
+            if (reflection != boundCube) {
+                glActiveTexture(GL_TEXTURE2);
+                glBindTexture(GL_TEXTURE_CUBE_MAP, reflection);
+                boundCube = reflection;
+            }
+        }
+        if (it.mesh->vao != boundVao) {
+            glBindVertexArray(it.mesh->vao);
+            boundVao = it.mesh->vao;
+        }
         const auto& r = it.mesh->submeshes[it.submesh];
         glDrawElements(GL_TRIANGLES, r.count, GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(static_cast<size_t>(r.first) * sizeof(uint32_t)));

@@ -83,6 +83,8 @@ private:
     std::vector<PlacedLight> lights_;
     std::vector<PlacedCamera> cameras_;
     std::vector<const PlacedLight*> viewLights_;
+    const PlacedLight* lastLights_[kMaxLights] = {};
+    int lastLightCount_ = -1, lastPixelLights_ = -1;
     std::vector<float> textVertices_;
     Vec3 ambient_{0.2f};
     QualityPreset preset_{};
