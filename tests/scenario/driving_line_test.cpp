@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "game/cab/continue_message.h"
 #include "game/driving/spd_ctrl_system.h"
+#include "game/driving/stop_ctrl_and_ppl.h"
 
 namespace {
 
@@ -80,6 +81,8 @@ TEST_F(DrivingLine, FifthLinePassesThroughItsFourthStation) {
     h.step();
     EXPECT_TRUE(wb.once_);
     EXPECT_TRUE(hint->canShow) << "the hint slides in";
+    ASSERT_NE(wb.stop_pos, nullptr);
+    EXPECT_FALSE(wb.stop_pos->process_) << "no stop at this station";
     // It is started once, not every frame: once it has ended it stays idle at this station.
     ASSERT_TRUE(h.stepUntil([&] { return !hint->canShow; }, 15.0f));
     h.step(30);
@@ -87,6 +90,7 @@ TEST_F(DrivingLine, FifthLinePassesThroughItsFourthStation) {
     ASSERT_TRUE(h.stepUntil([&] { return wb.currentStationIndex == 5; }, 120.0f));
     h.step();
     EXPECT_FALSE(wb.once_);
+    EXPECT_TRUE(wb.stop_pos->process_);
 }
 
 }  // namespace

@@ -51,45 +51,45 @@ engine::Image& imageOf(GameObject& o) {
 
 void buildMessagePanels(GameObject& screen, game::message_creator& mc) {
     // The info panel: background, 0 the icon text, 1 the message line.
-    GameObject& info = ui::image(screen, "info_message", {0, 300}, {960, 110}, Color::clear());
+    GameObject& info = ui::image(screen, "info_message", {70, 300}, {840, 110}, Color::clear());
     imageOf(info).raycastTarget = false;
-    ui::text(info, "icon", {-400, 0}, {120, 100}, "i", 72, {0, 0.627451f, 1, 0}, Text::Align::MiddleCenter, true);
-    ui::text(info, "message", {60, 0}, {780, 100}, "", 34, {1, 1, 1, 0}, Text::Align::MiddleLeft);
+    ui::text(info, "icon", {-350, 0}, {120, 100}, "i", 72, {0, 0.627451f, 1, 0}, Text::Align::MiddleCenter, true);
+    ui::text(info, "message", {60, 0}, {680, 100}, "", 34, {1, 1, 1, 0}, Text::Align::MiddleLeft);
     info.setActive(false);
     mc.messageWithInfoObject = &info;
 
     // The picture panel: background, 0 the message line, 1 the picture.
-    GameObject& pic = ui::image(screen, "picture_message", {0, 160}, {960, 140}, Color::clear());
+    GameObject& pic = ui::image(screen, "picture_message", {70, 160}, {840, 140}, Color::clear());
     imageOf(pic).raycastTarget = false;
-    ui::text(pic, "message", {60, 0}, {780, 120}, "", 34, {1, 1, 1, 0}, Text::Align::MiddleLeft);
-    GameObject& picture = ui::image(pic, "picture", {-400, 0}, {120, 120}, {1, 1, 1, 0}, screen::signalWarning());
+    ui::text(pic, "message", {60, 0}, {680, 120}, "", 34, {1, 1, 1, 0}, Text::Align::MiddleLeft);
+    GameObject& picture = ui::image(pic, "picture", {-350, 0}, {120, 120}, {1, 1, 1, 0}, screen::signalWarning());
     imageOf(picture).raycastTarget = false;
     pic.setActive(false);
     mc.messageWithPictureObject = &pic;
 }
 
 void buildSpeedPanel(GameObject& screen, game::spd_calculator& calc, game::spd_ctrl_system& limits) {
-    GameObject& panel = ui::image(screen, "speed_panel", {-770, 250}, {360, 210}, pal::kPanel);
+    GameObject& panel = ui::image(screen, "speed_panel", {-550, 310}, {320, 200}, pal::kPanel);
     imageOf(panel).raycastTarget = false;
     GameObject& speed =
-        ui::text(panel, "speed", {-30, 45}, {280, 90}, "0 km/h", 60, pal::kText, Text::Align::MiddleLeft, true);
+        ui::text(panel, "speed", {-25, 45}, {250, 90}, "0 km/h", 56, pal::kText, Text::Align::MiddleLeft, true);
     calc.spdValueText = &textOf(speed);
     limits.spd_text = &textOf(speed);
-    GameObject& sign = ui::image(panel, "limit_sign", {-112, -50}, {104, 104}, Color::white(), screen::limitSign());
+    GameObject& sign = ui::image(panel, "limit_sign", {-95, -50}, {100, 100}, Color::white(), screen::limitSign());
     imageOf(sign).raycastTarget = false;
     GameObject& limit =
         ui::text(sign, "limit", {0, 0}, {84, 50}, "90 kph", 17, {0.1f, 0.1f, 0.1f, 1}, Text::Align::MiddleCenter, true);
     limits.maxSpdText = &textOf(limit);
-    GameObject& lampImg = ui::image(panel, "speed_control_lamp", {150, 45}, {44, 44}, {0, 1, 0, 1}, screen::lamp());
+    GameObject& lampImg = ui::image(panel, "speed_control_lamp", {125, 45}, {40, 40}, {0, 1, 0, 1}, screen::lamp());
     imageOf(lampImg).raycastTarget = false;
     limits.cs_img = &imageOf(lampImg);
     GameObject& score =
-        ui::text(panel, "score", {60, -50}, {200, 70}, "0", 48, pal::kAccent, Text::Align::MiddleRight, true);
+        ui::text(panel, "score", {55, -50}, {180, 70}, "0", 48, pal::kAccent, Text::Align::MiddleRight, true);
     limits.scoreText = &textOf(score);
 }
 
 void buildInformationLine(GameObject& screen, game::time* clock) {
-    GameObject& strip = ui::image(screen, "information_strip", {0, 412}, {1920, 56}, {0, 0, 0, 0.55f});
+    GameObject& strip = ui::image(screen, "information_strip", {0, 445}, {1920, 56}, {0, 0, 0, 0.55f});
     imageOf(strip).raycastTarget = false;
     // The line starts just beyond the right edge and runs left; in the clock phase it sits in the middle.
     GameObject& line = ui::text(strip, "information_line", {1360, 0}, {800, 52}, "", 30, {1.0f, 0.85f, 0.35f, 1},
@@ -120,11 +120,11 @@ void buildCabDisplays(engine::Scene& scene, game::spd_calculator& calc) {
         GameObject* cam = scene.find(cabs[i]);
         if (!cam || !cam->parent()) continue;
         GameObject& display = cam->parent()->createChild("cab_speed_display");
-        display.setLocalPosition(cam->localPosition() + cam->localRotation() * Vec3(0.32f, -0.42f, 0.75f));
+        display.setLocalPosition(cam->localPosition() + cam->localRotation() * Vec3(0.36f, -0.2f, 0.85f));
         display.setLocalRotation(cam->localRotation());
         auto& tm = display.addComponent<engine::TextMesh>();
         tm.text = "00";
-        tm.characterSize = 0.06f;
+        tm.characterSize = 0.08f;
         tm.color = {0.35f, 1.0f, 0.45f, 1};
         *slots[i] = &tm;
     }

@@ -42,15 +42,6 @@ std::vector<std::string> asVector(const std::array<std::string, N>& a) {
     return {a.begin(), a.end()};
 }
 
-// Until the station stop and the result have their definitions in every build, the sanitiser's type
-// check must not need them here.
-[[gnu::no_sanitize("vptr")]] void setStopHandling(stop_ctrl_and_ppl* stop, bool on) {
-    if (stop) stop->process_ = on;
-}
-[[gnu::no_sanitize("vptr")]] void enableResult(final_result* result) {
-    if (result) static_cast<engine::Component*>(result)->setEnabled(true);
-}
-
 float halfWidthX(const engine::MeshRenderer* rend) {
     return rend ? rend->worldBounds().size().x * 0.5f : 0.0f;
 }
@@ -183,12 +174,12 @@ void way_builder::update() {
         if (isPassThrough(currentStationIndex)) {
             if (!once_) {
                 once_ = true;
-                setStopHandling(stop_pos, false);
+                if (stop_pos) stop_pos->process_ = false;
                 if (msg_create) msg_create->canShow = true;
             }
         } else if (once_) {
             once_ = false;
-            setStopHandling(stop_pos, true);
+            if (stop_pos) stop_pos->process_ = true;
         }
     }
     // 2. The front entered the station: lay the section that follows it.
@@ -207,7 +198,7 @@ void way_builder::calculateNewPositionTunnel(const std::string& obj) {
         clearToCalculate = false;
         oborot->setPosition({st.x + 294.88f, st.y - 2.08f, st.z - 0.25f});
         oborot->setEulerAngles({-90.0f, 0.0f, 180.0f});
-        enableResult(final_script);
+        if (final_script) final_script->setEnabled(true);
         if (lineIndex() == 5) currentStationIndex += 1;
     } else if (obj == S) {
         const float x = std::fabs(st.x + stationSize + tunnelStrSize - 0.77f);
