@@ -123,6 +123,25 @@ TEST(WindowInput, KeysAndGamepadButtonsReachTheirActions) {
     pushPad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A);
     run.step(1);
     EXPECT_FALSE(input.actionHeld("horn"));
+
+    // A trigger is a key once pulled past half way; a small jitter at rest presses nothing.
+    input.bind("brake", "Pad.LeftTrigger");
+    auto trigger = [&](Sint16 value) {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERAXISMOTION;
+        e.caxis.axis = SDL_CONTROLLER_AXIS_TRIGGERLEFT;
+        e.caxis.value = value;
+        SDL_PushEvent(&e);
+        run.step(1);
+    };
+    trigger(3000);
+    EXPECT_FALSE(input.actionHeld("brake"));
+    trigger(30000);
+    EXPECT_TRUE(input.actionPressed("brake"));
+    trigger(12000);  // easing off a little keeps it held
+    EXPECT_TRUE(input.actionHeld("brake"));
+    trigger(0);
+    EXPECT_TRUE(input.actionReleased("brake"));
 }
 
 TEST(WindowInput, F11SwitchesFullScreenAndBack) {

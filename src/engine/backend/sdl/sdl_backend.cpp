@@ -69,7 +69,8 @@ SdlBackend::SdlBackend(Engine& engine, const WindowSettings& settings) : engine_
             "Drawing with the software renderer (" + renderer +
             "): multisampling is off and the render scale is full; a graphics driver gives smoother edges.");
     // A fixed frame time is for runs as fast as possible; otherwise keep to the display.
-    SDL_GL_SetSwapInterval(settings.fixedFrameTime ? 0 : 1);
+    vsync_ = !settings.fixedFrameTime && SDL_GL_SetSwapInterval(1) == 0;
+    if (settings.fixedFrameTime) SDL_GL_SetSwapInterval(0);
     try {
         atlas_ = std::make_unique<FontAtlas>();
         cache_ = std::make_unique<GpuCache>();
@@ -235,6 +236,15 @@ float SdlBackend::frameTime() {
     lastTicks_ = now;
     if (settings_.fixedFrameTime) return *settings_.fixedFrameTime;
     if (frames_ == 0) return 1.0f / 60.0f;
+    // Without a display's vertical sync the loop would spin: rest until a frame's shortest time has passed.
+    if (!vsync_ && elapsed < kMinFrameTime) {
+        SDL_Delay(static_cast<Uint32>((kMinFrameTime - elapsed) * 1000.0));
+        const Uint64 rested = SDL_GetPerformanceCounter();
+        const double total =
+            elapsed + static_cast<double>(rested - lastTicks_) / static_cast<double>(SDL_GetPerformanceFrequency());
+        lastTicks_ = rested;
+        return std::clamp(static_cast<float>(total), 0.0f, kMaxFrameTime);
+    }
     return std::clamp(static_cast<float>(elapsed), 0.0f, kMaxFrameTime);
 }
 

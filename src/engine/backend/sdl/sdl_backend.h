@@ -45,6 +45,8 @@ class SdlBackend : public Backend {
 public:
     // The longest frame the game is told about, so a stall does not jump the world ahead.
     static constexpr float kMaxFrameTime = 0.1f;
+    // The shortest frame when the display does not pace the loop (about 240 frames a second).
+    static constexpr double kMinFrameTime = 1.0 / 240.0;
 
     // Opens the window, the context, the fonts and the sound; throws StartupError.
     SdlBackend(Engine& engine, const WindowSettings& settings);
@@ -102,6 +104,7 @@ private:
     bool triggerDown_[2] = {false, false};
     int appliedSamples_ = -1;
     bool softwareRenderer_ = false;
+    bool vsync_ = false;
     std::set<unsigned> reportedGlErrors_;
 };
 
