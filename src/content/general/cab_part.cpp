@@ -7,6 +7,7 @@
 #include "content/general/cab_names.h"
 #include "content/general/cab_panel.h"
 #include "content/general/general_parts.h"
+#include "content/general/line_layout.h"
 #include "content/kit/scene_kit.h"
 #include "content/kit/ui_kit.h"
 #include "content/sounds/cab_sounds.h"
@@ -32,6 +33,7 @@
 #include "game/cab/train_systems_control.h"
 #include "game/driving/train_controller.h"
 #include "game/driving/way_builder.h"
+#include "game/shared/train_scene_names.h"
 
 namespace content::general {
 
@@ -39,26 +41,13 @@ namespace {
 
 using engine::GameObject;
 using engine::Vec3;
+namespace line = content::line;
 
-// The trains' scene names: the train object and its cab and saloon cameras.
-struct TrainCameras {
-    const char* object;
-    const char* cab;
-    const char* salon;
-};
-constexpr TrainCameras k717{"81-717", "cab_cam_717", "indoor_cam_717"};
-constexpr TrainCameras kR143{"r143", "cab_cam_r143", "indoor_cam_r143"};
-constexpr TrainCameras k760{"762", "cab_cam_762", "salon_cam_762"};
-constexpr TrainCameras k720{"722", "cab_cam_722", "salon_cam_722"};
-constexpr TrainCameras k707{"710", "cab_cam_ez", "indoor_cam_ez"};
-constexpr TrainCameras k8p6{"718", "cab_cam_8p6", "indoor_cam_8p6"};
-
-// Markers of the line's pieces that the station light reads.
-constexpr const char* kFrontMarkers[] = {"train_front_radar", "front_radar"};
-
-GameObject* trainCamera(engine::Scene& s, const TrainCameras& t, bool cab) {
-    GameObject* train = s.find(t.object);
-    return train ? train->childByName(cab ? t.cab : t.salon) : nullptr;
+// A train's cab or saloon camera object, by the train's scene names.
+GameObject* trainCamera(engine::Scene& s, std::string_view train, bool cab) {
+    const game::TrainSceneNames* names = game::trainSceneNames(train);
+    GameObject* object = names ? s.find(names->trainObject) : nullptr;
+    return object ? object->childByName(cab ? names->cabCamera : names->salonCamera) : nullptr;
 }
 
 engine::DragLook* dragLookOf(GameObject* camera) {
@@ -79,12 +68,6 @@ engine::AudioSource& sourceOn(GameObject& o) {
 GameObject& findOrCreate(engine::Scene& s, const char* name) {
     GameObject* o = s.find(name);
     return o ? *o : s.createObject(name);
-}
-
-GameObject* firstFound(engine::Scene& s, std::initializer_list<const char*> names) {
-    for (const char* n : names)
-        if (GameObject* o = s.find(n)) return o;
-    return nullptr;
 }
 
 engine::TexturePtr headLightMap() {
@@ -180,7 +163,7 @@ void buildCab(engine::Scene& scene) {
     screenLightObject.getComponent<engine::Light>()->setEnabled(false);
 
     // The station camera rides with the station, looking back along the platform at the arriving train.
-    GameObject* station = scene.find("station");
+    GameObject* station = scene.find(line::kStation);
     GameObject& stationCamObject =
         station ? station->createChild(cab::kStationCamera) : scene.createObject(cab::kStationCamera);
     stationCamObject.setLocalPosition({47.0f, 1.6f, -4.2f});
@@ -197,19 +180,19 @@ void buildCab(engine::Scene& scene) {
     auto& light = lightObject.addComponent<game::light_and_sound_station>();
     light.setEnabled(false);
     light.trCtrlScript = trainCtrl;
-    light.frontTrainRadar = firstFound(scene, {kFrontMarkers[0], kFrontMarkers[1]});
-    light.inPoint = scene.find("platform_in");
-    light.outPoint = scene.find("platform_out");
-    light.tunnelStrFirstLightIn = scene.find("tunnel_str_first_light_in");
-    light.tunnelStrFirstLightOut = scene.find("tunnel_str_first_light_out");
-    light.tunnelStrSecondLightIn = scene.find("tunnel_str_second_light_in");
-    light.tunnelStrSecondLightOut = scene.find("tunnel_str_second_light_out");
-    light.tunnelTurnLightIn = scene.find("tunnel_turn_light_in");
-    light.tunnelTurnLightOut = scene.find("tunnel_turn_light_out");
-    light.oborotFLightOut = scene.find("oborot_f_light_out");
-    light.oborotSLightIn = scene.find("oborot_s_light_in");
-    light.oborotSLightOut = scene.find("oborot_s_light_out");
-    if (GameObject* stationAudio = scene.find("station_audio")) {
+    light.frontTrainRadar = scene.find(line::kFrontRadar);
+    light.inPoint = scene.find(line::kPlatformIn);
+    light.outPoint = scene.find(line::kPlatformOut);
+    light.tunnelStrFirstLightIn = scene.find(line::kStrFirstLightIn);
+    light.tunnelStrFirstLightOut = scene.find(line::kStrFirstLightOut);
+    light.tunnelStrSecondLightIn = scene.find(line::kStrSecondLightIn);
+    light.tunnelStrSecondLightOut = scene.find(line::kStrSecondLightOut);
+    light.tunnelTurnLightIn = scene.find(line::kTurnLightIn);
+    light.tunnelTurnLightOut = scene.find(line::kTurnLightOut);
+    light.oborotFLightOut = scene.find(line::kOborotFLightOut);
+    light.oborotSLightIn = scene.find(line::kOborotSLightIn);
+    light.oborotSLightOut = scene.find(line::kOborotSLightOut);
+    if (GameObject* stationAudio = scene.find(line::kStationAudio)) {
         light.generalStationAudio = &sourceOn(*stationAudio);
         if (!light.generalStationAudio->clip) light.generalStationAudio->clip = snd.stationAmbience;
         light.generalStationAudio->loop = true;
@@ -227,15 +210,15 @@ void buildCab(engine::Scene& scene) {
     setup.buttonImg = ui.cameraSetupImage;
     setup.buttonText = ui.cameraSetupText;
     setup.setUpButton = &ui::buttonOf(*ui.cameraSetup);
-    setup.camera717 = trainCamera(scene, k717, true);
-    setup.camera_r143 = trainCamera(scene, kR143, true);
-    setup.camera_760 = trainCamera(scene, k760, true);
-    setup.camera_720 = trainCamera(scene, k720, true);
-    setup.camera_707 = trainCamera(scene, k707, true);
-    setup.camera_8p6 = trainCamera(scene, k8p6, true);
+    setup.camera717 = trainCamera(scene, "81-717", true);
+    setup.camera_r143 = trainCamera(scene, "R143", true);
+    setup.camera_760 = trainCamera(scene, "81-760", true);
+    setup.camera_720 = trainCamera(scene, "81-720", true);
+    setup.camera_707 = trainCamera(scene, "81-707", true);
+    setup.camera_8p6 = trainCamera(scene, "81-717.6", true);
     // Every cab camera sways with the train's speed.
-    for (const auto* t : {&k717, &kR143, &k760, &k720, &k707, &k8p6})
-        if (GameObject* cam = trainCamera(scene, *t, true); cam && !cam->getComponent<game::camera_effects>())
+    for (const auto& t : game::kTrainSceneNames)
+        if (GameObject* cam = trainCamera(scene, t.id, true); cam && !cam->getComponent<game::camera_effects>())
             cam->addComponent<game::camera_effects>();
 
     // The cab panel, switched on by the depot at the start of the run.
@@ -273,8 +256,8 @@ void buildCab(engine::Scene& scene) {
     panel.camSetup = &ui::buttonOf(*ui.cameraSetup);
     panel.wallTexture = kit::textures::tiles("head_light_wall", {0.62f, 0.6f, 0.55f, 1}, {0.3f, 0.3f, 0.3f, 1}, 8);
     panel.lightMap = headLightMap();
-    panel.tunnelStr = scene.find("tunnel_str");
-    panel.tunnelTurn = scene.find("tunnel_turn");
+    panel.tunnelStr = scene.find(line::kTunnelStraight);
+    panel.tunnelTurn = scene.find(line::kTunnelTurn);
 
     // The start sequence: waits for the start button from the scene's start on.
     auto& prepare = systems.addComponent<game::train_prepare>();
@@ -310,18 +293,18 @@ void buildCab(engine::Scene& scene) {
     ui.lookArea->addComponent<game::compl_camera_engine>();
     auto& look = systems.addComponent<game::compl_camera_ctrl>();
     look.trs_script = &panel;
-    look.cabCam717 = dragLookOf(trainCamera(scene, k717, true));
-    look.salonCam717 = dragLookOf(trainCamera(scene, k717, false));
-    look.cabCam143 = dragLookOf(trainCamera(scene, kR143, true));
-    look.salonCam143 = dragLookOf(trainCamera(scene, kR143, false));
-    look.cabCam760 = dragLookOf(trainCamera(scene, k760, true));
-    look.salonCam760 = dragLookOf(trainCamera(scene, k760, false));
-    look.cabCam720 = dragLookOf(trainCamera(scene, k720, true));
-    look.salonCam720 = dragLookOf(trainCamera(scene, k720, false));
-    look.cabCam707 = dragLookOf(trainCamera(scene, k707, true));
-    look.salonCam707 = dragLookOf(trainCamera(scene, k707, false));
-    look.cabCam8p6 = dragLookOf(trainCamera(scene, k8p6, true));
-    look.salonCam8p6 = dragLookOf(trainCamera(scene, k8p6, false));
+    look.cabCam717 = dragLookOf(trainCamera(scene, "81-717", true));
+    look.salonCam717 = dragLookOf(trainCamera(scene, "81-717", false));
+    look.cabCam143 = dragLookOf(trainCamera(scene, "R143", true));
+    look.salonCam143 = dragLookOf(trainCamera(scene, "R143", false));
+    look.cabCam760 = dragLookOf(trainCamera(scene, "81-760", true));
+    look.salonCam760 = dragLookOf(trainCamera(scene, "81-760", false));
+    look.cabCam720 = dragLookOf(trainCamera(scene, "81-720", true));
+    look.salonCam720 = dragLookOf(trainCamera(scene, "81-720", false));
+    look.cabCam707 = dragLookOf(trainCamera(scene, "81-707", true));
+    look.salonCam707 = dragLookOf(trainCamera(scene, "81-707", false));
+    look.cabCam8p6 = dragLookOf(trainCamera(scene, "81-717.6", true));
+    look.salonCam8p6 = dragLookOf(trainCamera(scene, "81-717.6", false));
 
     // The horn sounds on its own source so that hiding its button cannot cut it off mid-fade.
     ui.horn->addComponent<engine::PointerHandler>();

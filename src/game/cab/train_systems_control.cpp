@@ -18,31 +18,22 @@
 #include "game/cab/light_and_sound_station.h"
 #include "game/depot/control_angar.h"
 #include "game/driving/train_controller.h"
+#include "game/shared/train_scene_names.h"
 #include "game/texts/text_translation_hub.h"
 
 namespace game {
 
 namespace {
 
-// The names that differ between the six trains.
-struct TrainParts {
-    std::string_view id, object, leftDoors, rightDoors, cabCamera, salonCamera;
-    bool r143Doors;  // the door sounds of "R143" and "81-760"
-};
-
-constexpr TrainParts kTrains[] = {
-    {"81-717", "81-717", "door03", "door08", "cab_cam_717", "indoor_cam_717", false},
-    {"R143", "r143", "left_doors", "right_doors", "cab_cam_r143", "indoor_cam_r143", true},
-    {"81-760", "762", "Box01", "Box02", "cab_cam_762", "salon_cam_762", true},
-    {"81-720", "722", "Plane05", "Plane11", "cab_cam_722", "salon_cam_722", false},
-    {"81-707", "710", "doors1", "doors2", "cab_cam_ez", "indoor_cam_ez", false},
-    {"81-717.6", "718", "door2", "door1", "cab_cam_8p6", "indoor_cam_8p6", false},
-};
+using TrainParts = TrainSceneNames;
 
 const TrainParts* partsOf(std::string_view train) {
-    for (const auto& t : kTrains)
-        if (t.id == train) return &t;
-    return nullptr;
+    return trainSceneNames(train);
+}
+
+// "R143" and "81-760" have sliding plug doors with their own sounds; the other four share theirs.
+bool plugDoors(std::string_view train) {
+    return train == "R143" || train == "81-760";
 }
 
 void show(engine::GameObject* o, bool on) {
@@ -77,7 +68,7 @@ engine::Material* materialOf(engine::GameObject* piece, size_t index) {
 }
 
 engine::GameObject* trainObject(engine::Scene& scene, const TrainParts* t) {
-    return t ? scene.find(t->object) : nullptr;
+    return t ? scene.find(t->trainObject) : nullptr;
 }
 
 engine::GameObject* trainChild(engine::Scene& scene, const TrainParts* t, std::string_view name) {
@@ -154,8 +145,8 @@ void trainSystemsControl::controllerState() {
 
 void trainSystemsControl::doorsControlFunction() {
     const TrainParts* t = partsOf(Control_angar::currentTrain);
-    engine::GameObject* left = trainChild(scene(), t, t ? t->leftDoors : "");
-    engine::GameObject* right = trainChild(scene(), t, t ? t->rightDoors : "");
+    engine::GameObject* left = trainChild(scene(), t, t ? t->leftDoors : std::string_view());
+    engine::GameObject* right = trainChild(scene(), t, t ? t->rightDoors : std::string_view());
     LeftDoorsAnimator = left ? left->getComponent<engine::Animator>() : nullptr;
     RightDoorsAnimator = right ? right->getComponent<engine::Animator>() : nullptr;
     const TextTranslationHub* hub = TextTranslationHub::find(engine());
@@ -166,20 +157,20 @@ void trainSystemsControl::doorsControlFunction() {
     controllerHeading->color = kRed;
 
     audioUnit->playOneShot(anyChangeAudio);
-    const bool r143 = t && t->r143Doors;
+    const bool r143 = plugDoors(Control_angar::currentTrain);
     auto playDoors = [&](std::string_view state) {
         if (LeftDoorsAnimator) LeftDoorsAnimator->play(state);
         if (RightDoorsAnimator) RightDoorsAnimator->play(state);
     };
     if (doorsClosed) {
         audioUnit->playOneShot(r143 ? r143DoorsOpen : _717dooropen);
-        playDoors("drs_opn");
+        playDoors(kDoorsOpenState);
         paint(doorsButtonIndicator, kGreen);
         setInteractable(doorsButton, false);
         doorsClosed = false;
     } else {
         audioUnit->playOneShot(r143 ? r143DoorsClosed : _717doorsclose);
-        playDoors("drs_cls");
+        playDoors(kDoorsCloseState);
         paint(doorsButtonIndicator, kRed);
         controllerDown->interactable = true;
         controllerUp->interactable = true;
@@ -192,7 +183,7 @@ void trainSystemsControl::doorsControlFunction() {
 // Lights.
 
 void trainSystemsControl::cabLightFunction() {
-    engine::GameObject* o = trainChild(scene(), partsOf(Control_angar::currentTrain), "cab_light");
+    engine::GameObject* o = trainChild(scene(), partsOf(Control_angar::currentTrain), kCabLightName);
     cabLight = o ? o->getComponent<engine::Light>() : nullptr;
     audioUnit->playOneShot(anyChangeAudio);
     if (!cabLight) return;
@@ -203,9 +194,9 @@ void trainSystemsControl::cabLightFunction() {
 
 void trainSystemsControl::headLightFunction() {
     const TrainParts* t = partsOf(Control_angar::currentTrain);
-    engine::GameObject* o = trainChild(scene(), t, "head_light");
+    engine::GameObject* o = trainChild(scene(), t, kHeadLightName);
     headLight = o ? o->getComponent<engine::Light>() : nullptr;
-    headLightTextureObj = trainChild(scene(), t, "Plane (5)");
+    headLightTextureObj = trainChild(scene(), t, kHeadLightGlowName);
     audioUnit->playOneShot(anyChangeAudio);
     if (!headLight) return;
 
@@ -287,8 +278,8 @@ void trainSystemsControl::stationCameraButtonClick() {
 void trainSystemsControl::camerasControlFunction() {
     audioUnit->playOneShot(camerasChangeAudio);
     const TrainParts* t = partsOf(Control_angar::currentTrain);
-    trainCabCamera = trainChild(scene(), t, t ? t->cabCamera : "");
-    trainSalonCamera = trainChild(scene(), t, t ? t->salonCamera : "");
+    trainCabCamera = trainChild(scene(), t, t ? t->cabCamera : std::string_view());
+    trainSalonCamera = trainChild(scene(), t, t ? t->salonCamera : std::string_view());
 
     // Leaving the cab view puts the stop window away; coming back brings it back.
     auto putStopWindowAway = [this] {
