@@ -20,6 +20,11 @@
 
 namespace game {
 
+namespace {
+// Seconds between two looks at the screen while the autopilot drives.
+constexpr float kDrivingLook = 0.25f;
+}  // namespace
+
 void autopilot_player::say(std::string what) {
     if (what == doing_) return;
     doing_ = std::move(what);
@@ -60,7 +65,17 @@ void autopilot_player::update() {
     }
     wait_ -= engine().time().deltaTime();
     if (wait_ > 0.0f) return;
+    lookUpRun();
+    if (handedOver_) {
+        look_ -= engine().time().deltaTime();
+        if (look_ > 0.0f) return;
+        look_ = kDrivingLook;
+    }
 
+    if (depot_) {
+        inDepotOrRun();
+        return;
+    }
     auto& scenes = engine().scenes();
     if (auto* consent = scenes.findObjectOfType<gdprInfo>()) {
         say("giving consent");
@@ -86,13 +101,19 @@ void autopilot_player::update() {
         pressWhenVisible(mainMenu->newGameButton);
         return;
     }
-    if (scenes.findObjectOfType<Control_angar>(true)) inDepotOrRun();
+}
+
+void autopilot_player::lookUpRun() {
+    const engine::Scene* shown = engine().scenes().activeScene();
+    if (shown == shownScene_) return;
+    shownScene_ = shown;
+    depot_ = engine().scenes().findObjectOfType<Control_angar>(true);
+    end_ = engine().scenes().findObjectOfType<final_result>(true);
 }
 
 void autopilot_player::inDepotOrRun() {
-    auto& scenes = engine().scenes();
-    auto* depot = scenes.findObjectOfType<Control_angar>(true);
-    auto* result = scenes.findObjectOfType<final_result>(true);
+    Control_angar* depot = depot_;
+    final_result* result = end_;
     if (result && result->resultWindow && result->resultWindow->activeInHierarchy()) {
         readResult();
         return;
@@ -144,7 +165,7 @@ void autopilot_player::inDepotOrRun() {
 }
 
 void autopilot_player::readResult() {
-    auto* result = engine().scenes().findObjectOfType<final_result>(true);
+    final_result* result = end_;
     auto text = [](engine::Text* t) { return t ? t->plainText() : std::string(); };
     result_.lineName = text(result->lineName);
     result_.fines = text(result->allFines);

@@ -9,9 +9,13 @@
 
 namespace engine {
 class GameObject;
-}
+class Scene;
+}  // namespace engine
 
 namespace game {
+
+class Control_angar;
+class final_result;
 
 // Lives on a kept-alive object so that it follows the player from scene to scene. Like a player it
 // presses only what is on the screen and not covered, one press at a time, with a short pause
@@ -45,6 +49,8 @@ protected:
 
 private:
     bool pressWhenVisible(engine::GameObject* target);
+    // The depot and the result of the scene now shown, looked up once per scene.
+    void lookUpRun();
     void inDepotOrRun();
     void readResult();
     void say(std::string what);
@@ -58,6 +64,11 @@ private:
     bool keyHeld_ = false;
     bool handedOver_ = false;
     std::string doing_;
+    const engine::Scene* shownScene_ = nullptr;
+    Control_angar* depot_ = nullptr;
+    final_result* end_ = nullptr;
+    // While the autopilot drives, the player only looks for the result window now and then.
+    float look_ = 0.0f;
     Result result_;
 };
 
