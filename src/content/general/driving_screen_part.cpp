@@ -72,7 +72,7 @@ void buildSpeedPanel(GameObject& screen, game::spd_calculator& calc, game::spd_c
     GameObject& panel = ui::image(screen, "speed_panel", {-550, 310}, {320, 200}, pal::kPanel);
     imageOf(panel).raycastTarget = false;
     GameObject& speed =
-        ui::text(panel, "speed", {-25, 45}, {250, 90}, "0 km/h", 56, pal::kText, Text::Align::MiddleLeft, true);
+        ui::text(panel, "speed", {-20, 45}, {260, 80}, "0 km/h", 44, pal::kText, Text::Align::MiddleLeft, true);
     calc.spdValueText = &textOf(speed);
     limits.spd_text = &textOf(speed);
     GameObject& sign = ui::image(panel, "limit_sign", {-95, -50}, {100, 100}, Color::white(), screen::limitSign());
