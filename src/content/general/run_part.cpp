@@ -31,6 +31,7 @@
 #include "game/driving/stop_ctrl_and_ppl.h"
 #include "game/driving/train_controller.h"
 #include "game/driving/way_builder.h"
+#include "game/shared/train_scene_names.h"
 
 namespace content::general {
 
@@ -61,13 +62,6 @@ constexpr int kShownAtFirst = 4;
 constexpr float kPlatformBack = 3.6f;
 constexpr float kPlatformTop = 1.1f;
 
-struct TrainPassengers {
-    const char* train;   // the train identifier
-    const char* object;  // its train object in the scene
-};
-constexpr TrainPassengers kTrainPassengers[] = {{"81-717", "81-717"}, {"R143", "r143"},  {"81-760", "762"},
-                                                {"81-720", "722"},    {"81-707", "710"}, {"81-717.6", "718"}};
-
 game::stop_ctrl_and_ppl::Passengers takeEight(GameObject& holder) {
     game::stop_ctrl_and_ppl::Passengers out{};
     for (size_t i = 0; i < out.size(); ++i) out[i] = holder.child(i);
@@ -86,8 +80,8 @@ game::stop_ctrl_and_ppl::Passengers platformPassengers(GameObject& station) {
 }
 
 game::stop_ctrl_and_ppl::Passengers trainPassengers(engine::Scene& scene, GameObject& fallback,
-                                                    const TrainPassengers& t) {
-    GameObject* car = scene.find(t.object);
+                                                    const game::TrainSceneNames& t) {
+    GameObject* car = scene.find(t.trainObject);
     GameObject& parent = car ? *car : fallback;
     if (GameObject* given = parent.childByName("salon_ppl"); given && given->childCount() >= 8)
         return takeEight(*given);
@@ -95,7 +89,7 @@ game::stop_ctrl_and_ppl::Passengers trainPassengers(engine::Scene& scene, GameOb
     std::array<Vec3, 8> places{};
     for (size_t i = 0; i < places.size(); ++i)
         places[i] = {-7.0f + 2.0f * static_cast<float>(i), 0.15f, i % 2 == 0 ? -0.7f : 0.7f};
-    return run::passengers(holder, places, kShownAtFirst, static_cast<unsigned>(t.train[3]));
+    return run::passengers(holder, places, kShownAtFirst, static_cast<unsigned>(t.id[3]));
 }
 
 // A short two-tone chime that tells the driver the train may leave.
@@ -166,8 +160,8 @@ void buildRun(engine::Scene& scene) {
         stop.startStationMarker = windowStart;
         stop.stopProgressWindow = window.window;
         stop.pipl_station = platformPassengers(*station);
-        for (const TrainPassengers& t : kTrainPassengers)
-            *stop.trainPassengers(t.train) = trainPassengers(scene, runRoot, t);
+        for (const game::TrainSceneNames& t : game::kTrainSceneNames)
+            *stop.trainPassengers(t.id) = trainPassengers(scene, runRoot, t);
         stop.ctrl_spd_fines = limits;
         stop.tr_ctrl_script = motion;
         stop.way_build = builder;
