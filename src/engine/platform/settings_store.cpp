@@ -57,6 +57,7 @@ SettingsStore::~SettingsStore() {
 bool SettingsStore::open() {
     sqlite3_close(db_);
     db_ = nullptr;
+    cacheLoaded_ = false;
     if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
         return false;
     sqlite3_busy_timeout(db_, 2000);
@@ -122,6 +123,7 @@ void SettingsStore::recoverFrom(const std::string& why) {
 void SettingsStore::openInMemory() {
     sqlite3_close(db_);
     db_ = nullptr;
+    cacheLoaded_ = false;
     sqlite3_open(":memory:", &db_);
     exec(
         "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, int_value INTEGER, str_value TEXT);"
@@ -132,44 +134,65 @@ void SettingsStore::exec(const char* sql) {
     sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
 }
 
-bool SettingsStore::hasKey(std::string_view key) const {
-    Statement s(db_, "SELECT 1 FROM settings WHERE key = ?1");
-    return s.bind(1, key).step();
+const std::map<std::string, SettingsStore::Value, std::less<>>& SettingsStore::cache() const {
+    if (cacheLoaded_) return cache_;
+    cache_.clear();
+    Statement s(db_, "SELECT key, int_value, str_value FROM settings");
+    while (s.step()) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
+        if (!key) continue;
+        Value v;
+        if (sqlite3_column_type(s.get(), 1) != SQLITE_NULL) v.integer = sqlite3_column_int(s.get(), 1);
+        if (sqlite3_column_type(s.get(), 2) != SQLITE_NULL) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 2));
+            const int bytes = sqlite3_column_bytes(s.get(), 2);
+            v.text = text ? std::string(text, static_cast<size_t>(bytes)) : std::string();
+        }
+        cache_.emplace(key, std::move(v));
+    }
+    cacheLoaded_ = true;
+    return cache_;
 }
 
+bool SettingsStore::hasKey(std::string_view key) const { return cache().find(key) != cache().end(); }
+
 int SettingsStore::getInt(std::string_view key, int defaultValue) const {
-    Statement s(db_, "SELECT int_value FROM settings WHERE key = ?1 AND int_value IS NOT NULL");
-    if (!s.bind(1, key).step()) return defaultValue;
-    return sqlite3_column_int(s.get(), 0);
+    auto it = cache().find(key);
+    return it != cache().end() && it->second.integer ? *it->second.integer : defaultValue;
 }
 
 void SettingsStore::setInt(std::string_view key, int value) {
     Statement s(db_, "INSERT OR REPLACE INTO settings(key, int_value, str_value) VALUES(?1, ?2, NULL)");
-    if (!s.bind(1, key).bind(2, value).run())
+    if (!s.bind(1, key).bind(2, value).run()) {
         log_.write("Cannot save the setting \"" + std::string(key) + "\": " + sqlite3_errmsg(db_));
+        return;
+    }
+    if (cacheLoaded_) cache_[std::string(key)] = Value{value, std::nullopt};
 }
 
 std::string SettingsStore::getString(std::string_view key, std::string_view defaultValue) const {
-    Statement s(db_, "SELECT str_value FROM settings WHERE key = ?1 AND str_value IS NOT NULL");
-    if (!s.bind(1, key).step()) return std::string(defaultValue);
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
-    const int bytes = sqlite3_column_bytes(s.get(), 0);
-    return text ? std::string(text, static_cast<size_t>(bytes)) : std::string();
+    auto it = cache().find(key);
+    return it != cache().end() && it->second.text ? *it->second.text : std::string(defaultValue);
 }
 
 void SettingsStore::setString(std::string_view key, std::string_view value) {
     Statement s(db_, "INSERT OR REPLACE INTO settings(key, int_value, str_value) VALUES(?1, NULL, ?2)");
-    if (!s.bind(1, key).bind(2, value).run())
+    if (!s.bind(1, key).bind(2, value).run()) {
         log_.write("Cannot save the setting \"" + std::string(key) + "\": " + sqlite3_errmsg(db_));
+        return;
+    }
+    if (cacheLoaded_) cache_[std::string(key)] = Value{std::nullopt, std::string(value)};
 }
 
 void SettingsStore::deleteKey(std::string_view key) {
     Statement s(db_, "DELETE FROM settings WHERE key = ?1");
     s.bind(1, key).run();
+    cacheLoaded_ = false;
 }
 
 void SettingsStore::deleteAll() {
     exec("DELETE FROM settings");
+    cacheLoaded_ = false;
 }
 
 std::vector<std::string> SettingsStore::keys() const {

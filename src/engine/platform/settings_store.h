@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,8 +46,17 @@ private:
     void recoverFrom(const std::string& why);
     void openInMemory();
     void exec(const char* sql);
+    // Reads are served from a copy of the key table: components read settings in
+    // per-frame steps, and a query there costs more than the rest of the frame.
+    struct Value {
+        std::optional<int> integer;
+        std::optional<std::string> text;
+    };
+    const std::map<std::string, Value, std::less<>>& cache() const;
 
     std::filesystem::path file_;
+    mutable std::map<std::string, Value, std::less<>> cache_;
+    mutable bool cacheLoaded_ = false;
     Log& log_;
     sqlite3* db_ = nullptr;
 };
