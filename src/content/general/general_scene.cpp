@@ -4,7 +4,9 @@
 #include "content/general/general_parts.h"
 #include "engine/core/component.h"
 #include "engine/core/scene.h"
+#include "game/cab/train_systems_control.h"
 #include "game/depot/control_angar.h"
+#include "game/driving/final_result.h"
 #include "game/driving/train_controller.h"
 #include "game/frontend/exit_menu.h"
 
@@ -44,6 +46,12 @@ void wireGeneral(engine::Scene& scene) {
     depot->informatorBtn = scene.find("informatorBtn");
     for (engine::GameObject* o : {depot->camSetup, depot->informatorBtn})
         if (o) o->setActive(false);
+    // The recorder is built after the cab: the station view and the result window hide its group.
+    if (engine::GameObject* recorder = scene.find("informatorBg")) {
+        if (auto* panel = scene.findObjectOfType<game::trainSystemsControl>(true); panel && !panel->sysInformatorBg)
+            panel->sysInformatorBg = recorder;
+        if (auto* end = scene.findObjectOfType<game::final_result>(true); end && !end->system) end->system = recorder;
+    }
     // The exit menu clears the speed of the train it leaves.
     if (auto* menu = scene.findObjectOfType<game::exit_menu>(true); menu && !menu->tr_ctrl)
         if (engine::GameObject* root = scene.find("start_position_head"))
