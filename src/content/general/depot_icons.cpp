@@ -15,18 +15,6 @@ using engine::Vec2;
 
 namespace {
 
-// Drawn with y running down the picture; the UI shows row 0 at the bottom.
-void flipRows(Texture& t) {
-    auto& px = t.rgba();
-    const size_t row = static_cast<size_t>(t.width()) * 4;
-    for (int y = 0; y < t.height() / 2; ++y) {
-        auto a = px.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * row);
-        auto b = px.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(t.height() - 1 - y) * row);
-        std::swap_ranges(a, a + static_cast<std::ptrdiff_t>(row), b);
-    }
-    t.touch();
-}
-
 constexpr int kSize = 64;
 constexpr Color kInk{0.95f, 0.96f, 0.98f, 1};
 
@@ -79,14 +67,14 @@ void stroke(Texture& t, Vec2 a, Vec2 b, float width, Color c = kInk) {
 TexturePtr arrowLeft() {
     auto t = blank("icon_arrow_left");
     polygon(*t, {{0.7f, 0.15f}, {0.7f, 0.85f}, {0.25f, 0.5f}});
-    flipRows(*t);
+    t->flipRows();
     return t;
 }
 
 TexturePtr arrowRight() {
     auto t = blank("icon_arrow_right");
     polygon(*t, {{0.3f, 0.15f}, {0.3f, 0.85f}, {0.75f, 0.5f}});
-    flipRows(*t);
+    t->flipRows();
     return t;
 }
 
@@ -95,7 +83,7 @@ TexturePtr back() {
     polygon(
         *t,
         {{0.15f, 0.5f}, {0.45f, 0.22f}, {0.45f, 0.4f}, {0.85f, 0.4f}, {0.85f, 0.6f}, {0.45f, 0.6f}, {0.45f, 0.78f}});
-    flipRows(*t);
+    t->flipRows();
     return t;
 }
 
@@ -103,14 +91,14 @@ TexturePtr close() {
     auto t = blank("icon_close");
     stroke(*t, {0.25f, 0.25f}, {0.75f, 0.75f}, 0.12f);
     stroke(*t, {0.75f, 0.25f}, {0.25f, 0.75f}, 0.12f);
-    flipRows(*t);
+    t->flipRows();
     return t;
 }
 
 TexturePtr menu() {
     auto t = blank("icon_menu");
     for (float y : {0.3f, 0.5f, 0.7f}) stroke(*t, {0.22f, y}, {0.78f, y}, 0.1f);
-    flipRows(*t);
+    t->flipRows();
     return t;
 }
 
@@ -122,7 +110,7 @@ TexturePtr lineChoice() {
         circle(*t, {x, 0.5f}, 0.085f);
         circle(*t, {x, 0.5f}, 0.05f, {0.95f, 0.62f, 0.12f, 1});
     }
-    flipRows(*t);
+    t->flipRows();
     return t;
 }
 
@@ -132,7 +120,7 @@ TexturePtr go() {
     polygon(*t, {{0.1f, 0.25f}, {0.5f, 0.25f}, {0.58f, 0.4f}, {0.58f, 0.78f}, {0.1f, 0.78f}});
     polygon(*t, {{0.16f, 0.32f}, {0.46f, 0.32f}, {0.5f, 0.45f}, {0.16f, 0.45f}}, {0.1f, 0.5f, 0.2f, 1});
     polygon(*t, {{0.66f, 0.28f}, {0.66f, 0.72f}, {0.92f, 0.5f}});
-    flipRows(*t);
+    t->flipRows();
     return t;
 }
 
@@ -141,7 +129,7 @@ TexturePtr turnHint() {
     circle(*t, {0.5f, 0.5f}, 0.36f, kInk, 0.06f);
     polygon(*t, {{0.08f, 0.5f}, {0.22f, 0.3f}, {0.22f, 0.7f}}, {0.95f, 0.62f, 0.12f, 1});
     polygon(*t, {{0.92f, 0.5f}, {0.78f, 0.3f}, {0.78f, 0.7f}}, {0.95f, 0.62f, 0.12f, 1});
-    flipRows(*t);
+    t->flipRows();
     return t;
 }
 
@@ -152,14 +140,14 @@ TexturePtr train() {
         polygon(*t, {{x, 0.3f}, {x + 0.14f, 0.3f}, {x + 0.14f, 0.45f}, {x, 0.45f}}, {0.1f, 0.1f, 0.12f, 1});
     polygon(*t, {{0.74f, 0.3f}, {0.82f, 0.3f}, {0.9f, 0.45f}, {0.74f, 0.45f}}, {0.1f, 0.1f, 0.12f, 1});
     for (float x : {0.2f, 0.75f}) circle(*t, {x, 0.82f}, 0.07f);
-    flipRows(*t);
+    t->flipRows();
     return t;
 }
 
 TexturePtr disc(Color color) {
     auto t = blank("icon_disc");
     circle(*t, {0.5f, 0.5f}, 0.46f, color);
-    flipRows(*t);
+    t->flipRows();
     return t;
 }
 

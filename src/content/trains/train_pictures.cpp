@@ -50,18 +50,6 @@ bool insideStar(float x, float y, float cx, float cy, float r) {
     return dist <= edge;
 }
 
-// Drawn with y running down the picture; the UI shows row 0 at the bottom.
-void flipRows(Texture& t) {
-    auto& px = t.rgba();
-    const size_t row = static_cast<size_t>(t.width()) * 4;
-    for (int y = 0; y < t.height() / 2; ++y) {
-        auto a = px.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * row);
-        auto b = px.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(t.height() - 1 - y) * row);
-        std::swap_ranges(a, a + static_cast<std::ptrdiff_t>(row), b);
-    }
-    t.touch();
-}
-
 }  // namespace
 
 TexturePtr cabPicture(std::string_view id) {
@@ -108,7 +96,7 @@ TexturePtr cabPicture(std::string_view id) {
             break;
     }
     rect(*t, 0.16f, 0.86f, 0.84f, 0.92f, {0.12f, 0.12f, 0.13f, 1});
-    flipRows(*t);
+    t->flipRows();
     return t;
 }
 
@@ -132,7 +120,7 @@ TexturePtr salonPicture(std::string_view id) {
     rect(*t, 0.38f, 0.3f, 0.62f, 0.82f, look.door);
     rect(*t, 0.44f, 0.12f, 0.455f, 0.82f, {0.8f, 0.8f, 0.82f, 1});
     rect(*t, 0.545f, 0.12f, 0.56f, 0.82f, {0.8f, 0.8f, 0.82f, 1});
-    flipRows(*t);
+    t->flipRows();
     return t;
 }
 
@@ -148,7 +136,7 @@ TexturePtr ratingPicture(int stars) {
                 if (insideStar(px, py, cx, 17.0f, 14.0f)) t->setPixel(s * 32 + x, y, s < stars ? lit : dim);
             }
     }
-    flipRows(*t);
+    t->flipRows();
     return t;
 }
 

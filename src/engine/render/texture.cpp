@@ -6,7 +6,9 @@
 namespace engine {
 
 namespace {
-uint8_t toByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+uint8_t toByte(float v) {
+    return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 }  // namespace
 
 Texture::Texture(std::string name, int width, int height)
@@ -32,7 +34,19 @@ Color Texture::pixel(int x, int y) const {
     return {rgba_[i] / 255.0f, rgba_[i + 1] / 255.0f, rgba_[i + 2] / 255.0f, rgba_[i + 3] / 255.0f};
 }
 
-void Texture::fill(const Color& c) { fillRect(0, 0, width_, height_, c); }
+void Texture::flipRows() {
+    const size_t row = static_cast<size_t>(width_) * 4;
+    for (int y = 0; y < height_ / 2; ++y) {
+        auto a = rgba_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * row);
+        auto b = rgba_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(height_ - 1 - y) * row);
+        std::swap_ranges(a, a + static_cast<std::ptrdiff_t>(row), b);
+    }
+    ++revision_;
+}
+
+void Texture::fill(const Color& c) {
+    fillRect(0, 0, width_, height_, c);
+}
 
 void Texture::fillRect(int x0, int y0, int w, int h, const Color& c) {
     const int x1 = std::min(width_, x0 + w), y1 = std::min(height_, y0 + h);

@@ -21,6 +21,8 @@ public:
     Color pixel(int x, int y) const;
     void fill(const Color& c);
     void fillRect(int x, int y, int w, int h, const Color& c);
+    // Swaps the rows top to bottom: pictures drawn with y running down, shown with row 0 at the bottom.
+    void flipRows();
     const std::vector<uint8_t>& rgba() const { return rgba_; }
     std::vector<uint8_t>& rgba() { return rgba_; }
     // Raised whenever pixels change, so a backend knows to upload again.
