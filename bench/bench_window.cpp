@@ -6,6 +6,7 @@
 
 #ifdef DEEPLINE_HAS_WINDOW
 #include <sched.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -39,7 +40,21 @@ void pinToTwoCores() {
     setenv("LP_NUM_THREADS", "2", 0);
 }
 
-void buildBusyScene(Scene& scene) {
+// Which parts of the busy scene are built: the whole of it, or one part to see what each costs.
+enum Part { kWhole = 0, kEmpty = 1, kBoxes = 2, kUi = 3 };
+
+double processSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double median(std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + static_cast<ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+void buildBusyScene(Scene& scene, Part part) {
     scene.environment().ambientColor = {0.25f, 0.25f, 0.3f, 1.0f};
     GameObject& cam = scene.createObject("Camera");
     cam.setLocalPosition({0.0f, 6.0f, -22.0f});
@@ -60,8 +75,9 @@ void buildBusyScene(Scene& scene) {
         if (i % 2) lamp.setLocalEulerAngles({90.0f, 0.0f, 0.0f});
     }
 
+    const bool boxes = part == kWhole || part == kBoxes, ui = part == kWhole || part == kUi;
     const MeshPtr box = shapes::box({0.8f, 0.8f, 0.8f});
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; boxes && i < 300; ++i) {
         auto material = std::make_shared<Material>("Box");
         material->color = {0.3f + 0.002f * static_cast<float>(i), 0.5f, 0.8f - 0.002f * static_cast<float>(i), 1.0f};
         GameObject& o = scene.createObject("Box" + std::to_string(i));
@@ -70,6 +86,7 @@ void buildBusyScene(Scene& scene) {
         o.addComponent<MeshRenderer>(box, std::vector<MaterialPtr>{material});
     }
 
+    if (!ui) return;
     GameObject& canvas = content::ui::canvas(scene, "Canvas");
     for (int i = 0; i < 10; ++i) {
         const float x = -860.0f + 190.0f * static_cast<float>(i);
@@ -84,7 +101,7 @@ void buildBusyScene(Scene& scene) {
                           content::ui::palette::kText, Text::Align::MiddleLeft);
 }
 
-void BM_WindowFrame(benchmark::State& state) {
+void measureFrames(benchmark::State& state, int quality, Part part) {
     pinToTwoCores();
     const auto folder = std::filesystem::temp_directory_path() / "deepline-bench-window";
     std::filesystem::create_directories(folder);
@@ -100,28 +117,39 @@ void BM_WindowFrame(benchmark::State& state) {
             state.SkipWithError(e.what());
             return;
         }
-        engine.scenes().registerScene("busy", buildBusyScene);
+        engine.scenes().registerScene("busy", [part](Scene& scene) { buildBusyScene(scene, part); });
         engine.scenes().loadSceneNow("busy");
-        engine.quality().setLevel(static_cast<int>(state.range(0)), true);
+        engine.quality().setLevel(quality, true);
         // DEEPLINE_BENCH_SHOT=FILE saves what is measured, to see it.
         if (const char* shot = std::getenv("DEEPLINE_BENCH_SHOT")) backend->requestScreenshot(shot);
         runLoop(engine, *backend, 10);  // uploads and glyphs happen once
 
-        std::vector<double> seconds;
+        // Wall time per frame, and the processor time of all the process's threads (the software
+        // renderer's too), which a busy machine disturbs less.
+        std::vector<double> seconds, cpuSeconds;
         for (auto _ : state) {
             const auto start = std::chrono::steady_clock::now();
+            const double cpuStart = processSeconds();
             runLoop(engine, *backend, 1);
+            cpuSeconds.push_back(processSeconds() - cpuStart);
             seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
-        std::nth_element(seconds.begin(), seconds.begin() + static_cast<ptrdiff_t>(seconds.size() / 2), seconds.end());
-        const double median = seconds[seconds.size() / 2];
-        state.counters["median_fps"] = 1.0 / median;
+        state.counters["median_fps"] = 1.0 / median(seconds);
+        state.counters["cpu_ms"] = 1000.0 * median(cpuSeconds);
         state.counters["budget_fps"] = kBudgetFps;
         state.counters["draw_calls"] = backend->drawCalls();
         state.counters["ui_elements"] = backend->uiElementsDrawn();
     }
     std::filesystem::remove_all(folder);
 }
+void BM_WindowFrame(benchmark::State& state) {
+    measureFrames(state, static_cast<int>(state.range(0)), kWhole);
+}
+// One part of the scene at the starting quality: 1 camera only, 2 the boxes only, 3 the UI only.
+void BM_WindowPart(benchmark::State& state) {
+    measureFrames(state, 3, static_cast<Part>(state.range(0)));
+}
+
 // At each quality level; 3 is the one a new player starts with.
 BENCHMARK(BM_WindowFrame)
     ->ArgName("quality")
@@ -129,6 +157,7 @@ BENCHMARK(BM_WindowFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2.0);
+BENCHMARK(BM_WindowPart)->ArgName("part")->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 }  // namespace
 

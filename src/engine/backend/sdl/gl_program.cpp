@@ -31,11 +31,18 @@ GlProgram::GlProgram(const std::string& name, const char* vertexSource, const ch
     id_ = glCreateProgram();
     glAttachShader(id_, vs);
     glAttachShader(id_, fs);
-    glBindAttribLocation(id_, 0, "aPosition");
-    glBindAttribLocation(id_, 1, "aNormal");
-    glBindAttribLocation(id_, 2, "aUv");
-    glBindAttribLocation(id_, 3, "aUv2");
-    glBindAttribLocation(id_, 4, "aColor");
+    glBindAttribLocation(id_, attribute::kPosition, "aPosition");
+    glBindAttribLocation(id_, attribute::kNormal, "aNormal");
+    glBindAttribLocation(id_, attribute::kUv, "aUv");
+    glBindAttribLocation(id_, attribute::kUv2, "aUv2");
+    glBindAttribLocation(id_, attribute::kColor, "aColor");
+    for (GLuint c = 0; c < 4; ++c)
+        glBindAttribLocation(id_, attribute::kInstanceModel + c, ("iModel" + std::to_string(c)).c_str());
+    for (GLuint c = 0; c < 3; ++c)
+        glBindAttribLocation(id_, attribute::kInstanceNormal + c, ("iNormal" + std::to_string(c)).c_str());
+    glBindAttribLocation(id_, attribute::kInstanceColor, "iColor");
+    glBindAttribLocation(id_, attribute::kInstanceEmission, "iEmission");
+    glBindAttribLocation(id_, attribute::kInstanceLights, "iLights");
     glLinkProgram(id_);
     glDeleteShader(vs);
     glDeleteShader(fs);

@@ -12,6 +12,14 @@
 
 namespace engine::sdl {
 
+// Where each vertex input lives, the same in every program. The instance inputs take
+// several places: a matrix one per column.
+namespace attribute {
+constexpr GLuint kPosition = 0, kNormal = 1, kUv = 2, kUv2 = 3, kColor = 4;
+constexpr GLuint kInstanceModel = 5, kInstanceNormal = 9, kInstanceColor = 12, kInstanceEmission = 13,
+                 kInstanceLights = 14;
+}  // namespace attribute
+
 class GlProgram {
 public:
     GlProgram() = default;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <string>
 
 #include "engine/backend/sdl/text_layout.h"
@@ -20,17 +21,17 @@ namespace engine::sdl {
 
 namespace {
 
-// Shared by both stages: the diffuse light of lights [first, last) at a point.
+// Shared by both stages: the diffuse light of an object's lights [first, last) at a point. Each
+// object names its lights by their places in the table, 4 bits each, in its own order.
 const char* kLighting = R"(
 const int kMaxLights = 16;
-uniform int uLightCount;
-uniform int uPixelLights;                  // lights [0, uPixelLights) are lit per pixel, the rest per vertex
 uniform vec4 uLightPosition[kMaxLights];   // xyz, w: 0 directional, 1 point, 2 spot
 uniform vec4 uLightDirection[kMaxLights];  // the way the light shines; w: cosine of the cone's half angle
 uniform vec4 uLightColor[kMaxLights];      // colour times intensity; w: range
-vec3 diffuse(int first, int last, vec3 world, vec3 n) {
+vec3 diffuse(uvec2 order, int first, int last, vec3 world, vec3 n) {
     vec3 light = vec3(0.0);
-    for (int i = first; i < last; ++i) {
+    for (int k = first; k < last; ++k) {
+        int i = int(((k < 8 ? order.x : order.y) >> uint(4 * (k & 7))) & 15u);
         vec3 toLight;
         float attenuation = 1.0;
         if (uLightPosition[i].w == 0.0) {
@@ -53,13 +54,22 @@ vec3 diffuse(int first, int last, vec3 world, vec3 n) {
 }
 )";
 
+// An object's placement, colours and lights come with its instance, so that many objects are one draw.
 const char* kMeshVertex = R"(
 in vec3 aPosition;
 in vec3 aNormal;
 in vec2 aUv;
 in vec2 aUv2;
-uniform mat4 uModel;
-uniform mat4 uNormalMatrix;
+in vec4 iModel0;
+in vec4 iModel1;
+in vec4 iModel2;
+in vec4 iModel3;
+in vec3 iNormal0;
+in vec3 iNormal1;
+in vec3 iNormal2;
+in vec4 iColor;
+in vec3 iEmission;
+in uvec4 iLights;  // xy: the order of its lights; z: how many; w: how many of them per pixel
 uniform mat4 uViewProjection;
 uniform vec3 uAmbient;
 out vec3 vWorld;
@@ -67,14 +77,22 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec2 vUv2;
 out vec3 vLight;
+flat out vec4 vColor;
+flat out vec3 vEmission;
+flat out uvec2 vLightOrder;
+flat out int vPixelLights;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = mat3(uNormalMatrix) * aNormal;
+    vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
     vUv = aUv;
     vUv2 = aUv2;
+    vColor = iColor;
+    vEmission = iEmission;
+    vLightOrder = iLights.xy;
+    vPixelLights = int(iLights.w);
 #if MODE == 0
-    vLight = uAmbient + diffuse(uPixelLights, uLightCount, vWorld, normalize(vNormal));
+    vLight = uAmbient + diffuse(iLights.xy, int(iLights.w), int(iLights.z), vWorld, normalize(vNormal));
 #else
     vLight = vec3(1.0);
 #endif
@@ -88,20 +106,23 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec2 vUv2;
 in vec3 vLight;
-uniform vec4 uColor;
-uniform vec3 uEmission;
-uniform bool uTextured;  // an untextured surface skips the sampler, which a software renderer feels
+flat in vec4 vColor;
+flat in vec3 vEmission;
+flat in uvec2 vLightOrder;
+flat in int vPixelLights;
 uniform sampler2D uMainTex;
 uniform sampler2D uLightMap;
 uniform samplerCube uReflection;
 uniform float uReflectivity;
 uniform vec3 uCameraPosition;
-uniform vec4 uFog;  // colour, w: 1 when on
+uniform vec3 uFog;
 uniform float uFar;
 out vec4 fragColor;
 void main() {
-    vec4 albedo = uColor;
-    if (uTextured) albedo *= texture(uMainTex, vUv);
+    vec4 albedo = vColor;
+#if TEXTURED
+    albedo *= texture(uMainTex, vUv);
+#endif
 #if MODE == 1
     vec3 rgb = albedo.rgb;
 #elif MODE == 2
@@ -109,27 +130,35 @@ void main() {
 #else
     vec3 light = vLight;
     vec3 n = vNormal;
-    if (uPixelLights > 0 || uReflectivity > 0.0) {
+    if (REFLECTIVE != 0 || vPixelLights > 0) {
         n = normalize(gl_FrontFacing ? vNormal : -vNormal);
-        light += diffuse(0, uPixelLights, vWorld, n);
+        light += diffuse(vLightOrder, 0, vPixelLights, vWorld, n);
     }
     vec3 rgb = albedo.rgb * light;
-    if (uReflectivity > 0.0) {
+#if REFLECTIVE
+    {
         vec3 v = normalize(vWorld - uCameraPosition);
         rgb = mix(rgb, texture(uReflection, reflect(v, n)).rgb * albedo.rgb, uReflectivity);
     }
 #endif
-    rgb += uEmission;
-    if (uFog.w > 0.0) {
+#endif
+    rgb += vEmission;
+#if FOG
+    {
         float f = clamp(length(vWorld - uCameraPosition) / max(uFar, 1.0), 0.0, 1.0);
-        rgb = mix(rgb, uFog.rgb, f * f);
+        rgb = mix(rgb, uFog, f * f);
     }
+#endif
     fragColor = vec4(rgb, albedo.a);
 }
 )";
 
-std::string meshSource(int mode, const char* body) {
-    return std::string("#version 330 core\n#define MODE ") + std::to_string(mode) + "\n" + kLighting + body;
+// A program per mode and feature set: a software renderer runs both sides of a branch, so
+// what a surface does not use is left out rather than switched off.
+std::string meshSource(int mode, int features, const char* body) {
+    return "#version 330 core\n#define MODE " + std::to_string(mode) + "\n#define TEXTURED " +
+           std::to_string(features & 1) + "\n#define REFLECTIVE " + std::to_string((features >> 1) & 1) +
+           "\n#define FOG " + std::to_string((features >> 2) & 1) + "\n" + kLighting + body;
 }
 
 const char* kTextVertex = R"(#version 330 core
@@ -191,12 +220,7 @@ int shaderMode(const Material& m) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(GpuCache& cache, FontAtlas& atlas)
-    : cache_(cache),
-      atlas_(atlas),
-      meshPrograms_{GlProgram("lit", meshSource(0, kMeshVertex).c_str(), meshSource(0, kMeshFragment).c_str()),
-                    GlProgram("unlit", meshSource(1, kMeshVertex).c_str(), meshSource(1, kMeshFragment).c_str()),
-                    GlProgram("lightmapped", meshSource(2, kMeshVertex).c_str(), meshSource(2, kMeshFragment).c_str())},
-      textProgram_("text3d", kTextVertex, kTextFragment) {
+    : cache_(cache), atlas_(atlas), textProgram_("text3d", kTextVertex, kTextFragment) {
     glGenVertexArrays(1, &textVao_);
     glGenBuffers(1, &textVbo_);
     glBindVertexArray(textVao_);
@@ -207,11 +231,13 @@ SceneRenderer::SceneRenderer(GpuCache& cache, FontAtlas& atlas)
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 5 * sizeof(float),
                           reinterpret_cast<const void*>(3 * sizeof(float)));
     glBindVertexArray(0);
+    glGenBuffers(1, &instanceBuffer_);
 }
 
 SceneRenderer::~SceneRenderer() {
     glDeleteVertexArrays(1, &textVao_);
     glDeleteBuffers(1, &textVbo_);
+    glDeleteBuffers(1, &instanceBuffer_);
 }
 
 void SceneRenderer::gather(Engine& engine) {
@@ -229,8 +255,18 @@ void SceneRenderer::gather(Engine& engine) {
             if (auto* r = dynamic_cast<MeshRenderer*>(comp)) {
                 if (r->mesh) renderers_.push_back({r, world});
             } else if (auto* l = dynamic_cast<Light*>(comp)) {
-                if (l->intensity > 0.0f)
-                    lights_.push_back({l, Vec3(world[3]), glm::normalize(Vec3(world * Vec4(0, 0, 1, 0)))});
+                if (l->intensity > 0.0f) {
+                    PlacedLight pl{l, Vec3(world[3]), glm::normalize(Vec3(world * Vec4(0, 0, 1, 0))), {}, {}, {}};
+                    const float type = l->type == Light::Type::Directional ? 0.0f
+                                       : l->type == Light::Type::Point     ? 1.0f
+                                                                           : 2.0f;
+                    pl.shaderPosition = Vec4(pl.position, type);
+                    const float halfAngle = glm::radians(std::clamp(l->spotAngle, 1.0f, 179.0f) * 0.5f);
+                    pl.shaderDirection = Vec4(pl.direction, std::cos(halfAngle));
+                    const Color color = l->color * l->intensity;
+                    pl.shaderColor = Vec4(color.r, color.g, color.b, std::max(l->range, 0.001f));
+                    lights_.push_back(pl);
+                }
             } else if (auto* cam = dynamic_cast<Camera*>(comp)) {
                 cameras_.push_back({cam, world});
             } else if (auto* t = dynamic_cast<TextMesh*>(comp)) {
@@ -265,52 +301,150 @@ void SceneRenderer::chooseLights(const View& view) {
                      [&](const PlacedLight* a, const PlacedLight* b) { return score(a) < score(b); });
 }
 
-void SceneRenderer::setLightsFor(GlProgram& program, const Vec3& center, float radius) {
+SceneRenderer::LightChoice SceneRenderer::lightsFor(const Vec3& center, float radius) const {
     // Only the lights that reach the object, for the shader's loops are the software renderer's main cost.
     const int limit = std::min(preset_.maxLights, kMaxLights);
-    const PlacedLight* chosen[kMaxLights];
-    int count = 0;
+    LightChoice choice;
     for (const PlacedLight* pl : viewLights_) {
-        if (count >= limit) break;
+        if (choice.count >= limit) break;
         const Light& l = *pl->light;
         if (l.type != Light::Type::Directional && glm::length(pl->position - center) > l.range + radius) continue;
-        chosen[count++] = pl;
+        choice.lights[choice.count++] = pl;
     }
     // The nearest point and spot lights, relative to their reach, get lit per pixel.
     auto reach = [&](const PlacedLight* pl) {
         if (pl->light->type == Light::Type::Directional) return 1e30f;
         return glm::length(pl->position - center) / std::max(pl->light->range, 0.001f);
     };
-    std::stable_sort(chosen, chosen + count,
+    std::stable_sort(choice.lights, choice.lights + choice.count,
                      [&](const PlacedLight* x, const PlacedLight* y) { return reach(x) < reach(y); });
-    int pixelLights = 0;
-    while (pixelLights < std::min(count, pixelLightLimit_) &&
-           chosen[pixelLights]->light->type != Light::Type::Directional)
-        ++pixelLights;
-    // The neighbour drawn before usually has the same lights.
-    if (count == lastLightCount_ && pixelLights == lastPixelLights_ && std::equal(chosen, chosen + count, lastLights_))
-        return;
-    std::copy(chosen, chosen + count, lastLights_);
-    lastLightCount_ = count;
-    lastPixelLights_ = pixelLights;
+    while (choice.pixelLights < std::min(choice.count, pixelLightLimit_) &&
+           choice.lights[choice.pixelLights]->light->type != Light::Type::Directional)
+        ++choice.pixelLights;
+    return choice;
+}
 
-    Vec4 pos[kMaxLights], dir[kMaxLights], col[kMaxLights];
-    for (int i = 0; i < count; ++i) {
-        const PlacedLight& pl = *chosen[i];
-        const Light& l = *pl.light;
-        const float type = l.type == Light::Type::Directional ? 0.0f : l.type == Light::Type::Point ? 1.0f : 2.0f;
-        pos[i] = Vec4(pl.position, type);
-        const float halfAngle = glm::radians(std::clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f);
-        dir[i] = Vec4(pl.direction, std::cos(halfAngle));
-        const Color c = l.color * l.intensity;
-        col[i] = Vec4(c.r, c.g, c.b, std::max(l.range, 0.001f));
+bool SceneRenderer::addLights(Batch& batch, const LightChoice& choice, uint32_t packed[2]) {
+    int places[kMaxLights];
+    int size = batch.tableSize;
+    for (int i = 0; i < choice.count; ++i) {
+        const PlacedLight* pl = choice.lights[i];
+        int at = 0;
+        while (at < size && batch.table[at] != pl) ++at;
+        if (at == size) {
+            if (size == kMaxLights) return false;
+            batch.table[size++] = pl;
+        }
+        places[i] = at;
     }
-    program.set("uLightCount", count);
-    program.set("uPixelLights", pixelLights);
-    if (count > 0) {
-        glUniform4fv(program.uniform("uLightPosition[0]"), count, &pos[0].x);
-        glUniform4fv(program.uniform("uLightDirection[0]"), count, &dir[0].x);
-        glUniform4fv(program.uniform("uLightColor[0]"), count, &col[0].x);
+    batch.tableSize = size;
+    packed[0] = packed[1] = 0;
+    for (int i = 0; i < choice.count; ++i) packed[i / 8] |= static_cast<uint32_t>(places[i]) << (4 * (i % 8));
+    return true;
+}
+
+GlProgram& SceneRenderer::meshProgram(int mode, int features) {
+    MeshProgram& p = meshPrograms_[mode][features];
+    if (!p.program.id()) {
+        static const char* kNames[3] = {"lit", "unlit", "lightmapped"};
+        p.program = GlProgram(kNames[mode], meshSource(mode, features, kMeshVertex).c_str(),
+                              meshSource(mode, features, kMeshFragment).c_str());
+    }
+    return p.program;
+}
+
+void SceneRenderer::setViewUniforms(MeshProgram& p, const View& view) {
+    if (p.viewSerial == viewSerial_) return;
+    p.viewSerial = viewSerial_;
+    GlProgram& program = p.program;
+    program.set("uViewProjection", viewProjection_);
+    program.set("uCameraPosition", view.position);
+    program.set("uAmbient", ambient_);
+    program.set("uMainTex", 0);
+    program.set("uLightMap", 1);
+    program.set("uReflection", 2);
+    program.set("uFar", view.farClip);
+    program.set("uFog", fog_);
+}
+
+void SceneRenderer::drawBatches(const View& view) {
+    glDisable(GL_BLEND);
+    if (batches_.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)), instances_.data(),
+                 GL_STREAM_DRAW);
+    // State already set is not set again: a software renderer re-validates on every change.
+    const GlProgram* currentProgram = nullptr;
+    bool frontFlipped = view.mirrored, blending = false;
+    GLuint bound[3] = {~0u, ~0u, ~0u};  // units 0 and 1: 2D; unit 2: the cube map
+    auto bind = [&](GLuint unit, GLenum target, GLuint texture) {
+        if (bound[unit] == texture) return;
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(target, texture);
+        bound[unit] = texture;
+    };
+    const PlacedLight* sentTable[kMaxLights] = {};
+    int sentSize = -1;
+    for (const Batch& b : batches_) {
+        if (b.blended && !blending) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+            blending = true;
+        }
+        const int features =
+            (b.mainTexture ? 1 : 0) | (b.mode == 0 && b.reflection && b.reflectivity > 0.0f ? 2 : 0) | (fogOn_ ? 4 : 0);
+        GlProgram& program = meshProgram(b.mode, features);
+        if (&program != currentProgram) {
+            program.use();
+            setViewUniforms(meshPrograms_[b.mode][features], view);
+            currentProgram = &program;
+            sentSize = -1;  // each program keeps its own light table
+        }
+        if (b.flipped != frontFlipped) {
+            glFrontFace(b.flipped ? GL_CCW : GL_CW);
+            frontFlipped = b.flipped;
+        }
+        bind(0, GL_TEXTURE_2D, b.mainTexture ? b.mainTexture : cache_.white());
+        if (b.mode == 2) bind(1, GL_TEXTURE_2D, b.lightMap ? b.lightMap : cache_.white());
+        if (b.mode == 0) {
+            bind(2, GL_TEXTURE_CUBE_MAP, b.reflection);
+            if (features & 2) program.set("uReflectivity", b.reflectivity);
+            if (b.tableSize > 0 && (b.tableSize > sentSize || !std::equal(b.table, b.table + b.tableSize, sentTable))) {
+                Vec4 pos[kMaxLights], dir[kMaxLights], col[kMaxLights];
+                for (int i = 0; i < b.tableSize; ++i)
+                    pos[i] = b.table[i]->shaderPosition, dir[i] = b.table[i]->shaderDirection,
+                    col[i] = b.table[i]->shaderColor;
+                glUniform4fv(program.uniform("uLightPosition[0]"), b.tableSize, &pos[0].x);
+                glUniform4fv(program.uniform("uLightDirection[0]"), b.tableSize, &dir[0].x);
+                glUniform4fv(program.uniform("uLightColor[0]"), b.tableSize, &col[0].x);
+                std::copy(b.table, b.table + b.tableSize, sentTable);
+                sentSize = std::max(sentSize, b.tableSize);
+            }
+        }
+        glBindVertexArray(b.vao);
+        // The instance inputs, read from this batch's place in the buffer.
+        const size_t base = b.firstInstance * sizeof(Instance);
+        auto input = [&](GLuint location, GLint size, size_t offset, bool integer = false) {
+            glEnableVertexAttribArray(location);
+            const void* at = reinterpret_cast<const void*>(base + offset);
+            if (integer)
+                glVertexAttribIPointer(location, size, GL_UNSIGNED_INT, sizeof(Instance), at);
+            else
+                glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Instance), at);
+            glVertexAttribDivisor(location, 1);
+        };
+        for (GLuint c = 0; c < 4; ++c)
+            input(attribute::kInstanceModel + c, 4, offsetof(Instance, model) + c * 4 * sizeof(float));
+        for (GLuint c = 0; c < 3; ++c)
+            input(attribute::kInstanceNormal + c, 3, offsetof(Instance, normal) + c * 3 * sizeof(float));
+        input(attribute::kInstanceColor, 4, offsetof(Instance, color));
+        input(attribute::kInstanceEmission, 3, offsetof(Instance, emission));
+        input(attribute::kInstanceLights, 4, offsetof(Instance, lights), true);
+        glDrawElementsInstanced(GL_TRIANGLES, b.count, GL_UNSIGNED_INT,
+                                reinterpret_cast<const void*>(static_cast<size_t>(b.first) * sizeof(uint32_t)),
+                                static_cast<GLsizei>(b.instances));
+        ++drawCalls_;
     }
 }
 
@@ -327,19 +461,12 @@ void SceneRenderer::drawView(Engine& engine, const View& view, const Camera*) {
     bool fogOn = false;
     if (Scene* active = engine.scenes().activeScene())
         fog = active->environment().fogColor, fogOn = active->environment().fog;
-    for (auto& program : meshPrograms_) {
-        program.use();
-        program.set("uViewProjection", viewProjection);
-        program.set("uCameraPosition", view.position);
-        program.set("uAmbient", ambient_);
-        program.set("uMainTex", 0);
-        program.set("uLightMap", 1);
-        program.set("uReflection", 2);
-        program.set("uFar", view.farClip);
-        program.set("uFog", Vec4(fog.r, fog.g, fog.b, fogOn ? 1.0f : 0.0f));
-    }
+    // Each program takes the view's values when it is first used for the view.
+    ++viewSerial_;
+    viewProjection_ = viewProjection;
+    fog_ = Vec3(fog.r, fog.g, fog.b);
+    fogOn_ = fogOn;
     chooseLights(view);
-    lastLightCount_ = -1;
 
     // Frustum planes for culling whole renderers by their bounding spheres.
     const Mat4 m = glm::transpose(viewProjection);
@@ -383,87 +510,58 @@ void SceneRenderer::drawView(Engine& engine, const View& view, const Camera*) {
     std::sort(transparent.begin(), transparent.end(),
               [](const Item& a, const Item& b) { return a.distance > b.distance; });
 
-    int currentMode = -1;
-    bool frontFlipped = view.mirrored;
-    // State already set is not set again: a software renderer re-validates on every change.
-    const Material* lastMaterial[3] = {nullptr, nullptr, nullptr};
-    GLuint boundTexture[2] = {~0u, ~0u};
-    GLuint boundCube = ~0u;
-    GLuint boundVao = 0;
-    auto bind = [&](GLuint unit, GLuint texture) {
-        if (boundTexture[unit] == texture) return;
-        glActiveTexture(GL_TEXTURE0 + unit);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        boundTexture[unit] = texture;
-    };
-    auto draw = [&](const Item& it) {
+    // The objects in drawing order, made into batches of neighbours that can share a draw.
+    instances_.clear();
+    batches_.clear();
+    auto add = [&](const Item& it, bool blended) {
         const Material& mat = *it.material;
-        const int mode = shaderMode(mat);
-        GlProgram& program = meshPrograms_[mode];
-        if (mode != currentMode) {
-            program.use();
-            currentMode = mode;
-        }
-        if (mode == 0) setLightsFor(program, it.center, it.radius);
+        Batch key{};
+        key.vao = it.mesh->vao;
+        key.first = it.mesh->submeshes[it.submesh].first;
+        key.count = it.mesh->submeshes[it.submesh].count;
+        key.mode = shaderMode(mat);
+        key.blended = blended;
+        // Textures are looked up for every object: a texture whose pixels changed uploads again.
+        if (const TexturePtr main = mat.mainTexture()) key.mainTexture = cache_.texture(main, preset_.linearFiltering);
+        if (key.mode == 2)
+            if (const TexturePtr lightMap = mat.texture("_LightMap"))
+                key.lightMap = cache_.texture(lightMap, preset_.linearFiltering);
+        if (key.mode == 0 && mat.reflection && mat.reflection.get() != renderingInto_)
+            key.reflection = cache_.cubemapTexture(mat.reflection);
+        key.reflectivity = key.reflection ? std::clamp(mat.smoothness, 0.0f, 1.0f) : 0.0f;
         // A mirrored object (negative scale) turns its triangles the other way round.
-        const bool flipped = view.mirrored != (glm::determinant(glm::mat3(it.placed->model)) < 0.0f);
-        if (flipped != frontFlipped) {
-            glFrontFace(flipped ? GL_CCW : GL_CW);
-            frontFlipped = flipped;
+        key.flipped = view.mirrored != (glm::determinant(glm::mat3(it.placed->model)) < 0.0f);
+
+        Instance in{};
+        const LightChoice lights = key.mode == 0 ? lightsFor(it.center, it.radius) : LightChoice{};
+        Batch* batch = batches_.empty() ? nullptr : &batches_.back();
+        const bool joins = batching && batch && batch->vao == key.vao && batch->first == key.first &&
+                           batch->count == key.count && batch->mode == key.mode && batch->blended == key.blended &&
+                           batch->mainTexture == key.mainTexture && batch->lightMap == key.lightMap &&
+                           batch->reflection == key.reflection && batch->reflectivity == key.reflectivity &&
+                           batch->flipped == key.flipped;
+        if (!joins || !addLights(*batch, lights, in.lights)) {
+            key.firstInstance = instances_.size();
+            batches_.push_back(key);
+            batch = &batches_.back();
+            addLights(*batch, lights, in.lights);
         }
-        program.set("uModel", it.placed->model);
-        program.set("uNormalMatrix", Mat4(glm::transpose(glm::inverse(glm::mat3(it.placed->model)))));
-        if (lastMaterial[mode] != &mat) {
-            lastMaterial[mode] = &mat;
-            program.set("uColor", mat.color);
-            program.set("uEmission", Vec3(mat.emission.r, mat.emission.g, mat.emission.b));
-            const TexturePtr main = mat.mainTexture();
-            program.set("uTextured", main ? 1 : 0);
-            const GLuint reflection =
-                mat.reflection && mat.reflection.get() != renderingInto_ ? cache_.cubemapTexture(mat.reflection) : 0;
-            program.set("uReflectivity", reflection ? std::clamp(mat.smoothness, 0.0f, 1.0f) : 0.0f);
-        }
-        // Textures are looked up every draw: a texture whose pixels changed uploads again.
-        const TexturePtr main = mat.mainTexture();
-        if (main) {
-            glActiveTexture(GL_TEXTURE0);
-            boundTexture[0] = cache_.texture(main, preset_.linearFiltering);
-        } else {
-            bind(0, cache_.white());
-        }
-        if (mode == 2) {
-            const TexturePtr lightMap = mat.texture("_LightMap");
-            if (lightMap) {
-                glActiveTexture(GL_TEXTURE1);
-                boundTexture[1] = cache_.texture(lightMap, preset_.linearFiltering);
-            } else {
-                bind(1, cache_.white());
-            }
-        }
-        if (mode == 0) {
-            const GLuint reflection =
-                mat.reflection && mat.reflection.get() != renderingInto_ ? cache_.cubemapTexture(mat.reflection) : 0;
-            if (reflection != boundCube) {
-                glActiveTexture(GL_TEXTURE2);
-                glBindTexture(GL_TEXTURE_CUBE_MAP, reflection);
-                boundCube = reflection;
-            }
-        }
-        if (it.mesh->vao != boundVao) {
-            glBindVertexArray(it.mesh->vao);
-            boundVao = it.mesh->vao;
-        }
-        const auto& r = it.mesh->submeshes[it.submesh];
-        glDrawElements(GL_TRIANGLES, r.count, GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(static_cast<size_t>(r.first) * sizeof(uint32_t)));
-        ++drawCalls_;
+        in.lights[2] = static_cast<uint32_t>(lights.count);
+        in.lights[3] = static_cast<uint32_t>(lights.pixelLights);
+        std::copy_n(&it.placed->model[0][0], 16, in.model);
+        const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(it.placed->model)));
+        std::copy_n(&normal[0][0], 9, in.normal);
+        in.color[0] = mat.color.r, in.color[1] = mat.color.g, in.color[2] = mat.color.b, in.color[3] = mat.color.a;
+        in.emission[0] = mat.emission.r, in.emission[1] = mat.emission.g, in.emission[2] = mat.emission.b;
+        instances_.push_back(in);
+        ++batch->instances;
     };
-    glDisable(GL_BLEND);
-    for (const auto& it : opaque) draw(it);
+    for (const auto& it : opaque) add(it, false);
+    for (const auto& it : transparent) add(it, true);
+    drawBatches(view);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const auto& it : transparent) draw(it);
 
     // 3D texts: glyph quads on the object's x-y plane, both sides visible.
     if (!texts_.empty()) {

@@ -25,6 +25,8 @@ namespace engine::sdl {
 class SceneRenderer {
 public:
     static constexpr int kMaxLights = 16;
+    // Whether neighbouring objects that can share a draw do (off: one draw per object, to compare).
+    static inline bool batching = true;
 
     SceneRenderer(GpuCache& cache, FontAtlas& atlas);
     ~SceneRenderer();
@@ -39,7 +41,8 @@ public:
     // Whether the cube map has been drawn before.
     bool hasCubemap(const CubemapPtr& cubemap) const { return cache_.cubemapTexture(cubemap) != 0; }
 
-    // What the last render drew (benchmarks and tests read it).
+    // What the last render drew (benchmarks and tests read it): draw calls, each of which may
+    // draw many objects at once.
     int drawCalls() const { return drawCalls_; }
     int camerasDrawn() const { return camerasDrawn_; }
 
@@ -55,6 +58,34 @@ private:
     struct PlacedLight {
         const Light* light;
         Vec3 position, direction;
+        Vec4 shaderPosition, shaderDirection, shaderColor;  // as the shader's light table holds them
+    };
+    // The lights that light one object: the first pixelLights per pixel, the rest per vertex.
+    struct LightChoice {
+        const PlacedLight* lights[kMaxLights];
+        int count = 0;
+        int pixelLights = 0;
+    };
+    // One object's part in an instanced draw; the layout of the instance buffer.
+    struct Instance {
+        float model[16];
+        float normal[9];
+        float color[4];
+        float emission[3];
+        uint32_t lights[4];  // light-table indices, 4 bits each in the object's order (two words); count; pixel lights
+    };
+    // Consecutive objects that share mesh, program, textures and winding become one instanced draw.
+    struct Batch {
+        GLuint vao;
+        GLsizei first, count;
+        int mode;
+        GLuint mainTexture, lightMap, reflection;  // 0: none
+        float reflectivity;
+        bool flipped;
+        size_t firstInstance = 0, instances = 0;
+        const PlacedLight* table[kMaxLights] = {};
+        int tableSize = 0;
+        bool blended = false;
     };
     struct PlacedCamera {
         const Camera* camera;
@@ -70,21 +101,36 @@ private:
     void gather(Engine& engine);
     void drawView(Engine& engine, const View& view, const Camera* camera);
     void chooseLights(const View& view);
-    void setLightsFor(GlProgram& program, const Vec3& center, float radius);
+    LightChoice lightsFor(const Vec3& center, float radius) const;
+    // Puts an object's lights into the batch's table; false when the table has no room for them.
+    static bool addLights(Batch& batch, const LightChoice& choice, uint32_t packed[2]);
+    void drawBatches(const View& view);
 
     GpuCache& cache_;
     FontAtlas& atlas_;
-    GlProgram meshPrograms_[3];  // lit, unlit, light-mapped
+    // Lit, unlit and light-mapped, each by features (1 textured, 2 reflective, 4 fog), made on first use.
+    struct MeshProgram {
+        GlProgram program;
+        uint64_t viewSerial = 0;  // the view whose values it holds
+    };
+    GlProgram& meshProgram(int mode, int features);
+    void setViewUniforms(MeshProgram& program, const View& view);
+    MeshProgram meshPrograms_[3][8];
+    uint64_t viewSerial_ = 0;
+    Mat4 viewProjection_{1.0f};
+    Vec3 fog_{0.0f};
+    bool fogOn_ = false;
     GlProgram textProgram_;
     GLuint textVao_ = 0, textVbo_ = 0;
+    GLuint instanceBuffer_ = 0;
 
     std::vector<Placed> renderers_;
     std::vector<PlacedText> texts_;
     std::vector<PlacedLight> lights_;
     std::vector<PlacedCamera> cameras_;
     std::vector<const PlacedLight*> viewLights_;
-    const PlacedLight* lastLights_[kMaxLights] = {};
-    int lastLightCount_ = -1, lastPixelLights_ = -1;
+    std::vector<Instance> instances_;
+    std::vector<Batch> batches_;
     std::vector<float> textVertices_;
     Vec3 ambient_{0.2f};
     QualityPreset preset_{};
