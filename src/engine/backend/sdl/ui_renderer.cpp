@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/backend/sdl/text_layout.h"
 #include "engine/core/engine.h"
@@ -33,20 +34,30 @@ void main() {
 }
 )";
 
-const char* kUiFragment = R"(#version 330 core
+// One program per mode, for a software renderer would run every mode's branch.
+const char* kUiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
-uniform int uMode;  // 0 an image, 1 glyphs (coverage in red)
 out vec4 fragColor;
 void main() {
-    vec4 t = texture(uTexture, vUv);
-    fragColor = uMode == 1 ? vec4(vColor.rgb, vColor.a * t.r) : vColor * t;
+#if MODE == 0
+    fragColor = vColor * texture(uTexture, vUv);
+#elif MODE == 1
+    fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
+#else
+    fragColor = vColor;
+#endif
 }
 )";
 
 constexpr int kModeImage = 0;
 constexpr int kModeGlyphs = 1;
+constexpr int kModePlain = 2;  // an untextured image: its colour alone, as the white texture would give
+
+std::string uiFragment(int mode) {
+    return "#version 330 core\n#define MODE " + std::to_string(mode) + "\n" + kUiFragment;
+}
 
 TextLayoutBox boxFor(const Text& t, const Rect& r) {
     TextLayoutBox box;
@@ -80,7 +91,11 @@ TextLayoutBox boxFor(const Text& t, const Rect& r) {
 }  // namespace
 
 UiRenderer::UiRenderer(GpuCache& cache, FontAtlas& atlas)
-    : cache_(cache), atlas_(atlas), program_("ui", kUiVertex, kUiFragment) {
+    : cache_(cache),
+      atlas_(atlas),
+      programs_{GlProgram("ui", kUiVertex, uiFragment(kModeImage).c_str()),
+                GlProgram("ui glyphs", kUiVertex, uiFragment(kModeGlyphs).c_str()),
+                GlProgram("ui plain", kUiVertex, uiFragment(kModePlain).c_str())} {
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -111,7 +126,7 @@ void UiRenderer::flush() {
     if (vertices_.empty()) return;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, batchTexture_);
-    program_.set("uMode", batchMode_);
+    programs_[batchMode_].use();
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                  GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
@@ -190,7 +205,10 @@ void UiRenderer::drawElement(const GameObject& o, const Canvas& canvas) {
                 if (fill <= 0.0f) continue;
                 drawn.width *= fill;
                 u1 = fill;
-                setBatch(img->texture ? cache_.texture(img->texture, linear_) : cache_.white(), kModeImage);
+                if (img->texture)
+                    setBatch(cache_.texture(img->texture, linear_), kModeImage);
+                else
+                    setBatch(cache_.white(), kModePlain);
                 quad(drawn, 0.0f, 0.0f, u1, 1.0f, color, canvas);
                 ++elements_;
             } else if (auto* text = dynamic_cast<const Text*>(g)) {
@@ -224,9 +242,11 @@ void UiRenderer::render(Engine& engine, int width, int height, int viewportWidth
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glViewport(0, 0, viewportWidth, viewportHeight);
-    program_.use();
-    program_.set("uScreen", Vec2(static_cast<float>(width), static_cast<float>(height)));
-    program_.set("uTexture", 0);
+    for (auto& program : programs_) {
+        program.use();
+        program.set("uScreen", Vec2(static_cast<float>(width), static_cast<float>(height)));
+        program.set("uTexture", 0);
+    }
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     for (Canvas* canvas : canvases) {

@@ -46,7 +46,7 @@ private:
 
     GpuCache& cache_;
     FontAtlas& atlas_;
-    GlProgram program_;
+    GlProgram programs_[3];  // images, glyphs, untextured images
     GLuint vao_ = 0, vbo_ = 0;
     std::vector<Vertex> vertices_;
     GLuint batchTexture_ = 0;
