@@ -1,7 +1,7 @@
 // The cab on the real driving scene: after the depot's go, start the train, wait for the air, drive off.
 #include <gtest/gtest.h>
 
-#include "content/general/cab_names.h"
+#include "content/general/cab/cab_names.h"
 #include "driving_test_support.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"

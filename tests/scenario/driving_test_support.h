@@ -5,8 +5,8 @@
 #include <string>
 
 #include "content/game_scenes.h"
-#include "content/general/cab_names.h"
-#include "content/general/line_layout.h"
+#include "content/general/cab/cab_names.h"
+#include "content/general/line/line_layout.h"
 #include "content/translations/translation_setup.h"
 #include "engine/backend/headless/harness.h"
 #include "engine/core/scene.h"

@@ -22,8 +22,8 @@ engine::MaterialPtr material(std::string name, Color color, engine::TexturePtr t
 // An object with a mesh renderer.
 GameObject& shape(GameObject& parent, std::string name, engine::MeshPtr mesh, engine::MaterialPtr mat,
                   Vec3 localPos = Vec3(0.0f), Vec3 localEuler = Vec3(0.0f));
-GameObject& box(GameObject& parent, std::string name, Vec3 size, engine::MaterialPtr mat,
-                Vec3 localPos = Vec3(0.0f), Vec3 localEuler = Vec3(0.0f));
+GameObject& box(GameObject& parent, std::string name, Vec3 size, engine::MaterialPtr mat, Vec3 localPos = Vec3(0.0f),
+                Vec3 localEuler = Vec3(0.0f));
 engine::Light& light(GameObject& parent, std::string name, engine::Light::Type type, Color color, float intensity,
                      float range, Vec3 localPos = Vec3(0.0f), Vec3 localEuler = Vec3(0.0f));
 engine::Camera& camera(GameObject& parent, std::string name, Vec3 localPos, Vec3 localEuler, float depth = 0.0f,

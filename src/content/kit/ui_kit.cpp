@@ -26,8 +26,7 @@ GameObject& fill(GameObject& parent, std::string name) {
     return o;
 }
 
-GameObject& image(GameObject& parent, std::string name, Vec2 pos, Vec2 size, Color color,
-                  engine::TexturePtr texture) {
+GameObject& image(GameObject& parent, std::string name, Vec2 pos, Vec2 size, Color color, engine::TexturePtr texture) {
     GameObject& o = rect(parent, std::move(name), pos, size);
     auto& img = o.addComponent<engine::Image>();
     img.color = color;

@@ -1,10 +1,10 @@
 // Playback state that advances with game time, so a headless run and a windowed run agree.
 #include "engine/audio/audio_source.h"
 
-#include "engine/core/engine.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "engine/core/engine.h"
 
 namespace engine {
 
@@ -82,8 +82,7 @@ bool AudioSource::advanceVoice(Voice& v, bool looping, float* stereo, size_t fra
 void AudioSource::mixInto(float* stereo, size_t frames, int outputRate, float dt) {
     if (paused_) return;
     const float gain = mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
-    if (mainPlaying_ && main_.clip)
-        mainPlaying_ = advanceVoice(main_, loop, stereo, frames, outputRate, dt, gain);
+    if (mainPlaying_ && main_.clip) mainPlaying_ = advanceVoice(main_, loop, stereo, frames, outputRate, dt, gain);
     for (auto it = oneShots_.begin(); it != oneShots_.end();) {
         if (advanceVoice(*it, false, stereo, frames, outputRate, dt, gain))
             ++it;

@@ -31,7 +31,9 @@ void Microphone::end(const std::string&) {
     if (device_) device_->close();
 }
 
-bool Microphone::isRecording(const std::string&) const { return recording_; }
+bool Microphone::isRecording(const std::string&) const {
+    return recording_;
+}
 
 void Microphone::poll() {
     if (!recording_ || !device_) return;

@@ -12,11 +12,17 @@
 
 namespace engine {
 
-Scene& Component::scene() const { return owner_->scene(); }
+Scene& Component::scene() const {
+    return owner_->scene();
+}
 
-Engine& Component::engine() const { return owner_->scene().engine(); }
+Engine& Component::engine() const {
+    return owner_->scene().engine();
+}
 
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && owner_ && owner_->activeInHierarchy();
+}
 
 std::string Component::typeName() const {
     const char* mangled = typeid(*this).name();

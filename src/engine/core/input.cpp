@@ -14,9 +14,13 @@ std::vector<std::string> Input::keysFor(std::string_view action) const {
     return keys;
 }
 
-void Input::keyDown(std::string_view key) { queued_.emplace_back(std::string(key), true); }
+void Input::keyDown(std::string_view key) {
+    queued_.emplace_back(std::string(key), true);
+}
 
-void Input::keyUp(std::string_view key) { queued_.emplace_back(std::string(key), false); }
+void Input::keyUp(std::string_view key) {
+    queued_.emplace_back(std::string(key), false);
+}
 
 void Input::releaseAll() {
     for (const auto& k : heldKeys_) queued_.emplace_back(k, false);

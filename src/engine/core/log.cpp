@@ -38,7 +38,9 @@ void Log::rotateIfLarge() {
     fileBytes_ = 0;
 }
 
-bool Log::contains(std::string_view fragment) const { return count(fragment) > 0; }
+bool Log::contains(std::string_view fragment) const {
+    return count(fragment) > 0;
+}
 
 size_t Log::count(std::string_view fragment) const {
     size_t n = 0;

@@ -90,9 +90,13 @@ Vec3 slerpClamped(const Vec3& a, const Vec3& b, float t) {
     return (turn * da) * length;
 }
 
-float lerpClamped(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
+float lerpClamped(float a, float b, float t) {
+    return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
+}
 
-Vec3 lerpClamped(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
+Vec3 lerpClamped(const Vec3& a, const Vec3& b, float t) {
+    return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
+}
 
 Color lerpClamped(const Color& a, const Color& b, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
@@ -148,8 +152,7 @@ void Bounds::encapsulate(const Bounds& b) {
 }
 
 bool Bounds::contains(const Vec3& p) const {
-    return !empty && p.x >= min.x && p.y >= min.y && p.z >= min.z && p.x <= max.x && p.y <= max.y &&
-           p.z <= max.z;
+    return !empty && p.x >= min.x && p.y >= min.y && p.z >= min.z && p.x <= max.x && p.y <= max.y && p.z <= max.z;
 }
 
 }  // namespace engine

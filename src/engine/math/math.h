@@ -6,7 +6,6 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
-
 #include <string>
 
 namespace engine {
@@ -24,8 +23,7 @@ struct Color {
     float r = 1.0f, g = 1.0f, b = 1.0f, a = 1.0f;
 
     constexpr Color() = default;
-    constexpr Color(float red, float green, float blue, float alpha = 1.0f)
-        : r(red), g(green), b(blue), a(alpha) {}
+    constexpr Color(float red, float green, float blue, float alpha = 1.0f) : r(red), g(green), b(blue), a(alpha) {}
 
     static constexpr Color white() { return {1, 1, 1, 1}; }
     static constexpr Color black() { return {0, 0, 0, 1}; }
@@ -45,7 +43,9 @@ std::string toString(const Vec3& v);
 
 // Rotation from Euler angles in degrees: z first, then x, then y.
 Quat eulerDegrees(float x, float y, float z);
-inline Quat eulerDegrees(const Vec3& e) { return eulerDegrees(e.x, e.y, e.z); }
+inline Quat eulerDegrees(const Vec3& e) {
+    return eulerDegrees(e.x, e.y, e.z);
+}
 // The Euler angles (degrees, each in [0, 360)) of a rotation, inverse of eulerDegrees.
 Vec3 toEulerDegrees(const Quat& q);
 Quat angleAxisDegrees(float degrees, const Vec3& axis);
@@ -69,9 +69,15 @@ bool approxEqual(const Quat& a, const Quat& b);
 Quat lookRotation(const Vec3& forward, const Vec3& up = Vec3(0, 1, 0));
 
 // Unit directions of the conventions: +z forward, +x right, +y up.
-inline Vec3 forwardOf(const Quat& q) { return q * Vec3(0, 0, 1); }
-inline Vec3 rightOf(const Quat& q) { return q * Vec3(1, 0, 0); }
-inline Vec3 upOf(const Quat& q) { return q * Vec3(0, 1, 0); }
+inline Vec3 forwardOf(const Quat& q) {
+    return q * Vec3(0, 0, 1);
+}
+inline Vec3 rightOf(const Quat& q) {
+    return q * Vec3(1, 0, 0);
+}
+inline Vec3 upOf(const Quat& q) {
+    return q * Vec3(0, 1, 0);
+}
 
 struct Bounds {
     Vec3 min{0.0f};

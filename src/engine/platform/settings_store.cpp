@@ -154,7 +154,9 @@ const std::map<std::string, SettingsStore::Value, std::less<>>& SettingsStore::c
     return cache_;
 }
 
-bool SettingsStore::hasKey(std::string_view key) const { return cache().find(key) != cache().end(); }
+bool SettingsStore::hasKey(std::string_view key) const {
+    return cache().find(key) != cache().end();
+}
 
 int SettingsStore::getInt(std::string_view key, int defaultValue) const {
     auto it = cache().find(key);

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-void DragLook::start() { baseEuler_ = gameObject().localEulerAngles(); }
+void DragLook::start() {
+    baseEuler_ = gameObject().localEulerAngles();
+}
 
 void DragLook::drag(const Vec2& delta) {
     if (!isActiveAndEnabled()) return;

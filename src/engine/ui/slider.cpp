@@ -41,6 +41,8 @@ void Slider::onPointerDown(const Vec2& p) {
     setFromPoint(p);
 }
 
-void Slider::onDrag(const Vec2& p) { setFromPoint(p); }
+void Slider::onDrag(const Vec2& p) {
+    setFromPoint(p);
+}
 
 }  // namespace engine

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "content/general/general_parts.h"
-#include "content/general/recorder_names.h"
+#include "content/general/recorder/recorder_names.h"
 #include "engine/backend/headless/harness.h"
 #include "game/informator/informator_control.h"
 #include "game/texts/text_translation_hub.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "content/general/recorder_names.h"
+#include "content/general/recorder/recorder_names.h"
 #include "game/informator/informator760.h"
 #include "game/informator/recorder_fixture.h"
 #include "scenario/driving_test_support.h"

@@ -5,6 +5,8 @@
 
 namespace engine {
 
-void HeadlessBackend::present(Engine& engine) { engine.renderRequests().take(); }
+void HeadlessBackend::present(Engine& engine) {
+    engine.renderRequests().take();
+}
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 // The driving screen's pictures.
-#include "content/general/driving_screen_icons.h"
+#include "content/general/screen/driving_screen_icons.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // The turnaround: the track beyond the last station to a buffer stop, with the 35 zone and the end point.
-#include "content/general/line_layout.h"
-#include "content/general/line_mesh.h"
-#include "content/general/line_sections.h"
+#include "content/general/line/art/line_mesh.h"
+#include "content/general/line/line_layout.h"
+#include "content/general/line/line_sections.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 

@@ -1,9 +1,9 @@
 // The track from the train's start onto the main track: an S-bend with its four points, in a tunnel.
 #include <cmath>
 
-#include "content/general/line_layout.h"
-#include "content/general/line_mesh.h"
-#include "content/general/line_sections.h"
+#include "content/general/line/art/line_mesh.h"
+#include "content/general/line/line_layout.h"
+#include "content/general/line/line_sections.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 

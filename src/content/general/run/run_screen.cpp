@@ -1,7 +1,7 @@
 // The run's screen widgets: the stop-position window, the passenger count, the signal display, the result window.
 #include <string>
 
-#include "content/general/run_pieces.h"
+#include "content/general/run/run_pieces.h"
 #include "content/kit/ui_kit.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scrollbar.h"

@@ -1,7 +1,7 @@
 // The layout of the cab panel, in canvas units of the 1920x1080 reference (origin at the centre, y up).
-#include "content/general/cab_panel.h"
+#include "content/general/cab/cab_panel.h"
 
-#include "content/general/cab_names.h"
+#include "content/general/cab/cab_names.h"
 #include "content/kit/ui_kit.h"
 
 namespace content::general::cab {

@@ -1,9 +1,9 @@
 // Pieces shared by the line's sections: materials, the track, the tunnel shell, markers.
 #include <cmath>
 
-#include "content/general/line_layout.h"
-#include "content/general/line_mesh.h"
-#include "content/general/line_sections.h"
+#include "content/general/line/art/line_mesh.h"
+#include "content/general/line/line_layout.h"
+#include "content/general/line/line_sections.h"
 
 namespace content::line {
 

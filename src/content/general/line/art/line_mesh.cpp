@@ -1,5 +1,5 @@
 // Mesh building for the line's sections.
-#include "content/general/line_mesh.h"
+#include "content/general/line/art/line_mesh.h"
 
 #include <cmath>
 

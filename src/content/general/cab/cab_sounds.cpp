@@ -1,5 +1,5 @@
 // Synthesis of the cab's sounds from tones, noise and envelopes.
-#include "content/sounds/cab_sounds.h"
+#include "content/general/cab/cab_sounds.h"
 
 #include <algorithm>
 #include <cmath>

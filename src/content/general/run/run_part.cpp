@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "content/general/general_parts.h"
-#include "content/general/line_layout.h"
-#include "content/general/run_pieces.h"
+#include "content/general/line/line_layout.h"
+#include "content/general/run/run_pieces.h"
 #include "content/kit/ui_kit.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"

@@ -4,13 +4,13 @@
 #include <string_view>
 #include <vector>
 
-#include "content/general/cab_names.h"
-#include "content/general/cab_panel.h"
+#include "content/general/cab/cab_names.h"
+#include "content/general/cab/cab_panel.h"
+#include "content/general/cab/cab_sounds.h"
 #include "content/general/general_parts.h"
-#include "content/general/line_layout.h"
+#include "content/general/line/line_layout.h"
 #include "content/kit/scene_kit.h"
 #include "content/kit/ui_kit.h"
-#include "content/sounds/cab_sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"

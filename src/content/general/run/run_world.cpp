@@ -1,5 +1,5 @@
 // The run's objects on the line: the block signal and the passenger figures.
-#include "content/general/run_pieces.h"
+#include "content/general/run/run_pieces.h"
 #include "content/kit/scene_kit.h"
 #include "engine/render/light.h"
 

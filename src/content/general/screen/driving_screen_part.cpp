@@ -1,10 +1,10 @@
 // The driving screen part of the driving scene: speed, limit, score and the speed-control lamp, the two
 // message panels, the information line, the pass-through hint, and the cab's speed displays.
-#include "content/general/driving_screen_icons.h"
 #include "content/general/general_parts.h"
-#include "content/general/line_layout.h"
+#include "content/general/line/line_layout.h"
+#include "content/general/line/line_sounds.h"
+#include "content/general/screen/driving_screen_icons.h"
 #include "content/kit/ui_kit.h"
-#include "content/sounds/line_sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene.h"
 #include "engine/render/text_mesh.h"

@@ -1,5 +1,5 @@
 // The line's generated textures.
-#include "content/general/line_textures.h"
+#include "content/general/line/art/line_textures.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "content/general/general_parts.h"
-#include "content/general/recorder_names.h"
+#include "content/general/recorder/recorder_names.h"
 #include "content/kit/scene_kit.h"
 #include "content/kit/ui_kit.h"
 #include "engine/audio/audio_source.h"

@@ -1,5 +1,5 @@
 // Drawing the depot's pictograms.
-#include "content/general/depot_icons.h"
+#include "content/general/depot/depot_icons.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 // The straight and the curved tunnel, with the markers and the steering points the run reads.
 #include <cmath>
 
-#include "content/general/line_layout.h"
-#include "content/general/line_mesh.h"
-#include "content/general/line_sections.h"
+#include "content/general/line/art/line_mesh.h"
+#include "content/general/line/line_layout.h"
+#include "content/general/line/line_sections.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 

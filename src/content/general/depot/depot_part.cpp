@@ -1,5 +1,5 @@
 // The depot part of the driving scene: the hall with the six trains, the start position and the interface.
-#include "content/general/depot_layout.h"
+#include "content/general/depot/depot_layout.h"
 #include "content/general/general_parts.h"
 
 namespace content::general {

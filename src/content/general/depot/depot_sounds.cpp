@@ -1,5 +1,5 @@
 // Synthesising the depot's sounds.
-#include "content/general/depot_sounds.h"
+#include "content/general/depot/depot_sounds.h"
 
 #include <cmath>
 #include <random>

@@ -1,5 +1,5 @@
 // Synthesis of the run's sounds.
-#include "content/sounds/line_sounds.h"
+#include "content/general/line/line_sounds.h"
 
 #include <cmath>
 #include <random>

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "content/general/depot_layout.h"
+#include "content/general/depot/depot_layout.h"
 #include "content/kit/scene_kit.h"
 #include "content/trains/mesh_builder.h"
 #include "content/trains/train_looks.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "content/general/depot_icons.h"
-#include "content/general/depot_layout.h"
-#include "content/general/depot_sounds.h"
+#include "content/general/depot/depot_icons.h"
+#include "content/general/depot/depot_layout.h"
+#include "content/general/depot/depot_sounds.h"
 #include "content/kit/ui_kit.h"
 #include "content/scenes/exit_menu_builder.h"
 #include "content/trains/train_looks.h"

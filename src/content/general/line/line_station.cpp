@@ -2,10 +2,10 @@
 // clock, standing passengers and an advertising light box, with the markers the run reads.
 #include <cmath>
 
-#include "content/general/line_layout.h"
-#include "content/general/line_mesh.h"
-#include "content/general/line_sections.h"
-#include "content/sounds/line_sounds.h"
+#include "content/general/line/art/line_mesh.h"
+#include "content/general/line/line_layout.h"
+#include "content/general/line/line_sections.h"
+#include "content/general/line/line_sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"

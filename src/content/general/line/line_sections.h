@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "content/general/line_textures.h"
+#include "content/general/line/art/line_textures.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/render/material.h"

@@ -1,9 +1,9 @@
 // The line part of the driving scene: the four sections, the depot exit, the line builder and the train's
 // controller, wired to the sections' markers and points.
 #include "content/general/general_parts.h"
-#include "content/general/line_layout.h"
-#include "content/general/line_sections.h"
-#include "content/sounds/line_sounds.h"
+#include "content/general/line/line_layout.h"
+#include "content/general/line/line_sections.h"
+#include "content/general/line/line_sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene.h"
 #include "engine/render/mesh_renderer.h"
