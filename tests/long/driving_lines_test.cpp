@@ -23,10 +23,6 @@ struct LineCase {
 
 class DrivingWholeLine : public ::testing::TestWithParam<LineCase> {
 protected:
-    void TearDown() override {
-        game::Control_angar::currentTrain = std::string("81-717");
-        game::train_controller::controllerPosition = std::string("N");
-    }
     engine::Harness h;
 };
 

@@ -33,11 +33,6 @@ std::string controllerPath(const char* button) {
 
 class CabRun : public ::testing::Test {
 protected:
-    void TearDown() override {
-        game::Control_angar::currentTrain = "81-717";
-        game::train_controller::controllerPosition = "N";
-    }
-
     game::trainSystemsControl& panel() {
         return *h.engine().scenes().findObjectOfType<game::trainSystemsControl>(true);
     }

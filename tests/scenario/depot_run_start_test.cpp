@@ -11,6 +11,7 @@
 #include "game/depot/control_angar.h"
 #include "game/depot/trains_rotator.h"
 #include "game/driving/train_controller.h"
+#include "game/shared/process_values.h"
 #include "game/texts/text_translation_hub.h"
 
 namespace {
@@ -49,7 +50,7 @@ TEST(DepotScenario, FromNewGameThroughTheDepotOntoTheLineWithEachTrain) {
         engine::Harness h;
         content::registerScenes(h.engine());
         content::translations::prepareLanguage(h.engine(), "en");
-        game::Control_angar::currentTrain = "81-717";
+        game::resetProcessValues();  // each run as in a new process
         h.load("menu");
         h.step();
         ASSERT_TRUE(h.click("Canvas/Menu/MainButtons/NewGame"));

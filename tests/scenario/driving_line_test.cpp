@@ -19,10 +19,6 @@ namespace ln = content::line;
 
 class DrivingLine : public ::testing::Test {
 protected:
-    void TearDown() override {
-        game::Control_angar::currentTrain = std::string("81-717");
-        game::train_controller::controllerPosition = std::string("N");
-    }
     void go(int line, const std::string& train) {
         driving_test::loadGeneral(h, train);
         ASSERT_TRUE(driving_test::chooseLineAndGo(h, line));

@@ -13,6 +13,7 @@
 #include "game/depot/control_angar.h"
 #include "game/driving/train_controller.h"
 #include "game/driving/way_builder.h"
+#include "game/shared/process_values.h"
 #include "game/texts/text_translation_hub.h"
 
 namespace driving_test {
@@ -26,8 +27,8 @@ inline engine::Scene& loadGeneral(engine::Harness& h, const std::string& train =
         s.engine().scenes().keepAlive(hub.gameObject());
     });
     h.step();
+    game::resetProcessValues();
     game::Control_angar::currentTrain = train;
-    game::train_controller::controllerPosition = std::string("N");
     engine::Scene& scene = h.load("general");
     h.step();
     return scene;

@@ -11,10 +11,11 @@
 #include "game/cab/camera_effects.h"
 #include "game/depot/control_angar.h"
 #include "game/driving/way_builder.h"
+#include "game/shared/controller_position.h"
 
 namespace game {
 
-std::string train_controller::controllerPosition = "N";
+std::string train_controller::controllerPosition{kNeutralPosition};
 
 namespace {
 

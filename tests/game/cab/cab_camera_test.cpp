@@ -19,13 +19,7 @@ namespace {
 using engine::GameObject;
 using engine::Vec3;
 
-class CabCamera : public ::testing::Test {
-protected:
-    void TearDown() override {
-        game::Control_angar::currentTrain = "81-717";
-        game::compl_camera_ctrl::cmc = false;
-    }
-};
+class CabCamera : public ::testing::Test {};
 
 struct CameraSetup {
     CameraSetup() {

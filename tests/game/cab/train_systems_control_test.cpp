@@ -40,11 +40,6 @@ constexpr float kR143Open = 0.1f, kR143Close = 0.2f, k717Open = 0.3f, k717Close 
 
 class CabPanel : public ::testing::Test {
 protected:
-    void TearDown() override {
-        game::Control_angar::currentTrain = "81-717";
-        game::train_controller::controllerPosition = "N";
-    }
-
     // The panel of a run of the given train, started and stepped once.
     void build(const std::string& train) {
         game::Control_angar::currentTrain = train;

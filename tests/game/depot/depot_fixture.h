@@ -36,7 +36,7 @@ struct Depot {
     game::Control_angar* depot = nullptr;
     game::trains_rotator* carousel = nullptr;
 
-    // The selected train is process-wide: every test starts from the one a new process has.
+    // The train the depot opens on; the other process-wide values are a new process's (see tests/support).
     explicit Depot(const std::string& train = "81-717") {
         game::Control_angar::currentTrain = train;
         content::registerScenes(h.engine());

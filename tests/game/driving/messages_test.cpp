@@ -24,8 +24,6 @@ struct PanelsFixture {
     GameObject* pic = nullptr;
 
     PanelsFixture() {
-        game::message_creator::hideMessageWithPic = false;
-        game::message_creator::currentSecMsgState = false;
         h.build("fixture", [&](engine::Scene& s) {
             GameObject& o = s.createObject("messages");
             mc = &o.addComponent<game::message_creator>();
@@ -43,10 +41,6 @@ struct PanelsFixture {
             mc->messageWithPictureObject = pic;
         });
         h.step();
-    }
-    ~PanelsFixture() {
-        game::message_creator::hideMessageWithPic = false;
-        game::message_creator::currentSecMsgState = false;
     }
     engine::Text& icon() const { return *info->child(0)->getComponent<engine::Text>(); }
     engine::Text& line() const { return *info->child(1)->getComponent<engine::Text>(); }

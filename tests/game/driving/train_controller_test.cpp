@@ -59,7 +59,6 @@ struct TrainFixture {
             wb->startPositionStation = &line.createChild("station_entry");
         });
     }
-    ~TrainFixture() { game::train_controller::controllerPosition = "N"; }
 
     void set(const std::string& position) { game::train_controller::controllerPosition = position; }
 };

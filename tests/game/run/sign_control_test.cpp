@@ -23,8 +23,6 @@ struct SignalScene : runtest::Translated {
     GameObject* front = nullptr;
 
     explicit SignalScene(float trainX) {
-        game::message_creator::hideMessageWithPic = false;
-        game::message_creator::currentSecMsgState = false;
         h.build("signal", [&](engine::Scene& s) {
             content::translations::addTranslationHub(s);
             messages = &runtest::addMessages(s);

@@ -37,7 +37,6 @@ struct StopScene : runtest::Translated {
     GameObject* canvas = nullptr;
 
     explicit StopScene(bool process = true) {
-        game::Control_angar::currentTrain = "81-717";
         h.build("stop", [&](engine::Scene& s) {
             content::translations::addTranslationHub(s);
             messages = &runtest::addMessages(s);
