@@ -10,6 +10,7 @@
 
 #include "content/game_scenes.h"
 #include "engine/core/engine.h"
+#include "engine/platform/temp_folder.h"
 #include "game/autopilot/autopilot_player.h"
 #include "game/autopilot/autopilot_run.h"
 #include "game/driving/train_controller.h"
@@ -27,13 +28,9 @@ void BM_RunSceneInWindow(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        std::string folder = (std::filesystem::temp_directory_path() / "deepline-bench-XXXXXX").string();
-        if (!mkdtemp(folder.data())) {
-            state.SkipWithError("cannot create a data folder");
-            return;
-        }
+        const engine::TempFolder folder("deepline-bench");
         {
-            engine::Engine engine(folder);
+            engine::Engine engine(folder.path());
             engine.log().setEcho(false);
             engine::sdl::WindowSettings settings;
             settings.fixedFrameTime = 1.0f / 60.0f;
@@ -70,8 +67,6 @@ void BM_RunSceneInWindow(benchmark::State& state) {
             state.counters["median_fps"] = 1000.0 / median;
             state.counters["budget_fps"] = 60.0;
         }
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
     }
 }
 BENCHMARK(BM_RunSceneInWindow)->Arg(300)->Iterations(1)->Unit(benchmark::kSecond);

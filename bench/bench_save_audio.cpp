@@ -10,20 +10,13 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/platform/temp_folder.h"
 #include "game/informator/save_audio.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr size_t kFrames = 10 * 44100;
 constexpr size_t kFileBytes = 44 + kFrames * 2;  // 882044
-
-fs::path benchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "deepline-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    return pattern;
-}
 
 engine::ClipPtr recording() {
     std::vector<float> samples(kFrames);
@@ -32,22 +25,21 @@ engine::ClipPtr recording() {
 }
 
 void BM_SaveTenSecondClip(benchmark::State& state) {
-    const fs::path folder = benchFolder();
+    const engine::TempFolder folder("deepline-bench");
     {
-        engine::Engine engine(folder);
+        engine::Engine engine(folder.path());
         engine.log().setEcho(false);
         const auto clip = recording();
         for (auto _ : state) benchmark::DoNotOptimize(game::SaveAudio::Save(engine, "a2", *clip));
         state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kFileBytes));
     }
-    fs::remove_all(folder);
 }
 
 // One write of the file's size into a fresh file; with sync = 1 it is also flushed to the
 // disk before closing, as Save does before renaming the file into place.
 void BM_PlainWrite(benchmark::State& state) {
-    const fs::path folder = benchFolder();
-    const std::string path = (folder / "plain.bin").string();
+    const engine::TempFolder folder("deepline-bench");
+    const std::string path = (folder.path() / "plain.bin").string();
     const std::vector<char> bytes(kFileBytes, 7);
     const bool sync = state.range(0) != 0;
     for (auto _ : state) {
@@ -60,7 +52,6 @@ void BM_PlainWrite(benchmark::State& state) {
         close(fd);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kFileBytes));
-    fs::remove_all(folder);
 }
 
 BENCHMARK(BM_SaveTenSecondClip)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);

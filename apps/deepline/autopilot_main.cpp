@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "engine/backend/headless/headless_backend.h"
+#include "engine/platform/temp_folder.h"
 #include "game/autopilot/autopilot_player.h"
 #include "game/autopilot/autopilot_run.h"
 
@@ -16,12 +17,13 @@ constexpr uint64_t kFrameLimit = 5ull * 3600ull * 60ull;
 }  // namespace
 
 std::filesystem::path freshAutopilotFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "deepline-autopilot-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        std::cerr << "deepline: no temporary folder for the autopilot; give one with --data-dir\n";
+    try {
+        // Kept after the run: its log is what to look at when the autopilot gives up.
+        return engine::makeTempFolder("deepline-autopilot");
+    } catch (const std::exception& e) {
+        std::cerr << "deepline: " << e.what() << " for the autopilot; give one with --data-dir\n";
         std::exit(1);
     }
-    return pattern;
 }
 
 void addAutopilot(engine::Engine& engine, const Options& options) {

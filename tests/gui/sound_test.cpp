@@ -9,6 +9,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene.h"
+#include "engine/platform/temp_folder.h"
 #include "window_fixture.h"
 
 namespace gui {
@@ -30,17 +31,16 @@ std::vector<float> tone(size_t samples, float amplitude, float hz) {
 }
 
 // The disk driver writes to and reads from files in the test's own folder.
-std::filesystem::path diskDriverFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "deepline-disk-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", (std::filesystem::path(pattern) / "out.raw").c_str(), 1);
-    setenv("SDL_DISKAUDIOFILEIN", (std::filesystem::path(pattern) / "in.raw").c_str(), 1);
-    return pattern;
-}
+struct DiskDriverFolder : engine::TempFolder {
+    DiskDriverFolder() : TempFolder("deepline-disk") {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", (path() / "out.raw").c_str(), 1);
+        setenv("SDL_DISKAUDIOFILEIN", (path() / "in.raw").c_str(), 1);
+    }
+};
 
 TEST(WindowSound, APlayingClipReachesTheDeviceAtTheSourcesVolume) {
-    const auto disk = diskDriverFolder();
+    const DiskDriverFolder disk;
     {
         WindowRun run;
         ASSERT_TRUE(run.backend().audioOpen());
@@ -53,7 +53,7 @@ TEST(WindowSound, APlayingClipReachesTheDeviceAtTheSourcesVolume) {
         run.step(20);
         run.backend().drainAudio(3.0f);
     }
-    const std::vector<float> out = readFloats(disk / "out.raw");
+    const std::vector<float> out = readFloats(disk.path() / "out.raw");
     ASSERT_GT(out.size(), 44100u / 4) << "a quarter second of stereo at least";
     float peakLeft = 0, peakRight = 0;
     size_t sounding = 0;
@@ -65,14 +65,13 @@ TEST(WindowSound, APlayingClipReachesTheDeviceAtTheSourcesVolume) {
     EXPECT_NEAR(peakLeft, 0.4f, 0.01f);
     EXPECT_NEAR(peakRight, 0.4f, 0.01f);
     EXPECT_GT(sounding, 44100u / 8);
-    std::filesystem::remove_all(disk);
 }
 
 TEST(WindowSound, TheCaptureInputBecomesTheMicrophoneClip) {
-    const auto disk = diskDriverFolder();
+    const DiskDriverFolder disk;
     const std::vector<float> spoken = tone(22050, 0.5f, 1000.0f);
     {
-        std::ofstream in(disk / "in.raw", std::ios::binary);
+        std::ofstream in(disk.path() / "in.raw", std::ios::binary);
         in.write(reinterpret_cast<const char*>(spoken.data()),
                  static_cast<std::streamsize>(spoken.size() * sizeof(float)));
     }
@@ -90,7 +89,6 @@ TEST(WindowSound, TheCaptureInputBecomesTheMicrophoneClip) {
     ASSERT_GE(mic.position(), spoken.size());
     for (size_t i = 0; i < spoken.size(); ++i) ASSERT_FLOAT_EQ(clip->data()[i], spoken[i]) << "sample " << i;
     mic.end("");
-    std::filesystem::remove_all(disk);
 }
 
 TEST(WindowSound, WithoutADeviceTheGameRunsSilentAndSaysSoOnceWithNoMicrophone) {

@@ -9,11 +9,8 @@
 
 namespace gui {
 
-WindowRun::WindowRun() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "deepline-gui-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary data folder");
-    folder_ = pattern;
-    engine_ = std::make_unique<engine::Engine>(folder_);
+WindowRun::WindowRun() : folder_("deepline-gui") {
+    engine_ = std::make_unique<engine::Engine>(folder_.path());
     engine_->log().setEcho(std::getenv("DEEPLINE_LOG_ECHO") != nullptr);
     engine::sdl::WindowSettings s;
     s.width = kWidth;
@@ -27,8 +24,6 @@ WindowRun::WindowRun() {
 WindowRun::~WindowRun() {
     backend_.reset();
     engine_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
 }
 
 engine::Scene& WindowRun::build(const std::string& name, const std::function<void(engine::Scene&)>& builder) {

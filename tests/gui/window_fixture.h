@@ -9,6 +9,7 @@
 
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/core/engine.h"
+#include "engine/platform/temp_folder.h"
 
 namespace gui {
 
@@ -22,7 +23,7 @@ public:
 
     engine::Engine& engine() { return *engine_; }
     engine::sdl::SdlBackend& backend() { return *backend_; }
-    const std::filesystem::path& folder() const { return folder_; }
+    const std::filesystem::path& folder() const { return folder_.path(); }
 
     engine::Scene& build(const std::string& name, const std::function<void(engine::Scene&)>& builder);
     // Runs frames through the real loop (events, frame, present).
@@ -33,7 +34,7 @@ public:
     static engine::Vec2 project(const engine::Vec3& world, const engine::Vec3& eye, float fovDegrees);
 
 private:
-    std::filesystem::path folder_;
+    engine::TempFolder folder_;  // removed after the engine
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::sdl::SdlBackend> backend_;
 };

@@ -16,18 +16,10 @@
 #include "game/driving/spd_calculator.h"
 #include "game/driving/spd_ctrl_system.h"
 #include "game/driving/train_controller.h"
+#include "game/texts/hub_text.h"
 #include "game/texts/text_translation_hub.h"
 
 namespace game {
-
-namespace {
-// A text of the scene's hub; without a hub the lookup fails as a missing id does, ending the step.
-std::string textOf(engine::Engine& engine, TextTranslationHub*& hub, const std::string& id) {
-    if (!hub) hub = TextTranslationHub::find(engine);
-    if (!hub) throw std::runtime_error("No translation hub: the text " + id + " cannot be shown");
-    return hub->GetTextById(id);
-}
-}  // namespace
 
 namespace {
 // The score as the driving screen shows it: a whole number, possibly negative.
@@ -97,13 +89,13 @@ void final_result::fillResult() {
     // Read everything first, so that a bad text leaves nothing half done.
     const float score = shownScore(resultScoreMain->text);
     const int32_t line = ctrl_angar->lineIndex;
-    const std::string lock = textOf(engine(), translationHub, "@controller_lock");
-    const std::string fines = textOf(engine(), translationHub, "@fines_total");
-    const std::string passengers = textOf(engine(), translationHub, "@passengers_transported");
-    const std::string scoreWords = textOf(engine(), translationHub, "@score");
-    const std::string autobrake = textOf(engine(), translationHub, "@msg_autobrake");
+    const std::string lock = hubText(engine(), translationHub, "@controller_lock");
+    const std::string fines = hubText(engine(), translationHub, "@fines_total");
+    const std::string passengers = hubText(engine(), translationHub, "@passengers_transported");
+    const std::string scoreWords = hubText(engine(), translationHub, "@score");
+    const std::string autobrake = hubText(engine(), translationHub, "@msg_autobrake");
     std::string name;
-    if (line >= 1 && line <= 5) name = textOf(engine(), translationHub, "@line_" + std::to_string(line) + "_name");
+    if (line >= 1 && line <= 5) name = hubText(engine(), translationHub, "@line_" + std::to_string(line) + "_name");
 
     settingsButton->setActive(false);
     msg_create->createMessage("allert", autobrake, 0);

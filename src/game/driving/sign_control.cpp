@@ -9,18 +9,10 @@
 #include "engine/render/light.h"
 #include "game/cab/message_creator.h"
 #include "game/driving/spd_ctrl_system.h"
+#include "game/texts/hub_text.h"
 #include "game/texts/text_translation_hub.h"
 
 namespace game {
-
-namespace {
-// A text of the scene's hub; without a hub the lookup fails as a missing id does, ending the step.
-std::string textOf(engine::Engine& engine, TextTranslationHub*& hub, const std::string& id) {
-    if (!hub) hub = TextTranslationHub::find(engine);
-    if (!hub) throw std::runtime_error("No translation hub: the text " + id + " cannot be shown");
-    return hub->GetTextById(id);
-}
-}  // namespace
 
 void sign_control::start() {
     train = engine().scenes().findObject("start_position_head");
@@ -65,12 +57,12 @@ void sign_control::update() {
     if (t > s && red && canTakeFine) {
         forFines->allFinesCounter += 1;
         forFines->currentScore -= kFine;
-        messageCreatorScript->createMessage("fine", textOf(engine(), translationHub, "@signal_fine"), 0);
+        messageCreatorScript->createMessage("fine", hubText(engine(), translationHub, "@signal_fine"), 0);
         canTakeFine = false;
     }
 
     if (s - kWarningDistance < t && t < s && red && !message_creator::currentSecMsgState)
-        messageCreatorScript->createMessage("info", textOf(engine(), translationHub, "@signal_warning"), 1);
+        messageCreatorScript->createMessage("info", hubText(engine(), translationHub, "@signal_warning"), 1);
 
     if (greenLight->enabled() || t > s) {
         if (message_creator::currentSecMsgState) message_creator::hideMessageWithPic = true;

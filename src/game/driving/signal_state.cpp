@@ -11,18 +11,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/driving/sign_control.h"
+#include "game/texts/hub_text.h"
 #include "game/texts/text_translation_hub.h"
 
 namespace game {
-
-namespace {
-// A text of the scene's hub; without a hub the lookup fails as a missing id does, ending the step.
-std::string textOf(engine::Engine& engine, TextTranslationHub*& hub, const std::string& id) {
-    if (!hub) hub = TextTranslationHub::find(engine);
-    if (!hub) throw std::runtime_error("No translation hub: the text " + id + " cannot be shown");
-    return hub->GetTextById(id);
-}
-}  // namespace
 
 void signal_state::start() {
     translationHub = TextTranslationHub::find(engine());
@@ -33,16 +25,16 @@ void signal_state::update() {
     const engine::Vec3 p = signal_->position();
     if (f.x > p.x) {
         // Behind the train, until the signal jumps ahead.
-        mainText->text = textOf(engine(), translationHub, "@signal_connection");
+        mainText->text = hubText(engine(), translationHub, "@signal_connection");
         mainImage->color = kNoLamp;
         return;
     }
     std::string shown;
     if (ControlScript->greenLight->enabled()) {
-        shown = textOf(engine(), translationHub, "@signal_green_txt");
+        shown = hubText(engine(), translationHub, "@signal_green_txt");
         mainImage->color = kGreenLamp;
     } else {
-        shown = textOf(engine(), translationHub, "@signal_red_txt");
+        shown = hubText(engine(), translationHub, "@signal_red_txt");
         mainImage->color = kRedLamp;
     }
     const long metres = std::lround(glm::length(f - p));

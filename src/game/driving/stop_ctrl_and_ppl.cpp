@@ -18,18 +18,10 @@
 #include "game/driving/spd_ctrl_system.h"
 #include "game/driving/train_controller.h"
 #include "game/driving/way_builder.h"
+#include "game/texts/hub_text.h"
 #include "game/texts/text_translation_hub.h"
 
 namespace game {
-
-namespace {
-// A text of the scene's hub; without a hub the lookup fails as a missing id does, ending the step.
-std::string textOf(engine::Engine& engine, TextTranslationHub*& hub, const std::string& id) {
-    if (!hub) hub = TextTranslationHub::find(engine);
-    if (!hub) throw std::runtime_error("No translation hub: the text " + id + " cannot be shown");
-    return hub->GetTextById(id);
-}
-}  // namespace
 
 void stop_ctrl_and_ppl::start() {
     stopPosIndicator = stopProgressWindow->getComponentInChildren<engine::Scrollbar>(true);
@@ -63,7 +55,7 @@ void stop_ctrl_and_ppl::setStopButtons(bool usable) {
 }
 
 void stop_ctrl_and_ppl::message(const char* kind, const char* textId) {
-    msg_create->createMessage(kind, textOf(engine(), translationHub, textId), 0);
+    msg_create->createMessage(kind, hubText(engine(), translationHub, textId), 0);
 }
 
 void stop_ctrl_and_ppl::update() {

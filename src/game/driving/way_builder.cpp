@@ -37,9 +37,9 @@ void fillNames(std::array<std::string, N>& names, const TextTranslationHub& hub,
     for (size_t i = 0; i < N; ++i) names[i] = hub.GetTextById(prefix + std::to_string(i));
 }
 
-template <size_t N>
-std::vector<std::string> asVector(const std::array<std::string, N>& a) {
-    return {a.begin(), a.end()};
+// The entry at index, or nullptr past either end.
+const std::string* entryAt(std::span<const std::string> entries, int32_t index) {
+    return index >= 0 && static_cast<size_t>(index) < entries.size() ? &entries[static_cast<size_t>(index)] : nullptr;
 }
 
 float halfWidthX(const engine::MeshRenderer* rend) {
@@ -56,76 +56,39 @@ int32_t way_builder::lineIndex() const {
     return ctrl_angar ? ctrl_angar->lineIndex : 0;
 }
 
-std::vector<std::string> way_builder::plan(int32_t line) const {
+way_builder::LineTables way_builder::tablesOf(int32_t line) const {
     switch (line) {
         case 1:
-            return asVector(firstLineBuild);
+            return {firstLineBuild, firstLineNames};
         case 2:
-            return asVector(secondLineBuild);
+            return {secondLineBuild, secondLineNames};
         case 3:
-            return asVector(thirdLineBuild);
+            return {thirdLineBuild, thirdLineNames};
         case 4:
-            return asVector(fourLineBuild);
+            return {fourLineBuild, fourLineNames};
         case 5:
-            return asVector(fiveLineBuild);
+            return {fiveLineBuild, fiveLineNames};
         default:
             return {};
     }
+}
+
+std::vector<std::string> way_builder::plan(int32_t line) const {
+    const auto entries = tablesOf(line).plan;
+    return {entries.begin(), entries.end()};
 }
 
 std::vector<std::string> way_builder::names(int32_t line) const {
-    switch (line) {
-        case 1:
-            return asVector(firstLineNames);
-        case 2:
-            return asVector(secondLineNames);
-        case 3:
-            return asVector(thirdLineNames);
-        case 4:
-            return asVector(fourLineNames);
-        case 5:
-            return asVector(fiveLineNames);
-        default:
-            return {};
-    }
+    const auto entries = tablesOf(line).names;
+    return {entries.begin(), entries.end()};
 }
 
 const std::string* way_builder::planAt(int32_t index) const {
-    if (index < 0) return nullptr;
-    const auto i = static_cast<size_t>(index);
-    switch (lineIndex()) {
-        case 1:
-            return i < firstLineBuild.size() ? &firstLineBuild[i] : nullptr;
-        case 2:
-            return i < secondLineBuild.size() ? &secondLineBuild[i] : nullptr;
-        case 3:
-            return i < thirdLineBuild.size() ? &thirdLineBuild[i] : nullptr;
-        case 4:
-            return i < fourLineBuild.size() ? &fourLineBuild[i] : nullptr;
-        case 5:
-            return i < fiveLineBuild.size() ? &fiveLineBuild[i] : nullptr;
-        default:
-            return nullptr;
-    }
+    return entryAt(tablesOf(lineIndex()).plan, index);
 }
 
 const std::string* way_builder::nameAt(int32_t index) const {
-    if (index < 0) return nullptr;
-    const auto i = static_cast<size_t>(index);
-    switch (lineIndex()) {
-        case 1:
-            return i < firstLineNames.size() ? &firstLineNames[i] : nullptr;
-        case 2:
-            return i < secondLineNames.size() ? &secondLineNames[i] : nullptr;
-        case 3:
-            return i < thirdLineNames.size() ? &thirdLineNames[i] : nullptr;
-        case 4:
-            return i < fourLineNames.size() ? &fourLineNames[i] : nullptr;
-        case 5:
-            return i < fiveLineNames.size() ? &fiveLineNames[i] : nullptr;
-        default:
-            return nullptr;
-    }
+    return entryAt(tablesOf(lineIndex()).names, index);
 }
 
 void way_builder::start() {

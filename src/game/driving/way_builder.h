@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,13 @@ protected:
     void update() override;
 
 private:
+    // The plan and the names of a line 1-5 (both empty for any other line).
+    struct LineTables {
+        std::span<const std::string> plan;
+        std::span<const std::string> names;
+    };
+    LineTables tablesOf(int32_t line) const;
+
     void calculateNewPositionTunnel(const std::string& obj);
     void calculateStationPosition(const std::string& afterTunnelType);
     void dressStation();

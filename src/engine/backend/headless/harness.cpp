@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/audio/microphone.h"
+#include "engine/platform/temp_folder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
@@ -13,20 +14,12 @@
 
 namespace engine {
 
-namespace {
-std::filesystem::path makeTempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "deepline-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary data folder");
-    return pattern;
-}
-}  // namespace
-
 Harness::Harness(std::optional<std::filesystem::path> dataFolder, float frameTime) : backend_(frameTime) {
     if (dataFolder) {
         dataFolder_ = *dataFolder;
     } else {
-        dataFolder_ = makeTempFolder();
-        ownsFolder_ = true;
+        ownFolder_.emplace("deepline-test");
+        dataFolder_ = ownFolder_->path();
     }
     engine_ = std::make_unique<Engine>(dataFolder_);
     engine_->log().setEcho(std::getenv("DEEPLINE_LOG_ECHO") != nullptr);
@@ -34,11 +27,8 @@ Harness::Harness(std::optional<std::filesystem::path> dataFolder, float frameTim
 }
 
 Harness::~Harness() {
+    // The engine writes its log and settings into the folder until it goes.
     engine_.reset();
-    if (ownsFolder_) {
-        std::error_code ec;
-        std::filesystem::remove_all(dataFolder_, ec);
-    }
 }
 
 Scene& Harness::build(const std::string& name, const std::function<void(Scene&)>& builder) {

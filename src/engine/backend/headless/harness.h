@@ -12,6 +12,7 @@
 
 #include "engine/backend/headless/headless_backend.h"
 #include "engine/core/engine.h"
+#include "engine/platform/temp_folder.h"
 
 namespace engine {
 
@@ -60,8 +61,8 @@ public:
     std::vector<float> mixed();
 
 private:
+    std::optional<TempFolder> ownFolder_;  // removed after the engine
     std::filesystem::path dataFolder_;
-    bool ownsFolder_ = false;
     std::unique_ptr<Engine> engine_;
     HeadlessBackend backend_;
 };

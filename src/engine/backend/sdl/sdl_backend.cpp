@@ -42,7 +42,7 @@ SdlBackend::SdlBackend(Engine& engine, const WindowSettings& settings) : engine_
                                std::max(1, settings.width), std::max(1, settings.height), flags);
     if (!window_) {
         const std::string why = SDL_GetError();
-        SDL_Quit();
+        releaseWindow();
         throw StartupError(
             "Unable to create OpenGL 3.3 context: install Mesa (libgl1-mesa-dri) or update the driver (" + why + ")");
     }
@@ -51,9 +51,7 @@ SdlBackend::SdlBackend(Engine& engine, const WindowSettings& settings) : engine_
         const std::string why = context_ ? "the driver offers OpenGL " + std::to_string(epoxy_gl_version() / 10) + "." +
                                                std::to_string(epoxy_gl_version() % 10)
                                          : std::string(SDL_GetError());
-        if (context_) SDL_GL_DeleteContext(context_);
-        SDL_DestroyWindow(window_);
-        SDL_Quit();
+        releaseWindow();
         throw StartupError(
             "Unable to create OpenGL 3.3 context: install Mesa (libgl1-mesa-dri) or update the driver (" + why + ")");
     }
@@ -78,13 +76,7 @@ SdlBackend::SdlBackend(Engine& engine, const WindowSettings& settings) : engine_
         ui_ = std::make_unique<UiRenderer>(*cache_, *atlas_);
         targets_ = std::make_unique<RenderTargets>();
     } catch (const std::exception& e) {
-        ui_.reset();
-        scene_.reset();
-        cache_.reset();
-        atlas_.reset();
-        SDL_GL_DeleteContext(context_);
-        SDL_DestroyWindow(window_);
-        SDL_Quit();
+        releaseWindow();
         throw StartupError(e.what());
     }
 
@@ -107,13 +99,20 @@ SdlBackend::~SdlBackend() {
     engine_.app().setKeepAwakeHandler(nullptr);
     engine_.mixer().keepRendered = false;
     audio_.reset();
+    releaseWindow();
+}
+
+void SdlBackend::releaseWindow() {
+    // The renderers hold GL objects: they go while their context is still there.
     targets_.reset();
     ui_.reset();
     scene_.reset();
     cache_.reset();
     atlas_.reset();
-    SDL_GL_DeleteContext(context_);
-    SDL_DestroyWindow(window_);
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    context_ = nullptr;
+    window_ = nullptr;
     SDL_Quit();
 }
 

@@ -80,6 +80,8 @@ public:
     int uiElementsDrawn() const;
 
 private:
+    // The renderers, the GL context, the window and SDL itself, in that order; what was never made is skipped.
+    void releaseWindow();
     void renderFrame(Engine& engine);
     FramePixels readPixels(int width, int height) const;
     void handleKey(Engine& engine, const SDL_KeyboardEvent& e);
