@@ -41,7 +41,8 @@ int list(const std::string& folder) {
         std::cerr << "No translation folder at " << folder << '\n';
         return 1;
     }
-    for (const game::TranslationInfo& info : game::TextTranslationHub::ListTranslations(folder))
+    for (const game::TranslationInfo& info :
+         game::TextTranslationHub::ListTranslations(folder, [](const std::string& line) { std::cerr << line << '\n'; }))
         std::cout << info.langCode << '\t' << info.langName << '\n';
     return 0;
 }

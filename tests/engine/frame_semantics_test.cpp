@@ -96,7 +96,31 @@ TEST(FrameDispatcher, AnExceptionEndsOnlyThatStepAndIsLogged) {
     h.step(2);
     EXPECT_EQ(failing->updates, 2) << "the failing step runs again next frame";
     EXPECT_EQ(other->updates, 2);
-    EXPECT_EQ(h.engine().log().count("Error in Spy.update on 'failing': boom"), 2u);
+    EXPECT_EQ(h.engine().log().count("Error in Spy.update on 'failing': boom"), 1u);
+}
+
+TEST(FrameDispatcher, AFailureOfEveryFrameIsLoggedOnceThenCounted) {
+    std::vector<std::string> journal;
+    Harness h;
+    Spy* failing = nullptr;
+    h.build("fixture", [&](Scene& s) {
+        failing = &s.createObject("failing").addComponent<Spy>(journal, "f");
+        failing->throwInUpdate = true;
+    });
+    const auto& log = h.engine().log();
+    const std::string line = "Error in Spy.update on 'failing': boom";
+    // Twelve seconds of failing frames: the line, then a count every five seconds.
+    h.stepUntil([] { return false; }, 12.0f);
+    EXPECT_EQ(log.count(line), 3u);
+    EXPECT_EQ(log.count(line + " [again "), 2u);
+    EXPECT_TRUE(log.lines().back().find("times in the last 5 s]") != std::string::npos) << log.lines().back();
+    // It stops: the rest is counted once, and the next failure is news again.
+    failing->throwInUpdate = false;
+    h.step(120);
+    EXPECT_EQ(log.count("times, then it stopped]"), 1u);
+    failing->throwInUpdate = true;
+    h.step();
+    EXPECT_EQ(log.lines().back(), line);
 }
 
 // Destroys an object of its scene in its per-frame step.

@@ -253,6 +253,10 @@ TEST(Text, SizeMarkupSplitsTheTextIntoRuns) {
         {"a<size=50>b<size=10>c</size>d</size>e", {{"a", 36}, {"b", 50}, {"c", 10}, {"d", 50}, {"e", 36}}},
         {"<size=x>kept</size>", {{"<size=x>kept</size>", 36}}},  // not markup: shown as written
         {"<b>bold</b>", {{"<b>bold</b>", 36}}},
+        // Sizes from outside are held between a quarter and four times the widget's size.
+        {"<size=100000>huge</size>", {{"huge", 144}}},
+        {"<size=1>tiny</size>", {{"tiny", 9}}},
+        {"<lt>size=99>x<lt>/size>", {{"<size=99>x</size>", 36}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -260,6 +264,18 @@ TEST(Text, SizeMarkupSplitsTheTextIntoRuns) {
         std::vector<std::pair<std::string, int>> got;
         for (const auto& r : t.runs()) got.emplace_back(r.text, r.size);
         EXPECT_EQ(got, c.runs);
+    }
+}
+
+TEST(Text, EscapedMarkupShowsAsWrittenInsideTheMarkupAroundIt) {
+    for (const std::string name : {"<size=100000>Big", "</size>Out", "a<lt>b", "<"}) {
+        SCOPED_TRACE(name);
+        engine::Text t("<size=25>" + engine::Text::escapeMarkup(name) + "</size>!", 48);
+        const auto runs = t.runs();
+        ASSERT_EQ(runs.size(), 2u);
+        EXPECT_EQ(runs[0].text, name);
+        EXPECT_EQ(runs[0].size, 25);
+        EXPECT_EQ(runs[1].text, "!");
     }
 }
 

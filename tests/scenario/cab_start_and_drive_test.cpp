@@ -103,6 +103,21 @@ TEST_F(CabRun, StartChargeAndDriveOffWithThePanelsButtons) {
     expectNoCabFailures();
 }
 
+TEST_F(CabRun, WithoutATranslationHubThePanelsButtonsFailLoudlyButNothingCrashes) {
+    // "general" loaded by itself: no hub lives, so every lookup of the cab fails and is logged.
+    content::registerScenes(h.engine());
+    h.load("general");
+    h.step();
+    ASSERT_TRUE(driving_test::chooseLineAndGo(h, 2));
+    h.step();
+    ASSERT_TRUE(h.click(path(cab::kStartButton)));
+    h.advance(30.0f);
+    h.click(path(cab::kDoorsButton));
+    h.advance(1.0f);
+    EXPECT_TRUE(h.engine().log().contains("train_prepare.update on 'cab_systems': No translation hub"));
+    EXPECT_LT(h.engine().log().count("No translation hub"), 40u) << "a failure of every frame is counted";
+}
+
 TEST_F(CabRun, KeysPressTheSameControlsAndTheViewsSwitchCameras) {
     driving_test::loadGeneral(h, "81-717");
     ASSERT_TRUE(driving_test::chooseLineAndGo(h, 1));

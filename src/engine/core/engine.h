@@ -42,6 +42,7 @@ public:
     UiEvents& ui() { return ui_; }
     QualitySettings& quality() { return quality_; }
     RenderRequests& renderRequests() { return renderRequests_; }
+    FrameDispatcher& dispatcher() { return dispatcher_; }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
     // One frame: time, input handlers, polled platform work, start and per-frame

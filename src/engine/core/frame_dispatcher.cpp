@@ -11,11 +11,44 @@
 namespace engine {
 
 void FrameDispatcher::logFailure(Engine& engine, Component& c, std::string_view step, std::string_view message) {
-    engine.log().write("Error in " + c.typeName() + "." + std::string(step) + " on '" + c.gameObject().path() +
-                       "': " + std::string(message));
+    engine.dispatcher().report(engine, "Error in " + c.typeName() + "." + std::string(step) + " on '" +
+                                           c.gameObject().path() + "': " + std::string(message));
+}
+
+void FrameDispatcher::report(Engine& engine, std::string line) {
+    const double now = engine.time().timeExact();
+    auto found = repeats_.find(line);
+    if (found == repeats_.end()) {
+        engine.log().write(line);
+        if (repeats_.size() < kTrackedFailures) repeats_.emplace(std::move(line), Repeat{0, now, now});
+        return;
+    }
+    Repeat& r = found->second;
+    ++r.since;
+    r.lastSeen = now;
+    if (now - r.lastLogged < kRepeatSummarySeconds) return;
+    engine.log().write(found->first + " [again " + std::to_string(r.since) + " times in the last " +
+                       std::to_string(static_cast<long>(now - r.lastLogged + 0.5)) + " s]");
+    r.since = 0;
+    r.lastLogged = now;
+}
+
+void FrameDispatcher::endQuietRepeats(Engine& engine) {
+    if (repeats_.empty()) return;
+    const double now = engine.time().timeExact();
+    for (auto it = repeats_.begin(); it != repeats_.end();) {
+        if (now - it->second.lastSeen < kRepeatQuietSeconds) {
+            ++it;
+            continue;
+        }
+        if (it->second.since > 0)
+            engine.log().write(it->first + " [again " + std::to_string(it->second.since) + " times, then it stopped]");
+        it = repeats_.erase(it);
+    }
 }
 
 void FrameDispatcher::runFrame(Engine& engine, const std::vector<Scene*>& scenes) {
+    endQuietRepeats(engine);
     // Snapshots: components added during the walk wait for the next frame, and
     // destroys are deferred to the end of the frame, so every pointer stays valid.
     startWalk_.clear();

@@ -1,6 +1,7 @@
 // Parsing of the size markup.
 #include "engine/ui/text.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace engine {
@@ -12,6 +13,8 @@ std::vector<Text::Run> Text::runs() const {
         return out;
     }
     std::vector<int> sizes{fontSize};
+    const int smallest = std::max(1, fontSize / kMarkupShrink);
+    const int largest = std::max(smallest, fontSize * kMarkupGrowth);
     std::string current;
     auto flush = [&] {
         if (!current.empty()) out.push_back({current, sizes.back()});
@@ -28,11 +31,15 @@ std::vector<Text::Run> Text::runs() const {
                 auto [ptr, ec] = std::from_chars(first, last, n);
                 if (ec == std::errc() && ptr == last && n > 0) {
                     flush();
-                    sizes.push_back(n);
+                    sizes.push_back(std::clamp(n, smallest, largest));
                     i = close + 1;
                     continue;
                 }
             }
+        } else if (text.compare(i, 4, "<lt>") == 0) {
+            current += '<';
+            i += 4;
+            continue;
         } else if (text.compare(i, 7, "</size>") == 0 && sizes.size() > 1) {
             flush();
             sizes.pop_back();
@@ -42,6 +49,18 @@ std::vector<Text::Run> Text::runs() const {
         current += text[i++];
     }
     flush();
+    return out;
+}
+
+std::string Text::escapeMarkup(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (const char c : s) {
+        if (c == '<')
+            out += "<lt>";
+        else
+            out += c;
+    }
     return out;
 }
 

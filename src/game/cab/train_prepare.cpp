@@ -16,6 +16,7 @@
 #include "game/cab/train_systems_control.h"
 #include "game/driving/train_controller.h"
 #include "game/driving/way_builder.h"
+#include "game/texts/hub_text.h"
 #include "game/texts/text_translation_hub.h"
 
 namespace game {
@@ -35,9 +36,13 @@ void train_prepare::start() {
     start_button->addListener([this] { startButtonClick(); });
 }
 
+std::string train_prepare::text(const char* textId) {
+    return hubText(engine(), textHub, textId);
+}
+
 void train_prepare::info(const char* textId) {
-    const std::string text = textHub->GetTextById(textId);
-    if (msg_sender) msg_sender->createMessage("info", text, 0);
+    const std::string shown = text(textId);
+    if (msg_sender) msg_sender->createMessage("info", shown, 0);
 }
 
 float train_prepare::barWidth() const {
@@ -56,7 +61,7 @@ void train_prepare::startButtonClick() {
     for (engine::GameObject* o : {doorsBtn, LightBtn, HeadLbtn, controllerBg, controlPress, controlSys, hornBtnObj})
         show(o, true);
     info("@msg_start_1");
-    controllerText->text = textHub->GetTextById("@controller_lock");
+    controllerText->text = text("@controller_lock");
     controllerText->color = kLockRed;
     generalAudio->playOneShot(beep_au);
     trainAudio->play();
@@ -83,14 +88,14 @@ void train_prepare::update() {
     if (counter > 4.0f) {
         growBar(dt);
         info("@msg_start_2");
-        compressorText->text = textHub->GetTextById("@compressor_busy");
+        compressorText->text = text("@compressor_busy");
         if (barWidth() >= kBatteryLampWidth) akb_img->color = kLampOn;
         if (barWidth() >= kSecondLampWidth) cs_image->color = kLampOn;
         if (barWidth() >= kFullWidth) {
             generalAudio->stop();
             generalAudio->playOneShot(check_au);
-            compressorText->text = textHub->GetTextById("@compressor_standby");
-            controllerText->text = textHub->GetTextById("@controller_text");
+            compressorText->text = text("@compressor_standby");
+            controllerText->text = text("@controller_text");
             info("@msg_start_3");
             controllerText->color = kUnlockedWhite;
             canManageCompressor = true;
@@ -108,12 +113,12 @@ void train_prepare::update() {
         else if (!startPress)
             return;
         if (!generalAudio->isPlaying()) generalAudio->playOneShot(compressor_au);
-        compressorText->text = textHub->GetTextById("@compressor_busy");
+        compressorText->text = text("@compressor_busy");
         growBar(dt);
         if (barWidth() >= kFullWidth) {
             generalAudio->stop();
             generalAudio->playOneShot(check_au);
-            compressorText->text = textHub->GetTextById("@compressor_standby");
+            compressorText->text = text("@compressor_standby");
             startPress = false;
         }
     }

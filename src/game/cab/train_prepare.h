@@ -73,6 +73,8 @@ protected:
     void update() override;
 
 private:
+    // A text of the hub; without a hub the step ends with an error the dispatcher logs.
+    std::string text(const char* textId);
     void info(const char* textId);
     float barWidth() const;
     void growBar(float dt);

@@ -19,6 +19,7 @@
 #include "game/depot/control_angar.h"
 #include "game/driving/train_controller.h"
 #include "game/shared/train_scene_names.h"
+#include "game/texts/hub_text.h"
 #include "game/texts/text_translation_hub.h"
 
 namespace game {
@@ -149,11 +150,11 @@ void trainSystemsControl::doorsControlFunction() {
     engine::GameObject* right = trainChild(scene(), t, t ? t->rightDoors : std::string_view());
     LeftDoorsAnimator = left ? left->getComponent<engine::Animator>() : nullptr;
     RightDoorsAnimator = right ? right->getComponent<engine::Animator>() : nullptr;
-    const TextTranslationHub* hub = TextTranslationHub::find(engine());
+    TextTranslationHub* hub = nullptr;
 
     controllerDown->interactable = false;
     controllerUp->interactable = false;
-    controllerHeading->text = hub->GetTextById("@controller_lock");
+    controllerHeading->text = hubText(engine(), hub, "@controller_lock");
     controllerHeading->color = kRed;
 
     audioUnit->playOneShot(anyChangeAudio);
@@ -175,7 +176,7 @@ void trainSystemsControl::doorsControlFunction() {
         controllerDown->interactable = true;
         controllerUp->interactable = true;
         controllerHeading->color = kWhite;
-        controllerHeading->text = hub->GetTextById("@controller_text");
+        controllerHeading->text = hubText(engine(), hub, "@controller_text");
         doorsClosed = true;
     }
 }

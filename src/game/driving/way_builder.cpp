@@ -15,6 +15,7 @@
 #include "game/depot/control_angar.h"
 #include "game/driving/final_result.h"
 #include "game/driving/stop_ctrl_and_ppl.h"
+#include "game/texts/hub_text.h"
 #include "game/texts/text_translation_hub.h"
 
 namespace game {
@@ -223,8 +224,8 @@ void way_builder::changeInformator() {
         const std::string* name = nameAt(specialStationIndex);
         const std::string next = name ? *name : std::string();
         if (inf_text && inf_text->textForm) {
-            const std::string lineName = translationHub->GetTextById("@line_" + std::to_string(line) + "_name");
-            const std::string words = translationHub->GetTextById("@nxt_station_txt");
+            const std::string lineName = hubText(engine(), translationHub, "@line_" + std::to_string(line) + "_name");
+            const std::string words = hubText(engine(), translationHub, "@nxt_station_txt");
             inf_text->textForm->text = lineName + ". " + words + " " + next;
         }
         if (stationNameText) stationNameText->text = next;

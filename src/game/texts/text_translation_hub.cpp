@@ -1,8 +1,10 @@
 // Text lookup by id, the translation files, and the hub's start-up.
 #include "game/texts/text_translation_hub.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 #include "engine/core/engine.h"
 #include "game/texts/text_translation_selector.h"
@@ -15,7 +17,7 @@ namespace tf = translation_file;
 
 namespace {
 
-// A code for a log line: outside input, so control characters are not written as they are.
+// A name for a log line: outside input, so control characters are not written as they are.
 std::string printable(const std::string& s) {
     std::string out;
     for (const char c : s) out += (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? '?' : c;
@@ -26,34 +28,111 @@ bool isOlderLiveHub(const TextTranslationHub* other, const TextTranslationHub* s
     return other != self && !other->gameObject().destroyed() && &other->scene() == &engine.scenes().persistentScene();
 }
 
+bool isInside(const fs::path& real, const fs::path& folder) {
+    auto [f, r] = std::mismatch(folder.begin(), folder.end(), real.begin(), real.end());
+    // A trailing separator of the folder shows as one empty element.
+    return (f == folder.end() || (f->empty() && std::next(f) == folder.end())) && r != real.end();
+}
+
+// The decoded text of a translation file, or why it is not read: a file reached through a link
+// that leads out of the translation folder, anything but a plain file, and a file larger than the
+// bound are refused, so a planted link or a huge file cannot become a language.
+std::optional<std::string> readTranslation(const fs::path& folder, const fs::path& file, std::string& why) {
+    std::error_code ec;
+    const fs::path realFolder = fs::canonical(folder, ec);
+    const fs::path real = ec ? fs::path() : fs::canonical(file, ec);
+    if (ec) {
+        why = "it cannot be reached (" + ec.message() + ")";
+        return std::nullopt;
+    }
+    if (!isInside(real, realFolder)) {
+        why = "it leads out of the translation folder";
+        return std::nullopt;
+    }
+    if (!fs::is_regular_file(real, ec)) {
+        why = "it is not a file";
+        return std::nullopt;
+    }
+    const uintmax_t size = fs::file_size(real, ec);
+    if (ec || size > TextTranslationHub::kMaxFileBytes) {
+        why = ec ? "its size cannot be read (" + ec.message() + ")" : "it is larger than 1 MiB";
+        return std::nullopt;
+    }
+    try {
+        return tf::decode(tf::readBytes(real, TextTranslationHub::kMaxFileBytes));
+    } catch (const std::exception& e) {
+        why = e.what();
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 std::string TextTranslationHub::translationFolder(const engine::Engine& engine) {
     return (engine.dataFolder() / "Translation").string() + static_cast<char>(fs::path::preferred_separator);
 }
 
+void TextTranslationHub::log(const std::string& line) const {
+    engine().log().write(line);
+}
+
+void TextTranslationHub::keepBuiltins() {
+    builtins_.clear();
+    if (!TextFileNames || !TextStrings) return;
+    for (size_t k = 0; k < TextFileNames->size() && k < TextStrings->size(); ++k) {
+        BuiltinLanguage b;
+        b.code = (*TextFileNames)[k];
+        const std::string content = tf::decode((*TextStrings)[k]);
+        b.name = tf::displayName(tf::splitLines(content));
+        try {
+            tf::loadEntries(content, b.id, b.text);
+        } catch (const tf::FormatError& e) {
+            log("Translation hub: the built-in file " + b.code + " stops at line " + std::to_string(e.line()) + ": " +
+                e.what());
+        }
+        builtins_.push_back(std::move(b));
+    }
+}
+
 void TextTranslationHub::start() {
     auto& settings = engine().settings();
-    // 1. Where the translation files live.
-    databasePath = translationFolder(engine());
-    // 2. A confirmed language is loaded; otherwise this is a first run and the built-in files are written.
-    if (settings.getInt("firstRun", 0) != 0 && fs::is_directory(databasePath)) {
-        InitializeTranslationDatabaseContent();
-        InitializeStrings();
-    } else {
-        settings.setInt("firstRun", 0);
-        GenerateTextFiles();
-    }
-    // 3. The built-in contents are needed only while starting.
-    TextStrings.reset();
-    TextFileNames.reset();
-    // 4. Outlive the scene, unless an older hub already does.
+    // Outlive the scene first, unless an older hub already does: whatever the load below meets,
+    // the game goes on with this hub.
     bool olderLives = false;
     for (TextTranslationHub* other : engine().scenes().findObjectsOfType<TextTranslationHub>(true))
         if (isOlderLiveHub(other, this, engine())) olderLives = true;
     if (!olderLives) engine().scenes().keepAlive(gameObject());
-    // 5. Hand over to the language selector of the scene.
+    // Where the translation files live.
+    databasePath = translationFolder(engine());
+    keepBuiltins();
+    // A confirmed language is loaded; otherwise this is a first run and the built-in files are written.
+    std::error_code ec;
+    if (settings.getInt("firstRun", 0) != 0 && fs::is_directory(databasePath, ec)) {
+        InitializeTranslationDatabaseContent();
+        InitializeStrings();
+    } else {
+        settings.setInt("firstRun", 0);
+        try {
+            GenerateTextFiles();
+        } catch (const std::exception& e) {
+            log("Translation hub: the built-in translation files could not be written (" + printable(e.what()) +
+                "); their languages are offered from the game itself.");
+        }
+    }
+    // The built-in contents are needed only while starting.
+    TextStrings.reset();
+    TextFileNames.reset();
+    // Hand over to the language selector of the scene.
     if (auto* selector = engine().scenes().findObjectOfType<TextTranslationSelector>()) selector->Initialize();
+}
+
+const std::string* TextTranslationHub::builtinText(const std::string& code, const std::string& wanted) const {
+    for (const BuiltinLanguage& b : builtins_) {
+        if (b.code != code) continue;
+        for (size_t i = 0; i < b.id.size(); ++i)
+            if (b.id[i] == wanted) return &b.text[i];
+    }
+    return nullptr;
 }
 
 std::string TextTranslationHub::GetTextById(const std::string& wanted) const {
@@ -62,28 +141,60 @@ std::string TextTranslationHub::GetTextById(const std::string& wanted) const {
     if (ids && texts)
         for (size_t i = 0; i < ids->size() && i < texts->size(); ++i)
             if ((*ids)[i] == wanted) return (*texts)[i];
+    // The loaded language lacks the id: its own built-in text, else the English one.
+    for (const std::string& code : {loadedCode_, std::string(kFallbackLanguage)}) {
+        const std::string* text = builtinText(code, wanted);
+        if (!text) continue;
+        if (fellBack_.insert(wanted).second)
+            log("Translation hub: the text <" + printable(wanted) + "> is missing from the language \"" +
+                printable(loadedCode_) + "\"; the built-in \"" + code + "\" text is shown.");
+        return *text;
+    }
     throw std::runtime_error("QOR Translation Hub: Translation Id <" + wanted + "> not found!");
 }
 
 std::vector<TranslationInfo> TextTranslationHub::GetAvailableTranslations() {
-    return ListTranslations(databasePath);
+    std::vector<TranslationInfo> found = ListTranslations(databasePath, [this](const std::string& l) { log(l); });
+    // A built-in language is always offered: its texts live in the game even without its file.
+    for (const BuiltinLanguage& b : builtins_)
+        if (std::none_of(found.begin(), found.end(), [&](const TranslationInfo& t) { return t.langCode == b.code; }))
+            found.push_back({b.code, b.name});
+    return found;
 }
 
-std::vector<TranslationInfo> TextTranslationHub::ListTranslations(const std::string& folder) {
+std::vector<TranslationInfo> TextTranslationHub::ListTranslations(const std::string& folder, const LogLine& log) {
     std::vector<TranslationInfo> found;
-    // In the folder's own order.
-    for (const auto& item : fs::directory_iterator(folder)) {
-        const fs::path& file = item.path();
-        if (file.extension() != tf::kExtension || !item.is_regular_file()) continue;
-        const auto lines = tf::splitLines(tf::decode(tf::readBytes(file)));
-        found.push_back({file.stem().string(), tf::displayName(lines)});
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    if (ec) {
+        log("Translation hub: the translation folder " + printable(folder) + " cannot be listed (" + ec.message() +
+            "); only the built-in languages are offered.");
+        return found;
     }
+    // In the folder's own order.
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const fs::path& file = it->path();
+        if (file.extension() != tf::kExtension) continue;
+        // A folder named like a translation file is not one, and is no news either.
+        std::error_code kindError;
+        if (it->is_directory(kindError)) continue;
+        std::string why;
+        const std::optional<std::string> text = readTranslation(folder, file, why);
+        if (!text) {
+            log("Translation hub: the translation file " + printable(file.filename().string()) +
+                " is skipped: " + printable(why) + ".");
+            continue;
+        }
+        found.push_back({file.stem().string(), tf::displayName(tf::splitLines(*text))});
+    }
+    if (ec) log("Translation hub: the listing of the translation folder stopped early (" + ec.message() + ").");
     return found;
 }
 
 void TextTranslationHub::InitializeTranslationDatabaseContent() {
     currentDatabaseContent.id = std::vector<std::string>{};
     currentDatabaseContent.text = std::vector<std::string>{};
+    fellBack_.clear();
 }
 
 void TextTranslationHub::InitializeStrings() {
@@ -91,15 +202,39 @@ void TextTranslationHub::InitializeStrings() {
     if (code.empty() || databasePath.empty()) return;
     // The stored code is outside input: it may only name a file of the translation folder.
     if (!tf::isPlainCode(code)) {
-        engine().log().write("Translation hub: the stored language code \"" + printable(code) +
-                             "\" is not a translation file name; no texts loaded.");
+        log("Translation hub: the stored language code \"" + printable(code) +
+            "\" is not a translation file name; no texts loaded.");
         return;
     }
-    const fs::path file = databasePath + code + tf::kExtension;
-    if (!fs::is_regular_file(file)) return;
-    const std::string content = tf::decode(tf::readBytes(file));
+    loadedCode_ = code;
     if (!currentDatabaseContent.id || !currentDatabaseContent.text) InitializeTranslationDatabaseContent();
-    tf::loadEntries(content, *currentDatabaseContent.id, *currentDatabaseContent.text);
+    const fs::path file = databasePath + code + tf::kExtension;
+    std::error_code ec;
+    std::optional<std::string> content;
+    if (fs::exists(fs::symlink_status(file, ec))) {
+        std::string why;
+        content = readTranslation(databasePath, file, why);
+        if (!content)
+            log("Translation hub: the translation file " + printable(code) + tf::kExtension +
+                " is not read: " + printable(why) + ".");
+    }
+    if (!content) {
+        // A built-in language keeps its texts without its file (a first run could not write it,
+        // or it was refused above).
+        for (const BuiltinLanguage& b : builtins_)
+            if (b.code == code) {
+                currentDatabaseContent.id->insert(currentDatabaseContent.id->end(), b.id.begin(), b.id.end());
+                currentDatabaseContent.text->insert(currentDatabaseContent.text->end(), b.text.begin(), b.text.end());
+            }
+        return;
+    }
+    try {
+        tf::loadEntries(*content, *currentDatabaseContent.id, *currentDatabaseContent.text);
+    } catch (const tf::FormatError& e) {
+        // The entries before the bad line stay; the texts after it come from the built-in file.
+        log("Translation hub: " + printable(code) + tf::kExtension + ": " + e.what() +
+            " The texts from there on are the built-in ones.");
+    }
 }
 
 void TextTranslationHub::GenerateTextFiles() {
@@ -109,7 +244,7 @@ void TextTranslationHub::GenerateTextFiles() {
     for (size_t k = 0; k < names.size(); ++k) {
         const fs::path file = databasePath + names[k] + tf::kExtension;
         if (fs::exists(file)) {
-            engine().log().write("Translation file " + names[k] + " already exists.");
+            log("Translation file " + names[k] + " already exists.");
             continue;
         }
         size_t first = 0;

@@ -2,7 +2,10 @@
 // files in the data folder, and the list of languages found there.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,22 +27,34 @@ struct TranslationInfo {
 // that starts while an older one lives on still loads and hands over to its scene's language
 // selector, but stays with its scene and ends with it, so lookups keep going to the kept hub
 // (which the selector reloads when the player confirms a language).
+//
+// Players' files fall behind the game's ids and are edited by hand, so a text the loaded file
+// lacks is taken from the built-in file of the same language (else the English one), and a
+// file the loader rejects part-way keeps what it loaded; neither stops the game.
 class TextTranslationHub : public engine::Component {
 public:
+    // Translation files larger than this are refused: the built-in ones are a few kilobytes.
+    static constexpr uintmax_t kMaxFileBytes = 1 << 20;
+    // The built-in language whose texts stand in where a language has no built-in file.
+    static constexpr const char* kFallbackLanguage = "en";
+
     std::string databasePath;
     CurrentTranslationDatabase currentDatabaseContent;
     std::optional<std::vector<std::string>> TextStrings = std::vector<std::string>{};
     std::optional<std::vector<std::string>> TextFileNames = std::vector<std::string>{};
 
-    // The text of the first entry with this id; throws std::runtime_error with
-    // "QOR Translation Hub: Translation Id <{id}> not found!" when there is none.
+    // The text of the first entry with this id, else the built-in text of the id (logged once per
+    // id); throws std::runtime_error with "QOR Translation Hub: Translation Id <{id}> not found!"
+    // when no built-in file has it either.
     std::string GetTextById(const std::string& id) const;
-    // One entry per "*.qordata" file of the translation folder, read anew on each call.
+    // One entry per readable "*.qordata" file of the translation folder, read anew on each call,
+    // then each built-in language the folder lacks. A file that cannot be used is skipped with a
+    // log line.
     std::vector<TranslationInfo> GetAvailableTranslations();
     void InitializeTranslationDatabaseContent();
     // Appends the entries of the file of the language stored under "currentLangCode". A missing
-    // file loads nothing; a code that is not a plain file name loads nothing and logs one line;
-    // a bad line throws (translation_file::FormatError), the entries before it stay loaded.
+    // file loads nothing; a code that is not a plain file name, a file that cannot be used and a
+    // line the loader rejects are logged, and the entries loaded before stay.
     void InitializeStrings();
     // Writes each built-in file that the translation folder does not hold yet.
     void GenerateTextFiles();
@@ -47,14 +62,33 @@ public:
     // The hub that answers lookups: the first live one (nullptr when none lives).
     static TextTranslationHub* find(engine::Engine& engine);
 
-    // The languages of a translation folder, as GetAvailableTranslations lists them.
-    static std::vector<TranslationInfo> ListTranslations(const std::string& folder);
+    using LogLine = std::function<void(const std::string&)>;
+    // The languages of a translation folder, as GetAvailableTranslations lists them (without the
+    // built-in ones); each entry that cannot be used is logged and skipped.
+    static std::vector<TranslationInfo> ListTranslations(const std::string& folder, const LogLine& log);
 
     // The translation folder of a data folder, ending with the directory separator.
     static std::string translationFolder(const engine::Engine& engine);
 
 protected:
     void start() override;
+
+private:
+    struct BuiltinLanguage {
+        std::string code;
+        std::string name;
+        std::vector<std::string> id;
+        std::vector<std::string> text;
+    };
+    void keepBuiltins();
+    const std::string* builtinText(const std::string& code, const std::string& id) const;
+    void log(const std::string& line) const;
+
+    // Parsed at start-up from the built-in files, for the texts a language's file lacks.
+    std::vector<BuiltinLanguage> builtins_;
+    // The language whose file was loaded last, and the ids already reported as taken from a built-in file.
+    std::string loadedCode_;
+    mutable std::set<std::string> fellBack_;
 };
 
 }  // namespace game

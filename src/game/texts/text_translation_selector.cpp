@@ -13,7 +13,8 @@ std::string TextTranslationSelector::buttonLabel(const TranslationInfo& info) {
     // Only an ASCII letter has an upper case here; a code in another script is shown as it is.
     if (!main.empty() && static_cast<unsigned char>(main[0]) < 0x80)
         main[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(main[0])));
-    return main + "\r\n<size=25>" + info.langName + "</size>";
+    // Both parts come from a file a player may have written: shown as text, never as markup.
+    return engine::Text::escapeMarkup(main) + "\r\n<size=25>" + engine::Text::escapeMarkup(info.langName) + "</size>";
 }
 
 void TextTranslationSelector::Initialize() {

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace game::translation_file {
@@ -214,13 +213,21 @@ bool isPlainCode(std::string_view code) {
     return true;
 }
 
-std::string readBytes(const std::filesystem::path& file) {
+std::string readBytes(const std::filesystem::path& file, uintmax_t maxBytes) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw std::runtime_error("Cannot read the translation file " + file.string());
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
+    // In chunks, so a file that grows or lies about its size cannot take more than the bound.
+    std::string bytes;
+    char chunk[64 * 1024];
+    while (in) {
+        in.read(chunk, sizeof chunk);
+        bytes.append(chunk, static_cast<size_t>(in.gcount()));
+        if (bytes.size() > maxBytes)
+            throw std::runtime_error("The translation file " + file.string() + " is larger than " +
+                                     std::to_string(maxBytes) + " bytes");
+    }
     if (in.bad()) throw std::runtime_error("Cannot read the translation file " + file.string());
-    return std::move(bytes).str();
+    return bytes;
 }
 
 void writeReplacing(const std::filesystem::path& file, std::string_view bytes) {

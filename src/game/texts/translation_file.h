@@ -6,6 +6,7 @@
 // names the language, and every other line is a remark the loader skips.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -57,8 +58,9 @@ std::string displayName(const std::vector<std::string>& lines);
 // Whether a language code is a plain file name (no folder part, no "..", no control characters).
 bool isPlainCode(std::string_view code);
 
-// The whole file's bytes; throws std::runtime_error naming the file when it cannot be read.
-std::string readBytes(const std::filesystem::path& file);
+// The whole file's bytes; throws std::runtime_error naming the file when it cannot be read or
+// holds more than maxBytes.
+std::string readBytes(const std::filesystem::path& file, uintmax_t maxBytes = UINTMAX_MAX);
 
 // Writes the bytes to a temporary file beside the target and renames it over the target, so a
 // failed write leaves whatever was there. Throws std::runtime_error naming the file on failure.

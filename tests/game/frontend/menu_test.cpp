@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <fstream>
 
 #include "content/game_scenes.h"
@@ -63,7 +62,8 @@ TEST(Menu, MissingHintTextsDoNotStopTheWayToTheDepot) {
     std::ofstream(f.h.dataFolder() / "Translation" / "xx.qordata") << "$lang:Sparse\n@menu_exit:Leave\n";
     f.open();
     EXPECT_TRUE(f.startGameAndWait());
-    EXPECT_TRUE(f.h.engine().log().contains("Translation Id <@load_text_1> not found!"));
+    // The hints the file lacks come from the built-in English file, each reported once.
+    EXPECT_EQ(f.h.engine().log().count("the text <@load_text_1> is missing from the language \"xx\""), 1u);
 }
 
 TEST(Menu, AStoredQualityOutsideTheSliderChangesNoLabel) {
@@ -121,6 +121,7 @@ TEST(OutMenu, ShowsTheUnloadingTextAndGoesOnToTheMenu) {
         f.h.load("Out");
         f.h.step();
         EXPECT_EQ(f.h.scene()->name(), "menu");
-        EXPECT_EQ(shown, std::strcmp(code, "en") == 0 ? "Unloading... back to the main menu" : "Unloading...");
+        // A language without the text shows the built-in English one.
+        EXPECT_EQ(shown, "Unloading... back to the main menu");
     }
 }

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "content/translations/builtin_translations.h"
 #include "content/translations/translation_setup.h"
@@ -60,7 +61,9 @@ TEST(TextTranslationHub, FirstRunWritesTheBuiltInFilesAndLoadsNothing) {
     }
     EXPECT_FALSE(hub.TextStrings.has_value());
     EXPECT_FALSE(hub.TextFileNames.has_value());
-    EXPECT_EQ(lookupError(hub, "@score"), "QOR Translation Hub: Translation Id <@score> not found!");
+    // Nothing is loaded: the game's ids answer from the built-in English file, others fail.
+    EXPECT_EQ(hub.GetTextById("@menu_exit"), "Exit");
+    EXPECT_EQ(lookupError(hub, "@no_such_id"), "QOR Translation Hub: Translation Id <@no_such_id> not found!");
 }
 
 TEST(TextTranslationHub, FirstRunLeavesAnExistingFileUntouched) {
@@ -100,7 +103,7 @@ TEST(TextTranslationHub, LaterRunWithoutTheFolderIsAFirstRunAgain) {
     auto& hub = startHub(h);
     EXPECT_EQ(h.engine().settings().getInt("firstRun", -1), 0);
     EXPECT_TRUE(fs::exists(folderOf(h) / "en.qordata"));
-    EXPECT_NE(lookupError(hub, "@score"), "");
+    EXPECT_NE(lookupError(hub, "@no_such_id"), "");
 }
 
 TEST(TextTranslationHub, FirstEntryOfADuplicateIdAnswers) {
@@ -111,15 +114,60 @@ TEST(TextTranslationHub, FirstEntryOfADuplicateIdAnswers) {
     EXPECT_EQ(startHub(h).GetTextById("@a"), "first");
 }
 
-TEST(TextTranslationHub, ABadLineEndsTheLoadKeepingTheEntriesBefore) {
+TEST(TextTranslationHub, AMissingTextComesFromTheBuiltInFileAndIsReportedOnce) {
     engine::Harness h;
-    writeFile(folderOf(h) / "xx.qordata", "@a:1\n@broken\n@b:2\n");
-    h.engine().settings().setInt("firstRun", 1);
-    h.engine().settings().setString("currentLangCode", "xx");
+    content::translations::prepareLanguage(h.engine(), "ru");
+    // A player's Russian file that has fallen behind, and a language the game does not ship.
+    writeFile(folderOf(h) / "ru.qordata", "$lang:Русский\n@menu_exit:Выйти\n");
+    writeFile(folderOf(h) / "xx.qordata", "$lang:X\n@menu_exit:Out\n");
+    struct Case {
+        const char* code;
+        const char* id;
+        const char* text;  // nullptr: no built-in file has the id
+    } cases[] = {
+        {"ru", "@menu_exit", "Выйти"},   // the file's own text
+        {"ru", "@score", "Очки: "},      // the built-in Russian text
+        {"xx", "@score", "Score: "},     // no built-in file of the language: English
+        {"xx", "@no_such_id", nullptr},  // the lookup error remains
+        {"", "@menu_exit", "Exit"},      // nothing chosen yet: English
+    };
     auto& hub = startHub(h);
-    EXPECT_EQ(hub.GetTextById("@a"), "1");
-    EXPECT_NE(lookupError(hub, "@b"), "");
-    EXPECT_TRUE(h.engine().log().contains("Wrong localization file content at line 2"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + c.id);
+        h.engine().settings().setString("currentLangCode", c.code);
+        hub.InitializeTranslationDatabaseContent();
+        hub.InitializeStrings();
+        h.engine().log().clear();
+        for (int twice = 0; twice < 2; ++twice) {
+            if (c.text)
+                EXPECT_EQ(hub.GetTextById(c.id), c.text);
+            else
+                EXPECT_EQ(lookupError(hub, c.id),
+                          std::string("QOR Translation Hub: Translation Id <") + c.id + "> not found!");
+        }
+        const bool fellBack = c.text && std::string(c.text) != "Выйти";
+        EXPECT_EQ(h.engine().log().count(std::string("the text <") + c.id + "> is missing"), fellBack ? 1u : 0u);
+    }
+}
+
+TEST(TextTranslationHub, ABadLineKeepsTheEntriesBeforeAndTheHubLivesOn) {
+    for (const char* content : {"@menu_exit:Leave\n@broken\n@score:2\n", "@menu_exit:Leave\n@:empty id\n",
+                                "@@:continuation first\n@menu_exit:Leave\n"}) {
+        SCOPED_TRACE(content);
+        engine::Harness h;
+        writeFile(folderOf(h) / "xx.qordata", content);
+        h.engine().settings().setInt("firstRun", 1);
+        h.engine().settings().setString("currentLangCode", "xx");
+        auto& hub = startHub(h);
+        const bool continuationFirst = content[1] == '@';
+        EXPECT_EQ(hub.GetTextById("@menu_exit"), continuationFirst ? "Exit" : "Leave");
+        EXPECT_EQ(hub.GetTextById("@score"), "Score: ") << "the rest of the file is not loaded";
+        EXPECT_TRUE(h.engine().log().contains("xx.qordata: Wrong localization file content"));
+        // The hub outlives its scene and still answers.
+        h.build("next", [](engine::Scene&) {});
+        h.step();
+        EXPECT_EQ(game::TextTranslationHub::find(h.engine()), &hub);
+    }
 }
 
 TEST(TextTranslationHub, AStoredCodeThatIsNotAFileNameLoadsNothing) {
@@ -158,6 +206,53 @@ TEST(TextTranslationHub, ListsEveryFileOfTheFolderEvenShortOnes) {
     const std::map<std::string, std::string> expected = {{"en", "English"}, {"ru", "Русский"}, {"pt-BR", "Português"},
                                                          {"short", ""},     {"nocolon", ""},   {"empty", ""}};
     EXPECT_EQ(listed, expected);
+}
+
+TEST(TextTranslationHub, ALanguageListSkipsWhatItCannotUseAndAlwaysOffersTheBuiltIns) {
+    engine::Harness h;
+    auto& hub = startHub(h);
+    const fs::path folder = folderOf(h);
+    writeFile(h.dataFolder() / "elsewhere.txt", "$lang:Planted\n@menu_exit:planted\n");
+    fs::create_symlink(h.dataFolder() / "elsewhere.txt", folder / "planted.qordata");
+    fs::create_symlink("loop.qordata", folder / "loop.qordata");
+    fs::create_symlink("nowhere", folder / "dangling.qordata");
+    writeFile(folder / "own.txt", "$lang:Linked\n");
+    fs::create_symlink("own.txt", folder / "linked.qordata");  // a link that stays inside the folder is read
+    writeFile(folder / "huge.qordata", "$lang:Huge\n" + std::string(game::TextTranslationHub::kMaxFileBytes, '#'));
+    fs::remove(folder / "ru.qordata");  // a built-in language is offered without its file
+
+    std::map<std::string, std::string> listed;
+    for (const auto& info : hub.GetAvailableTranslations()) listed[info.langCode] = info.langName;
+    const std::map<std::string, std::string> expected = {{"en", "English"}, {"ru", "Русский"}, {"linked", "Linked"}};
+    EXPECT_EQ(listed, expected);
+    for (const char* skipped : {"planted", "loop", "dangling", "huge"})
+        EXPECT_EQ(h.engine().log().count(std::string("translation file ") + skipped + ".qordata is skipped"), 1u)
+            << skipped;
+
+    // A planted link is not read as the chosen language either, and a huge file is refused.
+    for (const char* code : {"planted", "huge"}) {
+        SCOPED_TRACE(code);
+        h.engine().settings().setString("currentLangCode", code);
+        hub.InitializeTranslationDatabaseContent();
+        hub.InitializeStrings();
+        EXPECT_TRUE(hub.currentDatabaseContent.id->empty());
+        EXPECT_EQ(hub.GetTextById("@menu_exit"), "Exit");
+    }
+    // A built-in language without its file keeps its texts.
+    h.engine().settings().setString("currentLangCode", "ru");
+    hub.InitializeTranslationDatabaseContent();
+    hub.InitializeStrings();
+    EXPECT_EQ(hub.GetTextById("@menu_exit"), "Выход");
+}
+
+TEST(TextTranslationHub, ATranslationFolderThatIsAFileStillOffersTheBuiltIns) {
+    engine::Harness h;
+    writeFile(folderOf(h), "not a folder");
+    auto& hub = startHub(h);
+    EXPECT_TRUE(h.engine().log().contains("the built-in translation files could not be written"));
+    EXPECT_EQ(hub.GetAvailableTranslations().size(), 2u);
+    EXPECT_TRUE(h.engine().log().contains("cannot be listed"));
+    EXPECT_EQ(game::TextTranslationHub::find(h.engine()), &hub);
 }
 
 TEST(TextTranslationHub, OnlyOneHubOutlivesItsScene) {

@@ -25,6 +25,9 @@ TEST(TextTranslationSelector, ButtonLabels) {
         {"EN", "", "EN\r\n<size=25></size>"},
         {"-x", "Odd", "\r\n<size=25>Odd</size>"},
         {"", "", "\r\n<size=25></size>"},
+        // Names and codes from a player's file show as text, never as markup.
+        {"xx", "<size=100000>Huge", "Xx\r\n<size=25><lt>size=100000>Huge</size>"},
+        {"<size=9>", "</size>", "<lt>size=9>\r\n<size=25><lt>/size></size>"},
     };
     for (const auto& c : cases) EXPECT_EQ(TextTranslationSelector::buttonLabel({c.code, c.name}), c.label) << c.code;
 }
@@ -93,7 +96,7 @@ TEST(TextTranslationSelector, AStoredLanguageWithoutItsFileChoosesNothing) {
     EXPECT_FALSE(f.selector().confirmButton->interactable);
 }
 
-TEST(TextTranslationSelector, AFileThatFailsToLoadKeepsThePlayerInTheList) {
+TEST(TextTranslationSelector, AFileThatFailsToLoadStillLeadsOnWithTheBuiltInTexts) {
     LicFixture f;
     f.h.engine().settings().deleteKey("firstRun");
     f.writeLanguage("broken", "$lang:Broken\n@@:continuation first\n");
@@ -103,7 +106,7 @@ TEST(TextTranslationSelector, AFileThatFailsToLoadKeepsThePlayerInTheList) {
     ASSERT_TRUE(f.h.click(broken));
     ASSERT_TRUE(f.h.click("Canvas/Confirm"));
     f.h.step();
-    EXPECT_TRUE(f.h.engine().log().contains("Wrong localization file content. Exit."));
-    EXPECT_EQ(f.h.engine().settings().getInt("firstRun", -1), 0);
-    EXPECT_EQ(f.h.scene()->name(), "lic");
+    EXPECT_TRUE(f.h.engine().log().contains("broken.qordata: Wrong localization file content. Exit."));
+    EXPECT_EQ(f.h.engine().settings().getInt("firstRun", -1), 1);
+    EXPECT_EQ(f.h.scene()->name(), "menu");
 }
