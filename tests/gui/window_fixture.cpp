@@ -9,13 +9,13 @@
 
 namespace gui {
 
-WindowRun::WindowRun() : folder_("deepline-gui") {
+WindowRun::WindowRun(std::optional<float> fixedFrameTime) : folder_("deepline-gui") {
     engine_ = std::make_unique<engine::Engine>(folder_.path());
     engine_->log().setEcho(std::getenv("DEEPLINE_LOG_ECHO") != nullptr);
     engine::sdl::WindowSettings s;
     s.width = kWidth;
     s.height = kHeight;
-    s.fixedFrameTime = 1.0f / 60.0f;
+    s.fixedFrameTime = fixedFrameTime;
     // Hidden, so that the X server's own pointer and other tests' windows never reach it.
     s.hidden = true;
     backend_ = std::make_unique<engine::sdl::SdlBackend>(*engine_, s);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/backend/sdl/sdl_backend.h"
@@ -18,7 +19,8 @@ public:
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 720;
 
-    WindowRun();
+    // A fixed frame time unless none is given: then the window keeps to the clock and its frame cap.
+    explicit WindowRun(std::optional<float> fixedFrameTime = 1.0f / 60.0f);
     ~WindowRun();
 
     engine::Engine& engine() { return *engine_; }

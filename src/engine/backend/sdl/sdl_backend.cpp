@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <thread>
 
 #include "engine/backend/sdl/audio_out.h"
 #include "engine/backend/sdl/font_atlas.h"
@@ -69,6 +71,14 @@ SdlBackend::SdlBackend(Engine& engine, const WindowSettings& settings) : engine_
     // A fixed frame time is for runs as fast as possible; otherwise keep to the display.
     vsync_ = !settings.fixedFrameTime && SDL_GL_SetSwapInterval(1) == 0;
     if (settings.fixedFrameTime) SDL_GL_SetSwapInterval(0);
+    SDL_DisplayMode mode{};
+    if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &mode) == 0 && mode.refresh_rate > 0)
+        refreshRate_ = mode.refresh_rate;
+    const char* uncapped = std::getenv("DEEPLINE_NO_FRAME_CAP");
+    const bool capLifted = uncapped && *uncapped && std::string(uncapped) != "0";
+    if (settings.frameCap && !capLifted && !settings.fixedFrameTime) capPeriod_ = 1.0 / refreshRate_;
+    // Trusted until the frames show otherwise.
+    displayPaces_ = vsync_;
     try {
         atlas_ = std::make_unique<FontAtlas>();
         cache_ = std::make_unique<GpuCache>();
@@ -154,6 +164,7 @@ void SdlBackend::handleKey(Engine& engine, const SDL_KeyboardEvent& e) {
     if (e.type == SDL_KEYDOWN) {
         if (e.keysym.sym == SDLK_F11) setFullscreen(!fullscreen());
         if (e.keysym.sym == SDLK_F12) requestScreenshot(nextScreenshotPath());
+        if (e.keysym.sym == SDLK_F3) overlayShown_ = !overlayShown_;
         engine.input().keyDown(name);
     } else {
         engine.input().keyUp(name);
@@ -229,21 +240,46 @@ bool SdlBackend::pollEvents(Engine& engine) {
     return true;
 }
 
-float SdlBackend::frameTime() {
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const double elapsed = static_cast<double>(now - lastTicks_) / static_cast<double>(SDL_GetPerformanceFrequency());
-    lastTicks_ = now;
-    if (settings_.fixedFrameTime) return *settings_.fixedFrameTime;
-    if (frames_ == 0) return 1.0f / 60.0f;
-    // Without a display's vertical sync the loop would spin: rest until a frame's shortest time has passed.
-    if (!vsync_ && elapsed < kMinFrameTime) {
-        SDL_Delay(static_cast<Uint32>((kMinFrameTime - elapsed) * 1000.0));
-        const Uint64 rested = SDL_GetPerformanceCounter();
-        const double total =
-            elapsed + static_cast<double>(rested - lastTicks_) / static_cast<double>(SDL_GetPerformanceFrequency());
-        lastTicks_ = rested;
-        return std::clamp(static_cast<float>(total), 0.0f, kMaxFrameTime);
+void SdlBackend::keepToFrameRate(double elapsed) {
+    if (capPeriod_ <= 0.0) return;
+    if (displayPaces_) {
+        // A display that really waits for its refresh gives frames of about its period; one that
+        // returns at once gives much shorter ones, and then the loop rests by itself.
+        recentIntervals_.push_back(elapsed);
+        if (recentIntervals_.size() < 32) return;
+        std::nth_element(recentIntervals_.begin(), recentIntervals_.begin() + 16, recentIntervals_.end());
+        const double median = recentIntervals_[16];
+        recentIntervals_.clear();
+        if (median >= 0.75 * capPeriod_) return;
+        displayPaces_ = false;
+        engine_.log().write("The display does not wait for its refresh: the game keeps to " +
+                            std::to_string(refreshRate_) + " frames a second by itself.");
     }
+    const auto now = std::chrono::steady_clock::now();
+    const auto period =
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(capPeriod_));
+    // A frame that ran late starts the count again instead of hurrying the ones after it.
+    if (now > nextFrameStart_ + period) {
+        nextFrameStart_ = now + period;
+        return;
+    }
+    if (now < nextFrameStart_) std::this_thread::sleep_until(nextFrameStart_);
+    nextFrameStart_ += period;
+}
+
+float SdlBackend::frameTime() {
+    if (settings_.fixedFrameTime) return *settings_.fixedFrameTime;
+    const auto ticksToSeconds = [](Uint64 ticks) {
+        return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
+    };
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (frames_ > 0) {
+        keepToFrameRate(ticksToSeconds(now - lastTicks_));
+        now = SDL_GetPerformanceCounter();
+    }
+    const double elapsed = ticksToSeconds(now - lastTicks_);
+    lastTicks_ = now;
+    if (frames_ == 0) return 1.0f / 60.0f;
     return std::clamp(static_cast<float>(elapsed), 0.0f, kMaxFrameTime);
 }
 
@@ -285,6 +321,8 @@ void SdlBackend::renderFrame(Engine& engine) {
     scene_->render(engine, targets_->width(), targets_->height());
     targets_->finish();
     ui_->render(engine, engine.app().screenWidth(), engine.app().screenHeight(), dw, dh);
+    if (overlayShown_)
+        ui_->renderOverlay(overlayLines_, engine.app().screenWidth(), engine.app().screenHeight(), dw, dh);
 
     if (captureNext_ || screenshotFile_) {
         captured_ = readPixels(dw, dh);
@@ -312,6 +350,27 @@ void SdlBackend::present(Engine& engine) {
     renderFrame(engine);
     audio_->feed(engine);
     SDL_GL_SwapWindow(window_);
+    recordFrame();
+}
+
+void SdlBackend::recordFrame() {
+    const auto now = std::chrono::steady_clock::now();
+    const bool first = lastPresent_ == std::chrono::steady_clock::time_point{};
+    const double interval = std::chrono::duration<double>(now - lastPresent_).count();
+    lastPresent_ = now;
+    if (first) return;
+    frameStats_.record(std::chrono::duration<double>(now.time_since_epoch()).count(), interval,
+                       drawCalls() + uiDrawCalls());
+    // Four times a second: numbers that change every frame cannot be read.
+    if (now - overlayUpdated_ < std::chrono::milliseconds(250)) return;
+    overlayUpdated_ = now;
+    const FrameStats::Summary s = frameStats_.summary();
+    char fps[32], median[32], worst[32], calls[32];
+    std::snprintf(fps, sizeof fps, "%.0f fps", s.framesPerSecond);
+    std::snprintf(median, sizeof median, "%.1f ms median", s.medianMs);
+    std::snprintf(worst, sizeof worst, "%.1f ms worst", s.worstMs);
+    std::snprintf(calls, sizeof calls, "%d draw calls", s.drawCalls);
+    overlayLines_ = {fps, median, worst, calls};
 }
 
 bool SdlBackend::audioOpen() const {
@@ -324,6 +383,10 @@ void SdlBackend::drainAudio(float maxSeconds) {
 
 int SdlBackend::drawCalls() const {
     return scene_->drawCalls();
+}
+
+int SdlBackend::uiDrawCalls() const {
+    return ui_->drawCalls();
 }
 
 int SdlBackend::uiElementsDrawn() const {

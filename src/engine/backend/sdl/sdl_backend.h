@@ -6,15 +6,18 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/backend/sdl/png_writer.h"
 #include "engine/core/backend.h"
+#include "engine/core/frame_stats.h"
 
 namespace engine::sdl {
 
@@ -39,14 +42,18 @@ struct WindowSettings {
     std::optional<float> fixedFrameTime;
     bool hidden = false;
     std::string title = "Deepline";
+    // Keeps the loop to the display's refresh rate (else 60 a second) when the display gives no
+    // vertical sync; benchmarks lift it, and so does DEEPLINE_NO_FRAME_CAP=1 in the environment.
+    // A fixed frame time always runs as fast as it can.
+    bool frameCap = true;
 };
 
 class SdlBackend : public Backend {
 public:
     // The longest frame the game is told about, so a stall does not jump the world ahead.
     static constexpr float kMaxFrameTime = 0.1f;
-    // The shortest frame when the display does not pace the loop (about 240 frames a second).
-    static constexpr double kMinFrameTime = 1.0 / 240.0;
+    // The frame rate kept when the display reports no refresh rate.
+    static constexpr int kFallbackRefreshRate = 60;
 
     // Opens the window, the context, the fonts and the sound; throws StartupError.
     SdlBackend(Engine& engine, const WindowSettings& settings);
@@ -75,8 +82,18 @@ public:
     // Waits until queued sound has played (tests read the sound device's output).
     void drainAudio(float maxSeconds);
 
-    // What the last frame drew (benchmarks read it).
+    // The frame rate the loop keeps to itself; 0 when the display paces it or nothing caps it.
+    int frameRateCap() const { return displayPaces_ || capPeriod_ <= 0.0 ? 0 : refreshRate_; }
+
+    // The frame-time overlay (F3): frames a second, the median and worst frame time of the last
+    // second, and the draw calls of the last frame.
+    void setOverlayShown(bool shown) { overlayShown_ = shown; }
+    bool overlayShown() const { return overlayShown_; }
+    const std::vector<std::string>& overlayLines() const { return overlayLines_; }
+
+    // What the last frame drew (benchmarks read it): the 3D view's draw calls, and the UI's.
     int drawCalls() const;
+    int uiDrawCalls() const;
     int uiElementsDrawn() const;
 
 private:
@@ -86,6 +103,8 @@ private:
     FramePixels readPixels(int width, int height) const;
     void handleKey(Engine& engine, const SDL_KeyboardEvent& e);
     void updateScreenSize(Engine& engine);
+    void keepToFrameRate(double elapsed);
+    void recordFrame();
 
     Engine& engine_;
     WindowSettings settings_;
@@ -107,7 +126,18 @@ private:
     int appliedSamples_ = -1;
     bool softwareRenderer_ = false;
     bool vsync_ = false;
+    // The cap: the display's frame period, whether its vertical sync really paces the loop (a
+    // virtual display accepts the swap interval and still returns at once), and the next frame's start.
+    int refreshRate_ = kFallbackRefreshRate;
+    double capPeriod_ = 0.0;
+    bool displayPaces_ = false;
+    std::vector<double> recentIntervals_;
+    std::chrono::steady_clock::time_point nextFrameStart_{};
     std::set<unsigned> reportedGlErrors_;
+    FrameStats frameStats_;
+    bool overlayShown_ = false;
+    std::vector<std::string> overlayLines_;
+    std::chrono::steady_clock::time_point lastPresent_{}, overlayUpdated_{};
 };
 
 }  // namespace engine::sdl

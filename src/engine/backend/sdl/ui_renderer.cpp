@@ -130,6 +130,7 @@ void UiRenderer::flush() {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                  GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    ++drawCalls_;
     vertices_.clear();
 }
 
@@ -138,6 +139,14 @@ void UiRenderer::quad(const Rect& r, float u0, float v0, float u1, float v1, con
     const Vec2 br = canvas.canvasToScreen({r.x + r.width, r.y}, width_, height_);
     const Vertex a{tl.x, tl.y, u0, v1, c.r, c.g, c.b, c.a}, b{br.x, tl.y, u1, v1, c.r, c.g, c.b, c.a},
         d{br.x, br.y, u1, v0, c.r, c.g, c.b, c.a}, e{tl.x, br.y, u0, v0, c.r, c.g, c.b, c.a};
+    vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
+}
+
+void UiRenderer::screenQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
+                            const Color& c) {
+    // The top edge takes v1, as a canvas quad's does.
+    const Vertex a{x0, y0, u0, v1, c.r, c.g, c.b, c.a}, b{x1, y0, u1, v1, c.r, c.g, c.b, c.a},
+        d{x1, y1, u1, v0, c.r, c.g, c.b, c.a}, e{x0, y1, u0, v0, c.r, c.g, c.b, c.a};
     vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
 }
 
@@ -237,6 +246,19 @@ void UiRenderer::render(Engine& engine, int width, int height, int viewportWidth
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
 
+    drawCalls_ = 0;
+    beginPass(width, height, viewportWidth, viewportHeight);
+    for (Canvas* canvas : canvases) {
+        if (!canvas->isActiveAndEnabled()) continue;
+        tints_.clear();
+        placed_.clear();
+        collectControls(canvas->gameObject());
+        drawElement(canvas->gameObject(), *canvas);
+    }
+    endPass();
+}
+
+void UiRenderer::beginPass(int width, int height, int viewportWidth, int viewportHeight) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -249,17 +271,41 @@ void UiRenderer::render(Engine& engine, int width, int height, int viewportWidth
     }
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    for (Canvas* canvas : canvases) {
-        if (!canvas->isActiveAndEnabled()) continue;
-        tints_.clear();
-        placed_.clear();
-        collectControls(canvas->gameObject());
-        drawElement(canvas->gameObject(), *canvas);
-    }
+}
+
+void UiRenderer::endPass() {
     flush();
     batchTexture_ = 0;
     glBindVertexArray(0);
     glDisable(GL_BLEND);
+}
+
+void UiRenderer::renderOverlay(const std::vector<std::string>& lines, int width, int height, int viewportWidth,
+                               int viewportHeight) {
+    if (lines.empty()) return;
+    // Readable at any window size without covering much of the view.
+    const float size = std::max(14.0f, static_cast<float>(height) / 40.0f);
+    const float margin = size * 0.5f;
+    const float boxWidth = size * 11.0f;
+    const float boxHeight = size * 1.25f * static_cast<float>(lines.size()) + margin;
+    beginPass(width, height, viewportWidth, viewportHeight);
+    setBatch(cache_.white(), kModePlain);
+    screenQuad(0.0f, 0.0f, boxWidth, boxHeight, 0.0f, 0.0f, 1.0f, 1.0f, {0.0f, 0.0f, 0.0f, 0.7f});
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+    // Layout units are pixels, y up from the screen's bottom.
+    TextLayoutBox box;
+    box.horizontal = TextLayoutBox::Horizontal::Left;
+    box.vertical = TextLayoutBox::Vertical::Upper;
+    box.origin = {margin, static_cast<float>(height) - boxHeight};
+    box.size = {boxWidth - 2.0f * margin, boxHeight - margin * 0.5f};
+    box.wrap = false;
+    const auto quads = layoutText(atlas_, {{text, size}}, false, 1.0f, box);
+    setBatch(atlas_.texture(), kModeGlyphs);
+    const float h = static_cast<float>(height);
+    for (const auto& q : quads)
+        screenQuad(q.min.x, h - q.max.y, q.max.x, h - q.min.y, q.u0, q.v0, q.u1, q.v1, {1.0f, 1.0f, 0.6f, 1.0f});
+    endPass();
 }
 
 }  // namespace engine::sdl

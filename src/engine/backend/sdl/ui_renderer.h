@@ -4,6 +4,7 @@
 // placed at their values.
 #pragma once
 
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -33,6 +34,11 @@ public:
     // (the pointer's coordinates) and drawn into a viewport of the drawable's size.
     void render(Engine& engine, int width, int height, int viewportWidth, int viewportHeight);
     int elementsDrawn() const { return elements_; }
+    int drawCalls() const { return drawCalls_; }
+    // Lines of text in a dark box at the top left of the screen, over everything else
+    // (the frame-time overlay); drawn in screen pixels, whatever the canvases' scale.
+    void renderOverlay(const std::vector<std::string>& lines, int width, int height, int viewportWidth,
+                       int viewportHeight);
 
 private:
     struct Vertex {
@@ -40,6 +46,9 @@ private:
     };
     void drawElement(const GameObject& o, const Canvas& canvas);
     void quad(const Rect& canvasRect, float u0, float v0, float u1, float v1, const Color& c, const Canvas& canvas);
+    void screenQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, const Color& c);
+    void beginPass(int width, int height, int viewportWidth, int viewportHeight);
+    void endPass();
     void setBatch(GLuint texture, int mode);
     void flush();
     void collectControls(const GameObject& o);
@@ -54,6 +63,7 @@ private:
     int width_ = 0, height_ = 0;
     bool linear_ = true;
     int elements_ = 0;
+    int drawCalls_ = 0;
     std::unordered_map<const Graphic*, const Selectable*> tints_;
     std::unordered_map<const GameObject*, Rect> placed_;  // handles and fills moved to their control's value
 };
