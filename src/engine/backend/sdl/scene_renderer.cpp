@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/backend/sdl/text_layout.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -16,6 +15,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/text_mesh.h"
+#include "engine/ui/text_layout.h"
 
 namespace engine::sdl {
 
@@ -573,14 +573,16 @@ void SceneRenderer::drawView(Engine& engine, const View& view, const Camera*) {
         glBindBuffer(GL_ARRAY_BUFFER, textVbo_);
         for (const auto& t : texts_) {
             const float size = std::max(t.text->characterSize, 1e-4f);
-            const float ppu = atlas_.metrics(t.text->bold, kTextMeshPixels).lineHeight / size;
+            const float ppu = atlas_.font().metrics(t.text->bold, kTextMeshPixels).lineHeight / size;
             TextLayoutBox box;
             box.wrap = false;
             box.vertical = TextLayoutBox::Vertical::Middle;
             box.horizontal = t.text->anchor == TextMesh::Anchor::Left    ? TextLayoutBox::Horizontal::Left
                              : t.text->anchor == TextMesh::Anchor::Right ? TextLayoutBox::Horizontal::Right
                                                                          : TextLayoutBox::Horizontal::Center;
-            const auto quads = layoutText(atlas_, {{t.text->text, kTextMeshPixels / ppu}}, t.text->bold, ppu, box);
+            const auto quads =
+                atlas_.quads(layoutText(atlas_.font(), {{t.text->text, kTextMeshPixels / ppu}}, t.text->bold, ppu, box),
+                             t.text->bold);
             if (quads.empty()) continue;
             textVertices_.clear();
             for (const auto& q : quads) {

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/backend/sdl/text_layout.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_layout.h"
 
 namespace engine::sdl {
 
@@ -57,35 +57,6 @@ constexpr int kModePlain = 2;  // an untextured image: its colour alone, as the 
 
 std::string uiFragment(int mode) {
     return "#version 330 core\n#define MODE " + std::to_string(mode) + "\n" + kUiFragment;
-}
-
-TextLayoutBox boxFor(const Text& t, const Rect& r) {
-    TextLayoutBox box;
-    box.origin = {r.x, r.y};
-    box.size = {r.width, r.height};
-    using H = TextLayoutBox::Horizontal;
-    using V = TextLayoutBox::Vertical;
-    switch (t.alignment) {
-        case Text::Align::UpperLeft:
-            box.horizontal = H::Left, box.vertical = V::Upper;
-            break;
-        case Text::Align::UpperCenter:
-            box.horizontal = H::Center, box.vertical = V::Upper;
-            break;
-        case Text::Align::MiddleLeft:
-            box.horizontal = H::Left, box.vertical = V::Middle;
-            break;
-        case Text::Align::MiddleCenter:
-            box.horizontal = H::Center, box.vertical = V::Middle;
-            break;
-        case Text::Align::MiddleRight:
-            box.horizontal = H::Right, box.vertical = V::Middle;
-            break;
-        case Text::Align::LowerCenter:
-            box.horizontal = H::Center, box.vertical = V::Lower;
-            break;
-    }
-    return box;
 }
 
 }  // namespace
@@ -221,10 +192,8 @@ void UiRenderer::drawElement(const GameObject& o, const Canvas& canvas) {
                 quad(drawn, 0.0f, 0.0f, u1, 1.0f, color, canvas);
                 ++elements_;
             } else if (auto* text = dynamic_cast<const Text*>(g)) {
-                std::vector<TextRun> runs;
-                for (const auto& run : text->runs()) runs.push_back({run.text, static_cast<float>(run.size)});
                 const float scale = canvas.scaleFactor(width_, height_);
-                const auto quads = layoutText(atlas_, runs, text->bold, scale, boxFor(*text, r));
+                const auto quads = atlas_.quads(layoutText(atlas_.font(), *text, r, scale), text->bold);
                 setBatch(atlas_.texture(), kModeGlyphs);
                 for (const auto& q : quads)
                     quad({q.min.x, q.min.y, q.max.x - q.min.x, q.max.y - q.min.y}, q.u0, q.v0, q.u1, q.v1, color,

@@ -1,10 +1,10 @@
 // Text layout: runs to lines to positioned glyphs.
-#include "engine/backend/sdl/text_layout.h"
+#include "engine/ui/text_layout.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace engine::sdl {
+namespace engine {
 
 std::u32string decodeUtf8(const std::string& s) {
     std::u32string out;
@@ -71,12 +71,12 @@ bool isSpace(char32_t c) {
 
 }  // namespace
 
-std::vector<GlyphQuad> layoutText(FontAtlas& atlas, const std::vector<TextRun>& runs, bool bold, float pixelsPerUnit,
-                                  const TextLayoutBox& box) {
-    std::vector<GlyphQuad> quads;
+std::vector<PlacedGlyph> layoutText(Font& font, const std::vector<TextRun>& runs, bool bold, float pixelsPerUnit,
+                                    const TextLayoutBox& box) {
+    std::vector<PlacedGlyph> quads;
     if (pixelsPerUnit <= 0.0f || runs.empty()) return quads;
     const float unitsPerPixel = 1.0f / pixelsPerUnit;
-    const int basePixel = FontAtlas::clampSize(static_cast<int>(std::lround(runs.front().size * pixelsPerUnit)));
+    const int basePixel = Font::clampSize(static_cast<int>(std::lround(runs.front().size * pixelsPerUnit)));
 
     // Split into lines at '\n', then wrap each at spaces.
     std::vector<Line> lines(1);
@@ -91,7 +91,7 @@ std::vector<GlyphQuad> layoutText(FontAtlas& atlas, const std::vector<TextRun>& 
         }
     };
     for (const auto& run : runs) {
-        const int px = FontAtlas::clampSize(static_cast<int>(std::lround(run.size * pixelsPerUnit)));
+        const int px = Font::clampSize(static_cast<int>(std::lround(run.size * pixelsPerUnit)));
         for (char32_t cp : decodeUtf8(run.text)) {
             if (cp == U'\r') continue;
             if (cp == U'\n') {
@@ -101,7 +101,7 @@ std::vector<GlyphQuad> layoutText(FontAtlas& atlas, const std::vector<TextRun>& 
                 lastSpace = SIZE_MAX;
                 continue;
             }
-            const float adv = atlas.glyph(bold, px, cp).advance * unitsPerPixel;
+            const float adv = font.glyph(bold, px, cp).advance * unitsPerPixel;
             Line* l = &lines.back();
             if (maxWidth > 0.0f && !isSpace(cp) && l->width + adv > maxWidth && !l->items.empty()) {
                 // Move the word being written to a new line, or break it when it fills a whole line.
@@ -133,7 +133,7 @@ std::vector<GlyphQuad> layoutText(FontAtlas& atlas, const std::vector<TextRun>& 
 
     // Vertical placement: the block of lines within the box.
     float total = 0;
-    for (const auto& l : lines) total += atlas.metrics(bold, l.maxPixelSize).lineHeight * unitsPerPixel;
+    for (const auto& l : lines) total += font.metrics(bold, l.maxPixelSize).lineHeight * unitsPerPixel;
     float top = 0;
     switch (box.vertical) {
         case TextLayoutBox::Vertical::Upper:
@@ -148,7 +148,7 @@ std::vector<GlyphQuad> layoutText(FontAtlas& atlas, const std::vector<TextRun>& 
     }
 
     for (const auto& l : lines) {
-        const FontAtlas::Metrics m = atlas.metrics(bold, l.maxPixelSize);
+        const Font::Metrics m = font.metrics(bold, l.maxPixelSize);
         const float lineHeight = m.lineHeight * unitsPerPixel;
         // Centre the glyphs' ascender-to-descender band in the line.
         const float band = (m.ascender - m.descender) * unitsPerPixel;
@@ -157,14 +157,13 @@ std::vector<GlyphQuad> layoutText(FontAtlas& atlas, const std::vector<TextRun>& 
         if (box.horizontal == TextLayoutBox::Horizontal::Center) x += (box.size.x - l.width) * 0.5f;
         if (box.horizontal == TextLayoutBox::Horizontal::Right) x += box.size.x - l.width;
         for (const auto& it : l.items) {
-            const FontAtlas::Glyph& g = atlas.glyph(bold, it.pixelSize, it.cp);
+            const Font::Glyph& g = font.glyph(bold, it.pixelSize, it.cp);
             if (g.width > 0 && g.height > 0) {
                 const Vec2 mn(x + static_cast<float>(g.left) * unitsPerPixel,
                               baseline + static_cast<float>(g.top - g.height) * unitsPerPixel);
                 const Vec2 mx(mn.x + static_cast<float>(g.width) * unitsPerPixel,
                               mn.y + static_cast<float>(g.height) * unitsPerPixel);
-                // Atlas rows run top down: the quad's top takes v0.
-                quads.push_back({mn, mx, g.u0, g.v1, g.u1, g.v0});
+                quads.push_back({mn, mx, it.cp, it.pixelSize});
             }
             x += it.advance;
         }
@@ -173,4 +172,49 @@ std::vector<GlyphQuad> layoutText(FontAtlas& atlas, const std::vector<TextRun>& 
     return quads;
 }
 
-}  // namespace engine::sdl
+TextLayoutBox layoutBox(const Text& t, const Rect& r) {
+    TextLayoutBox box;
+    box.origin = {r.x, r.y};
+    box.size = {r.width, r.height};
+    using H = TextLayoutBox::Horizontal;
+    using V = TextLayoutBox::Vertical;
+    switch (t.alignment) {
+        case Text::Align::UpperLeft:
+            box.horizontal = H::Left, box.vertical = V::Upper;
+            break;
+        case Text::Align::UpperCenter:
+            box.horizontal = H::Center, box.vertical = V::Upper;
+            break;
+        case Text::Align::MiddleLeft:
+            box.horizontal = H::Left, box.vertical = V::Middle;
+            break;
+        case Text::Align::MiddleCenter:
+            box.horizontal = H::Center, box.vertical = V::Middle;
+            break;
+        case Text::Align::MiddleRight:
+            box.horizontal = H::Right, box.vertical = V::Middle;
+            break;
+        case Text::Align::LowerCenter:
+            box.horizontal = H::Center, box.vertical = V::Lower;
+            break;
+    }
+    return box;
+}
+
+std::vector<PlacedGlyph> layoutText(Font& font, const Text& text, const Rect& rect, float scale) {
+    std::vector<TextRun> runs;
+    for (const auto& run : text.runs()) runs.push_back({run.text, static_cast<float>(run.size)});
+    return layoutText(font, runs, text.bold, scale, layoutBox(text, rect));
+}
+
+Rect inkExtent(const std::vector<PlacedGlyph>& glyphs) {
+    if (glyphs.empty()) return {};
+    Vec2 lo = glyphs.front().min, hi = glyphs.front().max;
+    for (const auto& g : glyphs) {
+        lo = glm::min(lo, g.min);
+        hi = glm::max(hi, g.max);
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+}  // namespace engine

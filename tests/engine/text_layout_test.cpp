@@ -1,5 +1,5 @@
 // Text layout through the real font: size runs, wrapping, alignment and UTF-8.
-#include "engine/backend/sdl/text_layout.h"
+#include "engine/ui/text_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -7,26 +7,20 @@
 #include <set>
 
 #include "engine/ui/text.h"
-#include "window_fixture.h"
 
-namespace gui {
+namespace engine {
 namespace {
 
-using engine::sdl::GlyphQuad;
-using engine::sdl::TextLayoutBox;
-using engine::sdl::TextRun;
-
-std::vector<TextRun> runsOf(const engine::Text& t) {
+std::vector<TextRun> runsOf(const Text& t) {
     std::vector<TextRun> out;
     for (const auto& r : t.runs()) out.push_back({r.text, static_cast<float>(r.size)});
     return out;
 }
 
 TEST(TextLayout, SizeMarkupScalesItsStretch) {
-    WindowRun run;  // the atlas needs the window's context
-    engine::sdl::FontAtlas atlas;
-    const engine::Text text("H<size=72>H</size>H", 24);
-    const auto quads = engine::sdl::layoutText(atlas, runsOf(text), false, 1.0f, {});
+    Font font;
+    const Text text("H<size=72>H</size>H", 24);
+    const auto quads = layoutText(font, runsOf(text), false, 1.0f, {});
     ASSERT_EQ(quads.size(), 3u);
     const float small = quads[0].max.y - quads[0].min.y, big = quads[1].max.y - quads[1].min.y;
     EXPECT_NEAR(big / small, 3.0f, 0.3f);
@@ -36,8 +30,7 @@ TEST(TextLayout, SizeMarkupScalesItsStretch) {
 }
 
 TEST(TextLayout, WrapsAtSpacesWithinTheBoxAndAligns) {
-    WindowRun run;
-    engine::sdl::FontAtlas atlas;
+    Font font;
     TextLayoutBox box;
     box.origin = {100, 0};
     box.size = {260, 400};
@@ -45,9 +38,9 @@ TEST(TextLayout, WrapsAtSpacesWithinTheBoxAndAligns) {
     for (auto align : {TextLayoutBox::Horizontal::Left, TextLayoutBox::Horizontal::Right}) {
         SCOPED_TRACE(align == TextLayoutBox::Horizontal::Left ? "left" : "right");
         box.horizontal = align;
-        const auto quads = engine::sdl::layoutText(atlas, runs, false, 1.0f, box);
+        const auto quads = layoutText(font, runs, false, 1.0f, box);
         std::set<int> lines;
-        for (const GlyphQuad& q : quads) {
+        for (const PlacedGlyph& q : quads) {
             EXPECT_GE(q.min.x, box.origin.x - 4);
             EXPECT_LE(q.max.x, box.origin.x + box.size.x + 4);
             lines.insert(static_cast<int>(q.max.y / 20));
@@ -82,9 +75,9 @@ TEST(TextLayout, DecodesUtf8AndReplacesBrokenBytes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(engine::sdl::decodeUtf8(c.text), c.expected);
+        EXPECT_EQ(decodeUtf8(c.text), c.expected);
     }
 }
 
 }  // namespace
-}  // namespace gui
+}  // namespace engine
