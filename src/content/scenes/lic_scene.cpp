@@ -27,6 +27,12 @@ void buildLic(engine::Scene& scene) {
     auto& layout = grid.addComponent<game::GridLayout>();
     layout.cellSize = {320, 140};
     layout.columns = 4;
+    // Two rows fit between the title and the confirm button; more languages turn pages.
+    layout.rowsPerPage = 2;
+    layout.previousPage =
+        &ui::buttonOf(ui::button(canvas, "PreviousPage", {-820, 20}, {120, 304}, "<", ui::palette::kButtonDark, 64));
+    layout.nextPage =
+        &ui::buttonOf(ui::button(canvas, "NextPage", {820, 20}, {120, 304}, ">", ui::palette::kButtonDark, 64));
 
     engine::GameObject& confirm = ui::button(canvas, "Confirm", {0, -330}, {420, 100}, "OK", ui::palette::kOk, 44);
     auto& confirmButton = ui::buttonOf(confirm);

@@ -31,9 +31,9 @@ GameObject& menuButton(GameObject& parent, std::string name, float y, const std:
     // the other states are shades of the same blue, so the white label stays readable.
     auto& colors = ui::buttonOf(b).colors;
     colors.normalColor = game::menu::kIdleColor;
-    colors.highlightedColor = {0.25f, 0.72f, 1.0f, 1.0f};
+    colors.highlightedColor = {0.0f, 0.40f, 0.80f, 1.0f};
     colors.selectedColor = colors.highlightedColor;
-    colors.pressedColor = {0.0f, 0.42f, 0.85f, 1.0f};
+    colors.pressedColor = {0.0f, 0.30f, 0.62f, 1.0f};
     return b;
 }
 

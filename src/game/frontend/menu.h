@@ -24,9 +24,10 @@ namespace game {
 
 class menu : public engine::Component {
 public:
-    // The normal colours that mark which main-menu button's panel is open.
-    static constexpr engine::Color kActiveColor{0.0f, 86.0f / 255.0f, 1.0f, 1.0f};
-    static constexpr engine::Color kIdleColor{3.0f / 255.0f, 161.0f / 255.0f, 1.0f, 1.0f};
+    // The normal colours that mark which main-menu button's panel is open; dark enough blues for
+    // the white labels to read (4.5:1 at least).
+    static constexpr engine::Color kActiveColor{0.0f, 56.0f / 255.0f, 168.0f / 255.0f, 1.0f};
+    static constexpr engine::Color kIdleColor{0.0f, 96.0f / 255.0f, 200.0f / 255.0f, 1.0f};
 
     engine::Slider* qualitySelector = nullptr;
     std::array<engine::Text*, 4> qualityTextsBold{};
