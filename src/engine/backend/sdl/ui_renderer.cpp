@@ -269,7 +269,7 @@ void UiRenderer::renderOverlay(const std::vector<std::string>& lines, int width,
     box.origin = {margin, static_cast<float>(height) - boxHeight};
     box.size = {boxWidth - 2.0f * margin, boxHeight - margin * 0.5f};
     box.wrap = false;
-    const auto quads = layoutText(atlas_, {{text, size}}, false, 1.0f, box);
+    const auto quads = atlas_.quads(layoutText(atlas_.font(), {{text, size}}, false, 1.0f, box), false);
     setBatch(atlas_.texture(), kModeGlyphs);
     const float h = static_cast<float>(height);
     for (const auto& q : quads)
