@@ -11,6 +11,7 @@
 #include "engine/backend/headless/harness.h"
 #include "game/autopilot/autopilot_player.h"
 #include "game/autopilot/autopilot_run.h"
+#include "game/shared/train_id.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ void BM_AutopilotFifthLine(benchmark::State& state) {
         engine::Harness h;
         content::registerScenes(h.engine());
         h.load(content::kFirstScene);
-        const game::autopilot_player& player = game::addAutopilotPlayer(h.engine(), "81-717", 5);
+        const game::autopilot_player& player =
+            game::addAutopilotPlayer(h.engine(), std::string(game::kDefaultTrain), 5);
         std::vector<double> frameMicros;
         frameMicros.reserve(200000);
         const auto started = std::chrono::steady_clock::now();

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "content/game_scenes.h"
 #include "content/translations/translation_setup.h"
@@ -12,11 +13,12 @@
 #include "engine/core/scene.h"
 #include "game/depot/control_angar.h"
 #include "game/driving/train_controller.h"
+#include "game/shared/train_id.h"
 #include "game/texts/text_translation_hub.h"
 
 namespace {
 
-constexpr const char* kTrain = "81-717";
+constexpr std::string_view kTrain = game::kDefaultTrain;
 
 // "general" after the front end, line 5 chosen in the depot, the train brought up to its top speed.
 void startRun(engine::Harness& h) {

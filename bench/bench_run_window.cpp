@@ -14,6 +14,7 @@
 #include "game/autopilot/autopilot_player.h"
 #include "game/autopilot/autopilot_run.h"
 #include "game/driving/train_controller.h"
+#include "game/shared/train_id.h"
 
 #if DEEPLINE_HAS_WINDOW
 #include "engine/backend/sdl/sdl_backend.h"
@@ -37,7 +38,8 @@ void BM_RunSceneInWindow(benchmark::State& state) {
             engine::sdl::SdlBackend window(engine, settings);
             content::registerScenes(engine);
             engine.scenes().loadSceneNow(content::kFirstScene);
-            const game::autopilot_player& player = game::addAutopilotPlayer(engine, "81-717", 1);
+            const game::autopilot_player& player =
+                game::addAutopilotPlayer(engine, std::string(game::kDefaultTrain), 1);
 
             // The way to the line is not measured: frames run without drawing until the train is at speed.
             auto trainSpeed = [&] {

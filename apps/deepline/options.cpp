@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "game/shared/train_id.h"
+
 namespace deepline {
 
 namespace {
@@ -60,7 +62,9 @@ std::string usage() {
         "  --frames N        stop after N frames\n"
         "  --autopilot       play a whole run from the intro to the result window and print the result\n"
         "                    (a fresh data folder unless --data-dir is given)\n"
-        "  --train ID        the autopilot's train: 81-717, R143, 81-760, 81-720, 81-707 or 81-717.6\n"
+        "  --train ID        the autopilot's train: " +
+        game::trainIdList(", ") +
+        "\n"
         "  --line N          the autopilot's line, 1 to 5\n";
     if (windowAvailable())
         u += "  --window WxH      open the window at this size (default 1280x720)\n"
@@ -111,11 +115,12 @@ Options parseOptions(const std::vector<std::string>& args, std::string& error) {
         } else if (a == "--autopilot") {
             o.autopilot = true;
         } else if (a == "--train") {
-            const std::string* v = value("a train: 81-717, R143, 81-760, 81-720, 81-707 or 81-717.6");
+            const std::string trains = game::trainIdList(", ");
+            const std::string what = "a train: " + trains;
+            const std::string* v = value(what.c_str());
             if (!v) return o;
-            if (*v != "81-717" && *v != "R143" && *v != "81-760" && *v != "81-720" && *v != "81-707" &&
-                *v != "81-717.6") {
-                error = "--train needs one of 81-717, R143, 81-760, 81-720, 81-707, 81-717.6, not \"" + *v + "\"";
+            if (!game::isTrainId(*v)) {
+                error = "--train needs one of " + trains + ", not \"" + *v + "\"";
                 return o;
             }
             o.train = *v;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/shared/train_id.h"
+
 namespace deepline {
 
 struct Options {
@@ -22,7 +24,7 @@ struct Options {
     std::optional<float> fixedDt;
     // The autopilot plays a whole run from the intro to the result window.
     bool autopilot = false;
-    std::string train = "81-717";
+    std::string train{game::kDefaultTrain};
     int line = 1;
 };
 

@@ -15,7 +15,7 @@
 #include "game/driving/sign_control.h"
 #include "game/driving/stop_ctrl_and_ppl.h"
 #include "game/driving/way_builder.h"
-#include "game/shared/train_scene_names.h"
+#include "game/shared/train_table.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ TEST(RunScenario, StopSignalAndResultAreWiredToTheLineAndTheCab) {
 
     // Eight passengers on the platform, and eight riding in each train's own car.
     for (engine::GameObject* p : stop->pipl_station) ASSERT_NE(p, nullptr);
-    for (const game::TrainSceneNames& t : game::kTrainSceneNames) {
+    for (const game::TrainInfo& t : game::kTrains) {
         SCOPED_TRACE(std::string(t.id));
         engine::GameObject* car = g.h.engine().scenes().findObject(t.trainObject);
         ASSERT_NE(car, nullptr);

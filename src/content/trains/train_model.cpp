@@ -21,6 +21,7 @@
 #include "game/depot/control_angar.h"
 #include "game/depot/zerkalo.h"
 #include "game/shared/train_scene_names.h"
+#include "game/shared/train_table.h"
 
 namespace content::trains {
 
@@ -52,8 +53,8 @@ struct Materials {
         tail, metal, dark, under, wheel, board, dial, dialRed, mirror;
 };
 
-Materials materialsFor(const TrainLook& look) {
-    auto mat = [&](const char* part, Color c) { return kit::material(std::string(look.id) + "_" + part, c); };
+Materials materialsFor(std::string_view id, const TrainLook& look) {
+    auto mat = [&](const char* part, Color c) { return kit::material(std::string(id) + "_" + part, c); };
     auto lit = [&](const char* part, Color c, Color e) {
         auto m = mat(part, c);
         m->emission = e;
@@ -277,14 +278,14 @@ void front(MeshBuilder& mb, const Materials& m, const TrainLook& look) {
     float glassBottom = 0.3f, glassTop = 1.35f;
     if (look.front == FrontShape::Sloped) glassBottom = 0.2f, glassTop = 1.45f;
     if (look.front == FrontShape::Pointed) glassBottom = 0.1f, glassTop = 1.5f;
-    if (look.id == "81-707") glassBottom = 0.45f, glassTop = 1.25f;
+    if (look.frontDoor) glassBottom = 0.45f, glassTop = 1.25f;
     const float side = 1.12f;
     mb.box(m.mask, {f0, kShellBottom, -kHalfWidth}, {half, glassBottom, kHalfWidth});
     mb.box(m.mask, {f0, glassTop, -kHalfWidth}, {half, kRoofLine, kHalfWidth});
     mb.box(m.mask, {f0, glassBottom, -kHalfWidth}, {half, glassTop, -side});
     mb.box(m.mask, {f0, glassBottom, side}, {half, glassTop, kHalfWidth});
-    if (look.front == FrontShape::Flat && look.id != "81-717.6") {
-        const float pillar = look.id == "81-707" ? 0.36f : 0.09f;
+    if (look.front == FrontShape::Flat && !look.oneWindscreen) {
+        const float pillar = look.frontDoor ? 0.36f : 0.09f;
         mb.box(m.mask, {f0, glassBottom, -pillar}, {half, glassTop, pillar});
     }
     mb.box(m.roof, {half - 0.3f, kRoofLine, -kHalfWidth + 0.25f}, {half, kRoofTop - 0.05f, kHalfWidth - 0.25f});
@@ -308,7 +309,7 @@ void front(MeshBuilder& mb, const Materials& m, const TrainLook& look) {
     if (look.front == FrontShape::Flat) {
         // Buffer beam and a front door outline on the older fronts.
         mb.box(m.under, {half, -1.15f, -kHalfWidth + 0.1f}, {half + 0.12f, -0.95f, kHalfWidth - 0.1f});
-        if (look.id == "81-707")
+        if (look.frontDoor)
             mb.box(m.dark, {half, glassBottom - 0.9f, -0.3f}, {half + 0.01f, glassBottom - 0.05f, 0.3f});
     }
     if (look.routeBoard) mb.box(m.board, {half, glassTop + 0.05f, -0.5f}, {half + 0.02f, glassTop + 0.22f, 0.5f});
@@ -440,8 +441,8 @@ engine::Camera& trainCamera(GameObject& o) {
 // The controller handle on the desk. Its parent frame is chosen so that the handle's poses of the
 // motion component (rotations and positions along the car's x) land on the desk.
 GameObject* controllerHandle(GameObject& car, const CarFrames& f, const Materials& m, const TrainLook& look,
-                             std::string_view name) {
-    if (name.empty()) return nullptr;
+                             std::string_view name, game::HandleKind kind) {
+    if (kind == game::HandleKind::None) return nullptr;
     const float half = look.length * 0.5f;
     const Vec3 desk(half - 0.6f, 0.3f, 0.75f);
     // The car object's own axes, with the origin on the desk.
@@ -453,10 +454,10 @@ GameObject* controllerHandle(GameObject& car, const CarFrames& f, const Material
         auto& knob = kit::box(h, "knob", {0.09f, 0.09f, 0.09f}, m.under, stem);
         (void)knob;
     };
-    if (name == "handle_717") {
+    if (kind == game::HandleKind::TurnAboutZ) {
         handle = &mount.createChild(std::string(name));
         lever(*handle, {0, 0.22f, 0});
-    } else if (name == "handle_707") {
+    } else if (kind == game::HandleKind::EulerAngles) {
         handle = &mount.createChild(std::string(name));
         handle->setLocalEulerAngles({-180, 32.3f, -14.691f});
         // Turned over by its pose, so the arm is built below the pivot.
@@ -501,12 +502,12 @@ void lightsAndGlow(GameObject& car, const CarFrames& f, const Materials& m, cons
 }
 
 // A side mirror by the cab: a small reflecting pane and the camera it reflects.
-void sideMirror(GameObject& car, const CarFrames& f, const Materials& m, const TrainLook& look) {
+void sideMirror(GameObject& car, const CarFrames& f, const Materials& m, std::string_view id, const TrainLook& look) {
     const float half = look.length * 0.5f;
     GameObject& mirror = partAt(car, f, "cab_mirror", {half - 0.4f, 1.0f, kHalfWidth + 0.25f}, Quat(1, 0, 0, 0));
     kit::box(mirror, "arm", {0.05f, 0.05f, 0.25f}, m.under, {0, 0, -0.12f});
     auto cube = std::make_shared<engine::Cubemap>(64);
-    auto pane = kit::material(std::string(look.id) + "_mirror_pane", {0.85f, 0.9f, 0.95f, 1});
+    auto pane = kit::material(std::string(id) + "_mirror_pane", {0.85f, 0.9f, 0.95f, 1});
     pane->smoothness = 1.0f;
     pane->reflection = cube;
     kit::box(mirror, "pane", {0.03f, 0.35f, 0.22f}, pane, {0, 0, 0});
@@ -522,7 +523,7 @@ void sideMirror(GameObject& car, const CarFrames& f, const Materials& m, const T
 
 GameObject& buildCar(GameObject& parent, std::string_view id, bool head, Vec3 rootPosition, Quat rootRotation,
                      const Materials& m, const TrainLook& look, BuiltTrain& out) {
-    const game::TrainSceneNames* names = game::trainSceneNames(id);
+    const game::TrainInfo* names = game::trainInfo(id);
     const std::string carName =
         head ? std::string(names ? names->trainObject : id) : std::string(names ? names->trainObject : id) + "_car2";
     GameObject& car = parent.createChild(carName);
@@ -559,8 +560,8 @@ GameObject& buildCar(GameObject& parent, std::string_view id, bool head, Vec3 ro
     trainCamera(salon);
     out.cabCamera = &cab;
     out.salonCamera = &salon;
-    out.handle = controllerHandle(car, f, m, look, names ? names->handle : "");
-    sideMirror(car, f, m, look);
+    out.handle = names ? controllerHandle(car, f, m, look, names->handle, names->handleKind) : nullptr;
+    sideMirror(car, f, m, id, look);
     return car;
 }
 
@@ -568,7 +569,7 @@ GameObject& buildCar(GameObject& parent, std::string_view id, bool head, Vec3 ro
 
 BuiltTrain buildTrain(GameObject& parent, std::string_view id, Vec3 rootPosition, Quat rootRotation) {
     const TrainLook& look = lookOf(id);
-    const Materials m = materialsFor(look);
+    const Materials m = materialsFor(id, look);
     BuiltTrain out;
     out.head = &buildCar(parent, id, true, rootPosition, rootRotation, m, look, out);
     out.second = &buildCar(parent, id, false, rootPosition, rootRotation, m, look, out);

@@ -59,16 +59,16 @@ TexturePtr cabPicture(std::string_view id) {
     // The train's front, as the depot shows it.
     rect(*t, 0.18f, 0.12f, 0.82f, 0.86f, look.mask);
     rect(*t, 0.18f, 0.08f, 0.82f, 0.14f, look.roof);
-    const bool single = look.front != FrontShape::Flat || id == "81-717.6";
+    const bool single = look.front != FrontShape::Flat || look.oneWindscreen;
     const float gTop = look.front == FrontShape::Flat ? 0.22f : 0.18f;
-    const float gBottom = id == "81-707" ? 0.42f : 0.5f;
+    const float gBottom = look.frontDoor ? 0.42f : 0.5f;
     // Glass reads dark on a light front and light on a black one.
     const float maskLight = 0.3f * look.mask.r + 0.6f * look.mask.g + 0.1f * look.mask.b;
     const Color glass = maskLight < 0.15f ? Color{0.30f, 0.38f, 0.50f, 1} : Color{0.05f, 0.06f, 0.09f, 1};
     if (single) {
         rect(*t, 0.24f, gTop, 0.76f, gBottom, glass);
     } else {
-        const float pillar = id == "81-707" ? 0.07f : 0.02f;
+        const float pillar = look.frontDoor ? 0.07f : 0.02f;
         rect(*t, 0.24f, gTop, 0.5f - pillar, gBottom, glass);
         rect(*t, 0.5f + pillar, gTop, 0.76f, gBottom, glass);
     }

@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_events.h"
 #include "game/depot/control_angar.h"
+#include "game/shared/train_table.h"
 #include "game/texts/text_translation_hub.h"
 
 namespace game {
@@ -39,7 +40,8 @@ float kmhToUnits(float kmh, const std::string& train) {
 }  // namespace
 
 float autopilot::unitsPer100(const std::string& train) {
-    return train == "81-720" ? 15.0f : 16.5f;
+    const TrainInfo* t = trainInfo(train);
+    return t ? t->unitsPer100 : kTrains[0].unitsPer100;
 }
 
 bool autopilot::leadingNumber(const std::string& text, float& out) {

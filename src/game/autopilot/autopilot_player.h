@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "game/shared/train_id.h"
 
 namespace engine {
 class GameObject;
@@ -23,7 +24,7 @@ class final_result;
 class autopilot_player : public engine::Component {
 public:
     // The run to play: a train identifier and a line 1 to 5.
-    std::string train = "81-717";
+    std::string train{kDefaultTrain};
     int32_t line = 1;
     // The key that hands the train to the driving autopilot.
     std::string handOverKey = "P";

@@ -9,6 +9,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/depot/control_angar.h"
+#include "game/shared/train_id.h"
 
 namespace game {
 
@@ -19,25 +20,14 @@ void show(engine::Component* c, bool on) {
 }  // namespace
 
 camera_position::Offsets camera_position::offsetsFor(const std::string& train) {
-    using engine::Vec3;
-    if (train == "81-717") return {Vec3(0, 0, 0.7f), Vec3(0, 0, -0.7f)};
-    if (train == "R143") return {Vec3(0.15f, 0, 0), Vec3(-1.0f, 0, 0)};
-    if (train == "81-760") return {Vec3(0, 0, 0.4f), Vec3(0, 0, -0.7f)};
-    if (train == "81-720") return {Vec3(0, 0, 0.7f), Vec3(0, 0, -0.4f)};
-    if (train == "81-707") return {Vec3(0, 0, 0.11f), Vec3(0, 0, -1.4f)};
-    if (train == "81-717.6") return {Vec3(0, 0, 0.4f), Vec3(0, 0, -0.7f)};
-    return {Vec3(0.0f), Vec3(0.0f)};
+    const TrainInfo* t = trainInfo(train);
+    if (!t) return {engine::Vec3(0.0f), engine::Vec3(0.0f)};
+    return {t->cameraToRight, t->cameraToLeft};
 }
 
 engine::GameObject* camera_position::currentCamera() const {
-    const std::string& train = Control_angar::currentTrain;
-    if (train == "81-717") return camera717;
-    if (train == "R143") return camera_r143;
-    if (train == "81-760") return camera_760;
-    if (train == "81-720") return camera_720;
-    if (train == "81-707") return camera_707;
-    if (train == "81-717.6") return camera_8p6;
-    return nullptr;
+    const auto i = carouselIndexOf(Control_angar::currentTrain);
+    return i ? this->*kCabCameraFields[static_cast<size_t>(*i)] : nullptr;
 }
 
 void camera_position::start() {

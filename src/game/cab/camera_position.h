@@ -1,11 +1,13 @@
 // The camera set-up: a slider that moves the selected train's cab camera between two set places.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "engine/core/component.h"
 #include "engine/math/math.h"
+#include "game/shared/train_table.h"
 
 namespace engine {
 class Button;
@@ -43,6 +45,7 @@ public:
 
     // The selected train's cab camera (nullptr for an unknown train).
     engine::GameObject* currentCamera() const;
+
     // The offsets of the slider's two ends from the camera's starting place, by train.
     struct Offsets {
         engine::Vec3 toRight;
@@ -54,5 +57,10 @@ protected:
     void start() override;
     void update() override;
 };
+
+// The cab camera fields, in the train table's order.
+inline constexpr std::array<engine::GameObject * camera_position::*, kTrainCount> kCabCameraFields = {
+    &camera_position::camera717,  &camera_position::camera_760, &camera_position::camera_r143,
+    &camera_position::camera_720, &camera_position::camera_707, &camera_position::camera_8p6};
 
 }  // namespace game

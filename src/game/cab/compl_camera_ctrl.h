@@ -1,7 +1,10 @@
 // Look-around: while the pointer is held on the look-around area, the current view's camera turns by dragging.
 #pragma once
 
+#include <array>
+
 #include "engine/core/component.h"
+#include "game/shared/train_table.h"
 
 namespace engine {
 class DragLook;
@@ -32,5 +35,19 @@ public:
 protected:
     void update() override;
 };
+
+// The cab and saloon camera fields of each train, in the train table's order.
+struct ViewLookFields {
+    engine::DragLook* compl_camera_ctrl::*cab;
+    engine::DragLook* compl_camera_ctrl::*salon;
+};
+inline constexpr std::array<ViewLookFields, kTrainCount> kViewLookFields = {{
+    {&compl_camera_ctrl::cabCam717, &compl_camera_ctrl::salonCam717},
+    {&compl_camera_ctrl::cabCam760, &compl_camera_ctrl::salonCam760},
+    {&compl_camera_ctrl::cabCam143, &compl_camera_ctrl::salonCam143},
+    {&compl_camera_ctrl::cabCam720, &compl_camera_ctrl::salonCam720},
+    {&compl_camera_ctrl::cabCam707, &compl_camera_ctrl::salonCam707},
+    {&compl_camera_ctrl::cabCam8p6, &compl_camera_ctrl::salonCam8p6},
+}};
 
 }  // namespace game

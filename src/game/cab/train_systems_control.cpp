@@ -19,6 +19,7 @@
 #include "game/depot/control_angar.h"
 #include "game/driving/train_controller.h"
 #include "game/shared/train_scene_names.h"
+#include "game/shared/train_table.h"
 #include "game/texts/hub_text.h"
 #include "game/texts/text_translation_hub.h"
 
@@ -26,15 +27,16 @@ namespace game {
 
 namespace {
 
-using TrainParts = TrainSceneNames;
+using TrainParts = TrainInfo;
 
-const TrainParts* partsOf(std::string_view train) {
-    return trainSceneNames(train);
+constexpr const TrainParts* partsOf(std::string_view train) {
+    return trainInfo(train);
 }
 
-// "R143" and "81-760" have sliding plug doors with their own sounds; the other four share theirs.
+// Trains with sliding plug doors have their own door sounds; the others share theirs.
 bool plugDoors(std::string_view train) {
-    return train == "R143" || train == "81-760";
+    const TrainInfo* t = trainInfo(train);
+    return t && t->plugDoors;
 }
 
 void show(engine::GameObject* o, bool on) {
@@ -135,7 +137,8 @@ void trainSystemsControl::controllerDownClick() {
 }
 
 void trainSystemsControl::controllerState() {
-    audioUnit->playOneShot(Control_angar::currentTrain == "81-717" ? controller717Audio : controllerChangeAudio);
+    const TrainInfo* train = trainInfo(Control_angar::currentTrain);
+    audioUnit->playOneShot(train && train->camController ? controller717Audio : controllerChangeAudio);
     const std::string& position = controllerVal[static_cast<size_t>(controllerValInt)];
     controllerText->text = position;
     train_controller::controllerPosition = position;

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <optional>
+#include <stdexcept>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/drag_look.h"
 #include "engine/ui/image.h"
+#include "game/depot/control_angar_children.h"
 #include "game/depot/trains_rotator.h"
 #include "game/shared/train_id.h"
 
@@ -20,26 +22,6 @@ namespace game {
 std::string Control_angar::currentTrain{kDefaultTrain};
 
 namespace {
-
-using Placement = Control_angar::Placement;
-
-const std::array<Placement, 6> kPlacements = {{
-    {"R143", 0, {0, 90, 0}, 0.16f, 18.01f, {0, 0, 0}, std::nullopt, {0, 0, 0}, std::nullopt, 6.848f},
-    {"81-717", 2, {0, 180, 0}, 0.21f, 19.8f, {0, 0, 0}, std::nullopt, {0, 0, 0}, engine::Vec3{180, 180, 0}, 7.773f},
-    {"81-760",
-     4,
-     {0, 180, 0},
-     0.21f,
-     23.13f,
-     {0, 0.203f, 0},
-     engine::Vec3{0, 0, 0},
-     {0.54f, 0.203f, 0},
-     std::nullopt,
-     10.944f},
-    {"81-720", 6, {0, 180, 0}, 0.21f, 20.39f, {0, 0, 0}, std::nullopt, {0, 0, 0}, std::nullopt, 7.773f},
-    {"81-707", 8, {0, 180, 0}, 0.21f, 20.39f, {0, 0, 0}, std::nullopt, {0.61f, 0, 0}, engine::Vec3{0, 0, 0}, 7.773f},
-    {"81-717.6", 10, {0, 180, 0}, 0.21f, 20.39f, {0, 0, 0}, std::nullopt, {-0.3f, 0, 0}, std::nullopt, 7.773f},
-}};
 
 // Fading an image sets it to black with the new alpha.
 void fadeTo(engine::Image& image, float alpha) {
@@ -58,9 +40,8 @@ void setShown(engine::GameObject* o, bool shown) {
 }  // namespace
 
 const Control_angar::Placement* Control_angar::placementOf(std::string_view train) {
-    for (const auto& p : kPlacements)
-        if (p.train == train) return &p;
-    return nullptr;
+    const TrainInfo* t = trainInfo(train);
+    return t ? &t->placement : nullptr;
 }
 
 void Control_angar::cmeraActive(engine::Engine& engine, bool toActivate) {
@@ -82,22 +63,22 @@ void Control_angar::start() {
     constexpr std::array<Handler, 5> kLineHandlers = {&Control_angar::firstLevelClick, &Control_angar::secondLevelClick,
                                                       &Control_angar::thirdLevelClick, &Control_angar::fourLevelClick,
                                                       &Control_angar::fiveLevelClick};
-    for (int line = 1; line <= 5; ++line)
-        if (engine::Image* img = lineEntryImage(line))
-            if (auto* b = img->gameObject().getComponent<engine::Button>())
-                b->addListener([this, h = kLineHandlers[static_cast<size_t>(line - 1)]] { (this->*h)(); });
-    if (engine::GameObject* back = ownChild(7) ? ownChild(7)->child(1) : nullptr)
-        if (engine::GameObject* b = back->child(0))
-            if (auto* button = b->getComponent<engine::Button>()) button->addListener([this] { backToTrainSelect(); });
+    for (int line = 1; line <= 5; ++line) {
+        engine::Image* img = lineEntryImage(line);
+        auto* b = img ? img->gameObject().getComponent<engine::Button>() : nullptr;
+        if (!b) missing("the button of line entry " + std::to_string(line));
+        b->addListener([this, h = kLineHandlers[static_cast<size_t>(line - 1)]] { (this->*h)(); });
+    }
+    routeButton(angar::kPanelBack, "the line panel's back button").addListener([this] { backToTrainSelect(); });
 
     auto& settings = engine().settings();
     engine().quality().setLevel(settings.getInt("qual", 0), true);
     engine().quality().realtimeReflectionProbes = settings.getInt("reflections", 0) == 1;
 
-    if (engine::GameObject* route = ownChild(7) ? ownChild(7)->child(1) : nullptr)
-        if (engine::GameObject* go = route->child(1)) goRoadButton = go->getComponent<engine::Button>();
-    if (goRoadButton) goRoadButton->addListener([this] { showLineBgInit(); });
-    if (goToLineBgObj) goToLineBg = goToLineBgObj->getComponent<engine::Image>();
+    goRoadButton = &routeButton(angar::kGoButton, "the go button");
+    goRoadButton->addListener([this] { showLineBgInit(); });
+    goToLineBg = goToLineBgObj ? goToLineBgObj->getComponent<engine::Image>() : nullptr;
+    if (!goToLineBg) missing("the image of the fade overlay (goToLineBgObj)");
     if (exit) exit->addListener([this] { exitClick(); });
     if (exitLine) exitLine->addListener([this] { exitClick(); });
 }
@@ -107,7 +88,7 @@ void Control_angar::update() {
 
     // Line panel fade-in.
     if (canChangePanelColor) {
-        engine::GameObject* panelObject = ownChild(7);
+        engine::GameObject* panelObject = ownChild(angar::kLinePanel);
         panelObject->setActive(true);
         panel = panelObject->getComponent<engine::Image>();
         if (panel->color.a <= 1.0f) {
@@ -125,10 +106,10 @@ void Control_angar::update() {
 
     // Line panel fade-out.
     if (canHidePanelRoute) {
-        engine::GameObject* panelObject = ownChild(7);
+        engine::GameObject* panelObject = ownChild(angar::kLinePanel);
         if (!panel) panel = panelObject->getComponent<engine::Image>();
-        panelObject->child(0)->setActive(false);
-        panelObject->child(1)->setActive(false);
+        panelObject->child(angar::kLineList)->setActive(false);
+        panelObject->child(angar::kRouteControls)->setActive(false);
         fadeTo(*panel, panel->color.a - 0.97f * dt);
         if (clickSoundSource) {
             clickSoundSource->volume += 0.5f * dt;
@@ -169,17 +150,28 @@ void Control_angar::update() {
 }
 
 Control_angar::TrainCameras Control_angar::camerasOf(const std::string& train) const {
-    if (train == "81-717") return {cabCam717, salonCam717};
-    if (train == "R143") return {cabCam143, salonCam143};
-    if (train == "81-760") return {cabCam760, salonCam760};
-    if (train == "81-720") return {cabCam720, salonCam720};
-    if (train == "81-707") return {cabCam707, salonCam707};
-    if (train == "81-717.6") return {cabCam8p6, salonCam8p6};
-    return {};
+    const auto i = carouselIndexOf(train);
+    if (!i) return {};
+    const TrainCameraFields& f = kTrainCameraFields[static_cast<size_t>(*i)];
+    return {this->*f.cab, this->*f.salon};
 }
 
 engine::GameObject* Control_angar::ownChild(size_t index) const {
     return gameObject().child(index);
+}
+
+void Control_angar::missing(const std::string& what) const {
+    throw std::logic_error("general/depot: Control_angar: missing " + what + " (relative to " + gameObject().path() +
+                           ")");
+}
+
+engine::Button& Control_angar::routeButton(size_t index, const char* what) const {
+    engine::GameObject* panelObject = ownChild(angar::kLinePanel);
+    engine::GameObject* route = panelObject ? panelObject->child(angar::kRouteControls) : nullptr;
+    engine::GameObject* o = route ? route->child(index) : nullptr;
+    auto* b = o ? o->getComponent<engine::Button>() : nullptr;
+    if (!b) missing(what);
+    return *b;
 }
 
 void Control_angar::playClick() {
@@ -193,57 +185,48 @@ void Control_angar::restoreArrows() {
 }
 
 void Control_angar::cabCam() {
-    playClick();
-    setShown(nxtBtn, false);
-    setShown(prevBtn, false);
-    if (selector_btn) selector_btn->gameObject().setActive(false);
-    setShown(ownChild(3), false);
-    setShown(ownChild(5), true);
-    setShown(ownChild(4), true);
-    setShown(ownChild(6), false);
-    const TrainCameras cams = camerasOf(currentTrain);
-    setShown(cams.cab, true);
-    setShown(cams.salon, false);
-    setDragLook(cams.cab, true);
-    setDragLook(cams.salon, false);
+    enterInsideView(true);
 }
-
 void Control_angar::cabCamToAngar() {
-    if (selector_btn) selector_btn->gameObject().setActive(true);
-    playClick();
-    restoreArrows();
-    setShown(ownChild(3), true);
-    setShown(ownChild(5), false);
-    const TrainCameras cams = camerasOf(currentTrain);
-    setShown(cams.cab, false);
-    setDragLook(cams.cab, false);
+    leaveInsideView(true);
+}
+void Control_angar::indoorCam() {
+    enterInsideView(false);
+}
+void Control_angar::indoorCamToAngar() {
+    leaveInsideView(false);
 }
 
-void Control_angar::indoorCam() {
+// The cab and the saloon view mirror each other: entering one shows its way back and the other
+// view's control, so the player can go from one straight to the other.
+void Control_angar::enterInsideView(bool cab) {
     playClick();
-    if (selector_btn) selector_btn->gameObject().setActive(false);
     setShown(nxtBtn, false);
     setShown(prevBtn, false);
-    setShown(ownChild(4), false);
-    setShown(ownChild(6), true);
-    setShown(ownChild(3), true);
-    setShown(ownChild(5), false);
+    if (selector_btn) selector_btn->gameObject().setActive(false);
+    setShown(ownChild(cab ? angar::kCabViewControl : angar::kSalonViewControl), false);
+    setShown(ownChild(cab ? angar::kCabBack : angar::kSalonBack), true);
+    setShown(ownChild(cab ? angar::kSalonViewControl : angar::kCabViewControl), true);
+    setShown(ownChild(cab ? angar::kSalonBack : angar::kCabBack), false);
     const TrainCameras cams = camerasOf(currentTrain);
-    setShown(cams.salon, true);
-    setShown(cams.cab, false);
-    setDragLook(cams.cab, false);
-    setDragLook(cams.salon, true);
+    engine::GameObject* entered = cab ? cams.cab : cams.salon;
+    engine::GameObject* other = cab ? cams.salon : cams.cab;
+    setShown(entered, true);
+    setShown(other, false);
+    setDragLook(entered, true);
+    setDragLook(other, false);
 }
 
-void Control_angar::indoorCamToAngar() {
+void Control_angar::leaveInsideView(bool cab) {
     if (selector_btn) selector_btn->gameObject().setActive(true);
     playClick();
     restoreArrows();
-    setShown(ownChild(4), true);
-    setShown(ownChild(6), false);
+    setShown(ownChild(cab ? angar::kCabViewControl : angar::kSalonViewControl), true);
+    setShown(ownChild(cab ? angar::kCabBack : angar::kSalonBack), false);
     const TrainCameras cams = camerasOf(currentTrain);
-    setShown(cams.salon, false);
-    setDragLook(cams.salon, false);
+    engine::GameObject* left = cab ? cams.cab : cams.salon;
+    setShown(left, false);
+    setDragLook(left, false);
 }
 
 void Control_angar::selectorClick() {
@@ -254,12 +237,12 @@ void Control_angar::selectorClick() {
     if (raitingImg) raitingImg->setEnabled(false);
     setShown(nxtBtn, false);
     setShown(prevBtn, false);
-    setShown(ownChild(3), false);
-    setShown(ownChild(4), false);
-    engine::GameObject* panelObject = ownChild(7);
-    panelObject->child(0)->setActive(true);
-    panelObject->child(1)->setActive(true);
-    setShown(ownChild(8)->child(3), true);
+    setShown(ownChild(angar::kCabViewControl), false);
+    setShown(ownChild(angar::kSalonViewControl), false);
+    engine::GameObject* panelObject = ownChild(angar::kLinePanel);
+    panelObject->child(angar::kLineList)->setActive(true);
+    panelObject->child(angar::kRouteControls)->setActive(true);
+    setShown(ownChild(angar::kTopBar)->child(angar::kLineHeading), true);
     setShown(scroll_viewPort, false);
 }
 
@@ -269,15 +252,15 @@ void Control_angar::backToTrainSelect() {
     canHidePanelRoute = true;
     if (raitingImg) raitingImg->setEnabled(true);
     restoreArrows();
-    setShown(ownChild(3), true);
-    setShown(ownChild(4), true);
-    setShown(ownChild(8)->child(3), false);
+    setShown(ownChild(angar::kCabViewControl), true);
+    setShown(ownChild(angar::kSalonViewControl), true);
+    setShown(ownChild(angar::kTopBar)->child(angar::kLineHeading), false);
     setShown(scroll_viewPort, true);
 }
 
 engine::Image* Control_angar::lineEntryImage(int line) const {
-    engine::GameObject* panelObject = ownChild(7);
-    engine::GameObject* list = panelObject ? panelObject->child(0) : nullptr;
+    engine::GameObject* panelObject = ownChild(angar::kLinePanel);
+    engine::GameObject* list = panelObject ? panelObject->child(angar::kLineList) : nullptr;
     engine::GameObject* viewport = list ? list->child(0) : nullptr;
     engine::GameObject* items = viewport ? viewport->child(0) : nullptr;
     engine::GameObject* entry = items ? items->child(static_cast<size_t>(line)) : nullptr;
@@ -326,7 +309,7 @@ void Control_angar::exitClick() {
 }
 
 void Control_angar::hideAllUI() {
-    for (size_t i = 0; i <= 8; ++i) setShown(ownChild(i), false);
+    for (size_t i = 0; i < angar::kDepotInterfaceCount; ++i) setShown(ownChild(i), false);
 }
 
 void Control_angar::goToLine() {
@@ -354,7 +337,7 @@ void Control_angar::goToLine() {
 
         depo->setActive(false);
         hideAllUI();
-        setShown(ownChild(9), true);
+        setShown(ownChild(angar::kRunInterface), true);
         head->child(2)->setLocalPosition({p->x, 0.0f, 0.0f});
         setShown(camerasOf(currentTrain).cab, true);
     }
@@ -364,8 +347,8 @@ void Control_angar::goToLine() {
     if (trainControlScript) trainControlScript->setEnabled(true);
     if (directLight) directLight->setEnabled(false);
     scene().environment().ambientColor = engine::Color(0.6f, 0.5f, 0.2f, 1.0f);
-    setShown(ownChild(22), true);
-    setShown(ownChild(23), true);
+    setShown(ownChild(angar::kRunCaption), true);
+    setShown(ownChild(angar::kRunTrainIcon), true);
     if (lSounsScript) lSounsScript->setEnabled(true);
     setShown(camSetup, true);
 }

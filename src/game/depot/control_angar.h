@@ -2,6 +2,7 @@
 // and placing the chosen train on the start position before the run's systems are switched on.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "engine/math/math.h"
+#include "game/shared/train_table.h"
 
 namespace engine {
 class AudioSource;
@@ -26,19 +28,9 @@ class trains_rotator;
 
 class Control_angar : public engine::Component {
 public:
-    // Where a train's two cars go on the start position (angles are Euler angles in degrees).
-    struct Placement {
-        std::string_view train;
-        int k;  // index of the head car among the children of "depo"
-        engine::Vec3 rotation;
-        float b, c;  // drop of both start objects, and the second one's distance back
-        engine::Vec3 headPosition;
-        std::optional<engine::Vec3> headRotation;  // nothing: `rotation`
-        engine::Vec3 secondPosition;
-        std::optional<engine::Vec3> secondRotation;
-        float x;  // local x of child 2 of the train root
-    };
-    // The placement of a train, or nullptr for an identifier that is none of the six.
+    // Where a train's two cars go on the start position: its row of the train table.
+    using Placement = TrainPlacement;
+    // The placement of a train, or nullptr for an identifier that is none of the table's.
     static const Placement* placementOf(std::string_view train);
 
     engine::Button* selector_btn = nullptr;  // opens the line panel
@@ -120,6 +112,10 @@ private:
         engine::GameObject* salon = nullptr;
     };
     TrainCameras camerasOf(const std::string& train) const;
+    void enterInsideView(bool cab);
+    void leaveInsideView(bool cab);
+    [[noreturn]] void missing(const std::string& what) const;
+    engine::Button& routeButton(size_t index, const char* what) const;
     void playClick();
     void restoreArrows();
     void levelClick(int line);
@@ -128,5 +124,19 @@ private:
 
     bool onLine_ = false;  // goToLine has run
 };
+
+// The cab and saloon camera objects of each train, in the train table's order.
+struct TrainCameraFields {
+    engine::GameObject* Control_angar::*cab;
+    engine::GameObject* Control_angar::*salon;
+};
+inline constexpr std::array<TrainCameraFields, kTrainCount> kTrainCameraFields = {{
+    {&Control_angar::cabCam717, &Control_angar::salonCam717},
+    {&Control_angar::cabCam760, &Control_angar::salonCam760},
+    {&Control_angar::cabCam143, &Control_angar::salonCam143},
+    {&Control_angar::cabCam720, &Control_angar::salonCam720},
+    {&Control_angar::cabCam707, &Control_angar::salonCam707},
+    {&Control_angar::cabCam8p6, &Control_angar::salonCam8p6},
+}};
 
 }  // namespace game

@@ -7,33 +7,32 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/depot/control_angar.h"
+#include "game/shared/train_table.h"
 
 namespace game {
 
-const std::array<engine::Vec3, trains_rotator::kEntries>& trains_rotator::cataloguePositions() {
-    static const std::array<engine::Vec3, kEntries> positions = {{{6.69f, -1.18f, 9.18f},
-                                                                  {1.79f, -1.18f, 2.68f},
-                                                                  {3.68f, -1.18f, -3.49f},
-                                                                  {10.68f, -1.18f, -10.03f},
-                                                                  {9.22f, -1.18f, -4.08f},
-                                                                  {8.5f, -1.18f, 4.3f}}};
-    return positions;
+static_assert(trains_rotator::kEntries == kTrainCount, "one catalogue entry per row of the train table");
+
+engine::Vec3 trains_rotator::viewpointOf(int index) {
+    return kTrains[static_cast<size_t>(index)].viewpoint;
 }
 
-const std::array<float, trains_rotator::kEntries>& trains_rotator::catalogueYaws() {
-    static const std::array<float, kEntries> yaws = {-53.014f, -53.014f, -121.34f, -121.34f, 118.79f, 61.33f};
-    return yaws;
+engine::Quat trains_rotator::viewRotationOf(int index) {
+    return engine::eulerDegrees(0.0f, kTrains[static_cast<size_t>(index)].viewYaw, 0.0f);
 }
 
-trains_rotator::trains_rotator()
-    : spds{"90 km/h", "90 km/h", "89 km/h", "100 km/h", "90 km/h", "90 km/h"},
-      names{"81-717(M)/L20", "81-760(M)/S95", "R143(M)", "81-720(M)/S80", "81-707(M)/L1", "81-717.6(M)/S5"},
-      names_simple{"81-717", "81-760", "R143", "81-720", "81-707", "81-717.6"} {}
+trains_rotator::trains_rotator() {
+    for (size_t i = 0; i < kTrains.size(); ++i) {
+        spds[i] = kTrains[i].topSpeed;
+        names[i] = kTrains[i].caption;
+        names_simple[i] = kTrains[i].id;
+    }
+}
 
 void trains_rotator::start() {
     for (int i = 0; i < kEntries; ++i) {
-        camera_pos[static_cast<size_t>(i)] = cataloguePositions()[static_cast<size_t>(i)];
-        camera_rot[static_cast<size_t>(i)] = engine::eulerDegrees(0.0f, catalogueYaws()[static_cast<size_t>(i)], 0.0f);
+        camera_pos[static_cast<size_t>(i)] = viewpointOf(i);
+        camera_rot[static_cast<size_t>(i)] = viewRotationOf(i);
     }
     if (next_btn)
         if (auto* b = next_btn->getComponent<engine::Button>()) b->addListener([this] { next_button_click(); });

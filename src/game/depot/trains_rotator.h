@@ -48,9 +48,9 @@ public:
     std::array<std::string, kEntries> names_simple;
     int32_t current_index = 0;
 
-    // The catalogue's camera viewpoints: world positions and yaws in degrees.
-    static const std::array<engine::Vec3, kEntries>& cataloguePositions();
-    static const std::array<float, kEntries>& catalogueYaws();
+    // The depot camera's viewpoint on a catalogue entry: world position and rotation.
+    static engine::Vec3 viewpointOf(int index);
+    static engine::Quat viewRotationOf(int index);
 
     void next_button_click();
     void prev_button_click();

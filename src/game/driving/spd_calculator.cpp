@@ -8,13 +8,13 @@
 #include "engine/ui/text.h"
 #include "game/depot/control_angar.h"
 #include "game/driving/train_controller.h"
+#include "game/shared/train_table.h"
 
 namespace game {
 
 float spd_calculator::shownSpeed(const std::string& train, float expFloat) {
-    if (train == "81-720") return expFloat / 15.0f * 100.0f;
-    if (train == "R143") return std::min(expFloat / 16.5f * 100.0f, 89.0f);
-    return std::min(expFloat / 16.5f * 100.0f, 90.0f);
+    const TrainInfo& t = trainInfo(train) ? *trainInfo(train) : kTrains[0];
+    return std::min(expFloat / t.unitsPer100 * 100.0f, t.topShownKmh);
 }
 
 std::string spd_calculator::cabDisplayText(float shown) {

@@ -1,6 +1,7 @@
 // The stop at a station: the stop-position indicator, the door release and the passenger exchange.
 #include "game/driving/stop_ctrl_and_ppl.h"
 
+#include <array>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -18,6 +19,7 @@
 #include "game/driving/spd_ctrl_system.h"
 #include "game/driving/train_controller.h"
 #include "game/driving/way_builder.h"
+#include "game/shared/train_id.h"
 #include "game/texts/hub_text.h"
 #include "game/texts/text_translation_hub.h"
 
@@ -40,13 +42,11 @@ void stop_ctrl_and_ppl::passangersMover() {
 }
 
 stop_ctrl_and_ppl::Passengers* stop_ctrl_and_ppl::trainPassengers(std::string_view train) {
-    if (train == "81-717") return &pipl_trin_717;
-    if (train == "R143") return &pipl_train_r143;
-    if (train == "81-760") return &pipl_train_760;
-    if (train == "81-720") return &pipl_train_720;
-    if (train == "81-707") return &pipl_train_707;
-    if (train == "81-717.6") return &pipl_train_8p6;
-    return nullptr;
+    // The trains' passengers in the train table's order.
+    const std::array<Passengers*, kTrains.size()> all = {&pipl_trin_717,  &pipl_train_760, &pipl_train_r143,
+                                                         &pipl_train_720, &pipl_train_707, &pipl_train_8p6};
+    const auto i = carouselIndexOf(train);
+    return i ? all[static_cast<size_t>(*i)] : nullptr;
 }
 
 void stop_ctrl_and_ppl::setStopButtons(bool usable) {

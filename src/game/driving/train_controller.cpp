@@ -12,6 +12,7 @@
 #include "game/depot/control_angar.h"
 #include "game/driving/way_builder.h"
 #include "game/shared/controller_position.h"
+#include "game/shared/train_table.h"
 
 namespace game {
 
@@ -24,15 +25,15 @@ float fraction(float run, float length) {
     return length != 0.0f ? run / length : 1.0f;
 }
 
-// One row of the controller table: the command and the handle pose of each train with a handle.
+// One row of the controller table: the command and the pose of each kind of handle.
 struct PositionPose {
     const char* position;
     float starterValue;
-    float handle717Z;
-    bool moves717;  // the "81-717" handle rests where it is in the brake positions
-    engine::Vec2 handle720;
-    engine::Vec3 handle707;
-    float handle8p6X;
+    float turnZ;           // HandleKind::TurnAboutZ
+    bool turns;            // the turned handle rests where it is in the brake positions
+    engine::Vec2 slideXY;  // HandleKind::SlideXY
+    engine::Vec3 euler;    // HandleKind::EulerAngles
+    float slideX;          // HandleKind::SlideX
 };
 
 constexpr std::array<PositionPose, 7> kPositions = {{
@@ -64,14 +65,25 @@ bool train_controller::starterValueOf(const std::string& position, float& value)
     return true;
 }
 
-const char* train_controller::cabCameraName(const std::string& train) {
-    if (train == "81-717") return "cab_cam_717";
-    if (train == "R143") return "cab_cam_r143";
-    if (train == "81-760") return "cab_cam_762";
-    if (train == "81-720") return "cab_cam_722";
-    if (train == "81-707") return "cab_cam_ez";
-    if (train == "81-717.6") return "cab_cam_8p6";
-    return "";
+std::string_view train_controller::cabCameraName(const std::string& train) {
+    const TrainInfo* t = trainInfo(train);
+    return t ? t->cabCamera : std::string_view();
+}
+
+engine::GameObject** train_controller::handleField(HandleKind kind) {
+    switch (kind) {
+        case HandleKind::TurnAboutZ:
+            return &handle;
+        case HandleKind::SlideXY:
+            return &handle720;
+        case HandleKind::EulerAngles:
+            return &handle707;
+        case HandleKind::SlideX:
+            return &handle8p6;
+        case HandleKind::None:
+            break;
+    }
+    return nullptr;
 }
 
 void train_controller::update() {
@@ -111,33 +123,47 @@ void train_controller::applyPosition() {
 
 void train_controller::poseHandle() {
     const PositionPose* p = poseOf(memPosition);
-    const std::string& train = Control_angar::currentTrain;
-    if (train == "81-717" && handle && p->moves717) {
-        engine::Vec3 e = handle->localEulerAngles();
-        e.z = p->handle717Z;
-        handle->setLocalEulerAngles(e);
-    } else if (train == "81-720" && handle720) {
-        const engine::Vec3 at = handle720->localPosition();
-        handle720->setLocalPosition({p->handle720.x, p->handle720.y, at.z});
-    } else if (train == "81-707" && handle707) {
-        handle707->setLocalEulerAngles(p->handle707);
-    } else if (train == "81-717.6" && handle8p6) {
-        const engine::Vec3 at = handle8p6->localPosition();
-        handle8p6->setLocalPosition({p->handle8p6X, at.y, at.z});
+    const TrainInfo* train = trainInfo(Control_angar::currentTrain);
+    if (!train) return;
+    engine::GameObject** field = handleField(train->handleKind);
+    engine::GameObject* h = field ? *field : nullptr;
+    if (!h) return;
+    switch (train->handleKind) {
+        case HandleKind::TurnAboutZ:
+            if (p->turns) {
+                engine::Vec3 e = h->localEulerAngles();
+                e.z = p->turnZ;
+                h->setLocalEulerAngles(e);
+            }
+            break;
+        case HandleKind::SlideXY: {
+            const engine::Vec3 at = h->localPosition();
+            h->setLocalPosition({p->slideXY.x, p->slideXY.y, at.z});
+            break;
+        }
+        case HandleKind::EulerAngles:
+            h->setLocalEulerAngles(p->euler);
+            break;
+        case HandleKind::SlideX: {
+            const engine::Vec3 at = h->localPosition();
+            h->setLocalPosition({p->slideX, at.y, at.z});
+            break;
+        }
+        case HandleKind::None:
+            break;
     }
 }
 
 void train_controller::playStartClips() {
     if (!audioUnit) return;
     audioUnit->playOneShot(startMove);
-    const std::string& train = Control_angar::currentTrain;
-    if (train == "81-760" || train == "R143") audioUnit->playOneShot(motorStart);
+    const TrainInfo* train = trainInfo(Control_angar::currentTrain);
+    if (train && train->motorStart) audioUnit->playOneShot(motorStart);
 }
 
 void train_controller::driveSounds(float dt) {
-    const std::string& train = Control_angar::currentTrain;
-    const bool hasEngineHum =
-        train == "81-717" || train == "81-760" || train == "81-720" || train == "81-707" || train == "81-717.6";
+    const TrainInfo* train = trainInfo(Control_angar::currentTrain);
+    const bool hasEngineHum = train && train->engineHum;
     if (hasEngineHum && engineSound) {
         if (!audio_ctrl) {
             engineSound->clip = engine717;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -17,6 +18,7 @@ class GameObject;
 namespace game {
 
 class way_builder;
+enum class HandleKind;
 
 // Sits on the train's root object. Each frame it turns the controller position into a speed,
 // moves the train along its own x axis by that speed, poses the cab handle, drives the engine
@@ -29,10 +31,11 @@ public:
     std::vector<engine::GameObject*> wayPointsTurnLeft;   // at least 11: 0-9 the left bend, 10 the exit target
     std::vector<engine::GameObject*> wayPointsTurnRight;  // at least 10: 0-8 the right bend, 9 the middle target
     std::vector<engine::GameObject*> wayPoints;           // 4: the curved exit from the depot
-    engine::GameObject* handle = nullptr;                 // "81-717": local rotation about z
-    engine::GameObject* handle720 = nullptr;              // "81-720": local position x, y
-    engine::GameObject* handle707 = nullptr;              // "81-707": local Euler angles
-    engine::GameObject* handle8p6 = nullptr;              // "81-717.6": local x
+    // The cab handles, one for each kind of handle in the train table (HandleKind).
+    engine::GameObject* handle = nullptr;     // turned about z
+    engine::GameObject* handle720 = nullptr;  // slid along x and y
+    engine::GameObject* handle707 = nullptr;  // set by Euler angles
+    engine::GameObject* handle8p6 = nullptr;  // slid along x
     std::string memPosition;
     engine::AudioSource* audioUnit = nullptr;
     engine::AudioSource* engineSound = nullptr;
@@ -62,7 +65,9 @@ public:
     // The acceleration command of a position; false for a string that is none of the seven.
     static bool starterValueOf(const std::string& position, float& value);
     // The name of the cab camera object of a train ("" for an unknown train).
-    static const char* cabCameraName(const std::string& train);
+    static std::string_view cabCameraName(const std::string& train);
+    // The field that holds the handle of a kind (nullptr for HandleKind::None).
+    engine::GameObject** handleField(HandleKind kind);
 
 protected:
     void update() override;

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "game/depot/control_angar.h"
 #include "game/driving/train_controller.h"
+#include "game/shared/train_id.h"
 
 namespace game {
 
@@ -40,7 +41,7 @@ void exit_menu::GoToMainMenu() {
     // The process-wide values would otherwise carry this run into the next one.
     if (tr_ctrl) tr_ctrl->expFloat = 0.0f;
     train_controller::controllerPosition = "N";
-    Control_angar::currentTrain = "81-717";
+    Control_angar::currentTrain = kDefaultTrain;
     engine().scenes().loadScene("Out");
 }
 

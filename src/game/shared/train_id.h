@@ -1,32 +1,38 @@
-// The six train types, and the two orders in which the game lists them.
+// The train identifiers, and the two orders in which the game lists the trains, all taken from the
+// train table.
 #pragma once
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
+
+#include "game/shared/train_table.h"
 
 namespace game {
 
-inline constexpr std::string_view kTrain717 = "81-717";
-inline constexpr std::string_view kTrainR143 = "R143";
-inline constexpr std::string_view kTrain760 = "81-760";
-inline constexpr std::string_view kTrain720 = "81-720";
-inline constexpr std::string_view kTrain707 = "81-707";
-inline constexpr std::string_view kTrain8p6 = "81-717.6";
+// The train selected when the process starts: the carousel's first.
+inline constexpr std::string_view kDefaultTrain = kTrains[0].id;
 
-// The train selected when the process starts.
-inline constexpr std::string_view kDefaultTrain = kTrain717;
-
-// The carousel steps through the trains in this order.
-inline constexpr std::array<std::string_view, 6> kCarouselOrder = {"81-717", "81-760", "R143",
-                                                                   "81-720", "81-707", "81-717.6"};
-// The depot model holds the trains' cars in this order, two per train, head car first.
-inline constexpr std::array<std::string_view, 6> kDepotOrder = {"R143",   "81-717", "81-760",
-                                                                "81-720", "81-707", "81-717.6"};
+// The carousel steps through the trains in the table's order.
+inline constexpr std::array<std::string_view, kTrains.size()> kCarouselOrder = [] {
+    std::array<std::string_view, kTrains.size()> order{};
+    for (size_t i = 0; i < kTrains.size(); ++i) order[i] = kTrains[i].id;
+    return order;
+}();
+// The depot model holds the trains' cars in the order of their placements' k, two per train,
+// head car first.
+inline constexpr std::array<std::string_view, kTrains.size()> kDepotOrder = [] {
+    std::array<std::string_view, kTrains.size()> order{};
+    for (const auto& t : kTrains) order[static_cast<size_t>(t.placement.k / 2)] = t.id;
+    return order;
+}();
 
 bool isTrainId(std::string_view id);
-// Position of the train in an order, or nothing for an identifier that is none of the six.
+// Position of the train in an order, or nothing for an identifier that is none of the table's.
 std::optional<int> carouselIndexOf(std::string_view id);
 std::optional<int> depotIndexOf(std::string_view id);
+// The table's identifiers in carousel order, joined by the separator ("81-717, R143, ...").
+std::string trainIdList(std::string_view separator);
 
 }  // namespace game

@@ -33,7 +33,7 @@
 #include "game/cab/train_systems_control.h"
 #include "game/driving/train_controller.h"
 #include "game/driving/way_builder.h"
-#include "game/shared/train_scene_names.h"
+#include "game/shared/train_table.h"
 
 namespace content::general {
 
@@ -44,10 +44,9 @@ using engine::Vec3;
 namespace line = content::line;
 
 // A train's cab or saloon camera object, by the train's scene names.
-GameObject* trainCamera(engine::Scene& s, std::string_view train, bool cab) {
-    const game::TrainSceneNames* names = game::trainSceneNames(train);
-    GameObject* object = names ? s.find(names->trainObject) : nullptr;
-    return object ? object->childByName(cab ? names->cabCamera : names->salonCamera) : nullptr;
+GameObject* trainCamera(engine::Scene& s, const game::TrainInfo& train, bool cab) {
+    GameObject* object = s.find(train.trainObject);
+    return object ? object->childByName(cab ? train.cabCamera : train.salonCamera) : nullptr;
 }
 
 engine::DragLook* dragLookOf(GameObject* camera) {
@@ -210,15 +209,11 @@ void buildCab(engine::Scene& scene) {
     setup.buttonImg = ui.cameraSetupImage;
     setup.buttonText = ui.cameraSetupText;
     setup.setUpButton = &ui::buttonOf(*ui.cameraSetup);
-    setup.camera717 = trainCamera(scene, "81-717", true);
-    setup.camera_r143 = trainCamera(scene, "R143", true);
-    setup.camera_760 = trainCamera(scene, "81-760", true);
-    setup.camera_720 = trainCamera(scene, "81-720", true);
-    setup.camera_707 = trainCamera(scene, "81-707", true);
-    setup.camera_8p6 = trainCamera(scene, "81-717.6", true);
+    for (size_t i = 0; i < game::kTrains.size(); ++i)
+        setup.*game::kCabCameraFields[i] = trainCamera(scene, game::kTrains[i], true);
     // Every cab camera sways with the train's speed.
-    for (const auto& t : game::kTrainSceneNames)
-        if (GameObject* cam = trainCamera(scene, t.id, true); cam && !cam->getComponent<game::camera_effects>())
+    for (const auto& t : game::kTrains)
+        if (GameObject* cam = trainCamera(scene, t, true); cam && !cam->getComponent<game::camera_effects>())
             cam->addComponent<game::camera_effects>();
 
     // The cab panel, switched on by the depot at the start of the run.
@@ -293,18 +288,10 @@ void buildCab(engine::Scene& scene) {
     ui.lookArea->addComponent<game::compl_camera_engine>();
     auto& look = systems.addComponent<game::compl_camera_ctrl>();
     look.trs_script = &panel;
-    look.cabCam717 = dragLookOf(trainCamera(scene, "81-717", true));
-    look.salonCam717 = dragLookOf(trainCamera(scene, "81-717", false));
-    look.cabCam143 = dragLookOf(trainCamera(scene, "R143", true));
-    look.salonCam143 = dragLookOf(trainCamera(scene, "R143", false));
-    look.cabCam760 = dragLookOf(trainCamera(scene, "81-760", true));
-    look.salonCam760 = dragLookOf(trainCamera(scene, "81-760", false));
-    look.cabCam720 = dragLookOf(trainCamera(scene, "81-720", true));
-    look.salonCam720 = dragLookOf(trainCamera(scene, "81-720", false));
-    look.cabCam707 = dragLookOf(trainCamera(scene, "81-707", true));
-    look.salonCam707 = dragLookOf(trainCamera(scene, "81-707", false));
-    look.cabCam8p6 = dragLookOf(trainCamera(scene, "81-717.6", true));
-    look.salonCam8p6 = dragLookOf(trainCamera(scene, "81-717.6", false));
+    for (size_t i = 0; i < game::kTrains.size(); ++i) {
+        look.*game::kViewLookFields[i].cab = dragLookOf(trainCamera(scene, game::kTrains[i], true));
+        look.*game::kViewLookFields[i].salon = dragLookOf(trainCamera(scene, game::kTrains[i], false));
+    }
 
     // The horn sounds on its own source so that hiding its button cannot cut it off mid-fade.
     ui.horn->addComponent<engine::PointerHandler>();

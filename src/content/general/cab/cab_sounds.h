@@ -6,8 +6,8 @@
 namespace content::sounds {
 
 struct CabSounds {
-    engine::ClipPtr controllerStep;                 // the controller of every train but "81-717"
-    engine::ClipPtr controllerStep717;              // the heavier cam controller of "81-717"
+    engine::ClipPtr controllerStep;                 // the controller of the trains without a cam controller
+    engine::ClipPtr controllerStep717;              // the heavier cam controller (TrainInfo::camController)
     engine::ClipPtr click;                          // doors, cab light and head light buttons
     engine::ClipPtr viewClick;                      // the three view buttons
     engine::ClipPtr doorsOpenR143, doorsCloseR143;  // sliding plug doors

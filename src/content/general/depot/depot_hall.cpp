@@ -1,12 +1,12 @@
 // The depot hall: a roundhouse whose tracks point at the turntable, one train on each, the depot
 // camera, light and reflection probe, and the train's start position on the line.
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "content/general/depot/depot_layout.h"
 #include "content/kit/scene_kit.h"
 #include "content/trains/mesh_builder.h"
-#include "content/trains/train_looks.h"
 #include "content/trains/train_model.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
@@ -17,6 +17,7 @@
 #include "game/depot/trains_rotator.h"
 #include "game/frontend/follow_active.h"
 #include "game/shared/train_id.h"
+#include "game/shared/train_table.h"
 
 namespace content::general::depot {
 
@@ -39,17 +40,16 @@ struct TrackPose {
 };
 
 TrackPose poseOf(int carouselIndex) {
-    const auto i = static_cast<size_t>(carouselIndex);
-    const Vec3 eye = game::trains_rotator::cataloguePositions()[i];
-    const Quat look = engine::eulerDegrees(0, game::trains_rotator::catalogueYaws()[i], 0);
+    const Vec3 eye = game::trains_rotator::viewpointOf(carouselIndex);
+    const Quat look = game::trains_rotator::viewRotationOf(carouselIndex);
     const Vec3 nose = eye + engine::forwardOf(look) * kNoseDistance;
     Vec3 outward = nose - kHallCentre;
     outward.y = 0.0f;
     outward = glm::normalize(outward);
-    const auto& look3 = trains::lookOf(game::kCarouselOrder[i]);
+    const float carLength = game::kTrains[static_cast<size_t>(carouselIndex)].look.length;
     TrackPose p;
     p.outward = outward;
-    p.root = nose + outward * (look3.length * 0.5f);
+    p.root = nose + outward * (carLength * 0.5f);
     p.root.y = kRailTopY + trains::kRootAboveRail;
     // The train's front (+x of the root) faces the turntable.
     p.rotation = engine::eulerDegrees(0, glm::degrees(std::atan2(outward.z, -outward.x)), 0);
@@ -110,7 +110,7 @@ void hallShell(GameObject& depo) {
             mb.cylinder(steel, {std::cos(a) * r, y0 + kHallHeight * 0.5f, std::sin(a) * r}, 0.35f, kHallHeight, 1, 10);
     }
     // A track for each train: rails, sleepers, an inspection pit and safety lines.
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < game::kTrainCount; ++i) {
         const TrackPose p = poseOf(i);
         const Vec3 side(-p.outward.z, 0, p.outward.x);
         const Vec3 start = p.root - kHallCentre - p.outward * 14.0f;
@@ -143,11 +143,16 @@ void buildHall(engine::Scene& scene, DepotObjects& out) {
     depo.setLocalPosition(kHallCentre);
     out.depo = &depo;
 
-    // Twelve cars in the model's order, two per train, head car first.
+    // Twelve cars in the model's order, two per train, head car first: the depot takes a train's
+    // cars from the child index its placement names.
     for (std::string_view id : game::kDepotOrder) {
         const int carousel = *game::carouselIndexOf(id);
         const TrackPose p = poseOf(carousel);
         const trains::BuiltTrain t = trains::buildTrain(depo, id, p.root - kHallCentre, p.rotation);
+        const game::TrainInfo& info = game::kTrains[static_cast<size_t>(carousel)];
+        if (depo.child(static_cast<size_t>(info.placement.k)) != t.head)
+            throw std::logic_error("general/depot: the head car of " + std::string(id) + " is not child " +
+                                   std::to_string(info.placement.k) + " of depo");
         out.cabCameras[static_cast<size_t>(carousel)] = t.cabCamera;
         out.salonCameras[static_cast<size_t>(carousel)] = t.salonCamera;
     }
@@ -161,13 +166,13 @@ void buildHall(engine::Scene& scene, DepotObjects& out) {
     look.setEnabled(false);
 
     // The depot camera starts at the first entry's viewpoint.
-    const auto& eye = game::trains_rotator::cataloguePositions()[0];
+    const Vec3 eye = game::trains_rotator::viewpointOf(0);
     // Shown exactly while the depot is, so it stops drawing once the train is on the line.
     GameObject& view = scene.createObject("depot_view");
     view.addComponent<game::FollowActive>().target = &depo;
     GameObject& camera = view.createChild("depot_camera");
     camera.setPosition(eye);
-    camera.setRotation(engine::eulerDegrees(0, game::trains_rotator::catalogueYaws()[0], 0));
+    camera.setRotation(game::trains_rotator::viewRotationOf(0));
     auto& cam = camera.addComponent<engine::Camera>();
     cam.depth = 0.0f;
     cam.fieldOfView = 60.0f;

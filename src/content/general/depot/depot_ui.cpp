@@ -1,6 +1,7 @@
 // The depot's interface: the train selection with the carousel, the two inside views, the line panel,
 // the exit buttons, the run's caption and the fade overlay, all wired to the depot controller.
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -9,13 +10,13 @@
 #include "content/general/depot/depot_sounds.h"
 #include "content/kit/ui_kit.h"
 #include "content/scenes/exit_menu_builder.h"
-#include "content/trains/train_looks.h"
 #include "content/trains/train_pictures.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/ui/pointer_handler.h"
 #include "game/depot/check_.h"
 #include "game/depot/control_angar.h"
+#include "game/depot/control_angar_children.h"
 #include "game/depot/depot_keys.h"
 #include "game/depot/line_caption.h"
 #include "game/depot/run_caption.h"
@@ -23,7 +24,7 @@
 #include "game/depot/test.h"
 #include "game/depot/trains_rotator.h"
 #include "game/frontend/exit_menu.h"
-#include "game/shared/train_id.h"
+#include "game/shared/train_table.h"
 
 namespace content::general::depot {
 
@@ -42,6 +43,14 @@ constexpr std::array<Color, 5> kLineColours = {{{0.86f, 0.16f, 0.16f, 1},
                                                 {0.56f, 0.28f, 0.16f, 1}}};
 // Initial volume of the hall's background sound; the fades keep it between 0.32 and 0.617.
 constexpr float kAmbienceVolume = 0.617f;
+
+// The depot controller addresses these parts by their position under their parent: a part that is
+// not where it is addressed stops the build.
+void expectAt(const GameObject& parent, size_t index, const GameObject& part) {
+    if (parent.child(index) != &part)
+        throw std::logic_error("general/depot: " + part.name() + " is not child " + std::to_string(index) + " of " +
+                               parent.path());
+}
 
 engine::Image& imageOf(GameObject& o) {
     return *o.getComponent<engine::Image>();
@@ -112,7 +121,7 @@ void buildInterface(engine::Scene& scene, const DepotObjects& objects) {
     ambience.play();
     depot.clickBtnSound = depotClickSound();
 
-    const std::string_view first = game::kCarouselOrder[0];
+    const game::TrainInfo& first = game::kTrains[0];
 
     // 0: the drag area that turns the depot model.
     GameObject& viewport = ui::fill(root, "scroll_viewPort");
@@ -126,24 +135,27 @@ void buildInterface(engine::Scene& scene, const DepotObjects& objects) {
     GameObject& name = ui::text(card, "name_train", {0, 70}, {600, 70}, carousel.names[0], 50, pal::kText,
                                 engine::Text::Align::MiddleCenter, true);
     GameObject& speed = ui::text(card, "max_spd", {0, 8}, {600, 50}, carousel.spds[0], 36, pal::kTextDim);
-    GameObject& rating = ui::image(card, "raiting", {0, -68}, {320, 64}, Color::white(),
-                                   trains::ratingPicture(trains::lookOf(first).rating));
+    GameObject& rating =
+        ui::image(card, "raiting", {0, -68}, {320, 64}, Color::white(), trains::ratingPicture(first.rating));
     imageOf(rating).raycastTarget = false;
-    GameObject& prev = arrow(card, "prev_train", {-250, 340}, icons::arrowLeft(), std::string(first));
-    GameObject& next =
-        arrow(card, "next_train", {1450, 340}, icons::arrowRight(), std::string(game::kCarouselOrder[1]));
+    GameObject& prev = arrow(card, "prev_train", {-250, 340}, icons::arrowLeft(), std::string(first.id));
+    GameObject& next = arrow(card, "next_train", {1450, 340}, icons::arrowRight(), std::string(game::kTrains[1].id));
     prev.setActive(false);
 
     // 2: the button that opens the line panel.
     GameObject& selector = iconButton(root, "selector_btn", {700, -400}, {380, 130}, icons::lineChoice(), pal::kAccent);
 
     // 3 to 6: the inside views and the ways back.
-    GameObject& cabButton = viewButton(root, "cab_cam", {140, -395}, trains::cabPicture(first));
-    GameObject& salonButton = viewButton(root, "salon_cam", {410, -395}, trains::salonPicture(first));
+    GameObject& cabButton = viewButton(root, "cab_cam", {140, -395}, trains::cabPicture(first.id));
+    GameObject& salonButton = viewButton(root, "salon_cam", {410, -395}, trains::salonPicture(first.id));
     GameObject& cabBack = iconButton(root, "cabToAngar", {-840, 440}, {150, 110}, icons::back());
     cabBack.setActive(false);
     GameObject& salonBack = iconButton(root, "salonToAngar", {-840, 440}, {150, 110}, icons::back());
     salonBack.setActive(false);
+    expectAt(root, game::angar::kCabViewControl, cabButton);
+    expectAt(root, game::angar::kSalonViewControl, salonButton);
+    expectAt(root, game::angar::kCabBack, cabBack);
+    expectAt(root, game::angar::kSalonBack, salonBack);
 
     // 7: the line panel, darkened in by the depot; the list and the route controls.
     GameObject& panel = ui::fill(root, "line_panel");
@@ -170,9 +182,18 @@ void buildInterface(engine::Scene& scene, const DepotObjects& objects) {
         caption.label = label.getComponent<engine::Text>();
     }
     GameObject& route = ui::rect(panel, "route_controls", {0, -395}, {940, 150});
-    iconButton(route, "back", {-280, 0}, {300, 130}, icons::back());
+    GameObject& panelBack = iconButton(route, "back", {-280, 0}, {300, 130}, icons::back());
     GameObject& go = iconButton(route, "go", {280, 0}, {300, 130}, icons::go(), pal::kOk);
     ui::buttonOf(go).interactable = false;
+    expectAt(root, game::angar::kLinePanel, panel);
+    expectAt(panel, game::angar::kLineList, list);
+    expectAt(list, 0, listViewport);
+    expectAt(listViewport, 0, content);
+    for (int line = 1; line <= 5; ++line)
+        expectAt(content, static_cast<size_t>(line), *content.childByName("line_" + std::to_string(line)));
+    expectAt(panel, game::angar::kRouteControls, route);
+    expectAt(route, game::angar::kPanelBack, panelBack);
+    expectAt(route, game::angar::kGoButton, go);
 
     // 8: the top bar; its child 3 heads the line panel while it is open.
     GameObject& top = ui::rect(root, "top_bar", {0, 470}, {1920, 140});
@@ -183,14 +204,18 @@ void buildInterface(engine::Scene& scene, const DepotObjects& objects) {
     GameObject& heading = ui::image(top, "line_heading", {0, -80}, {200, 100}, Color::white(), icons::lineChoice());
     imageOf(heading).raycastTarget = false;
     heading.setActive(false);
+    expectAt(root, game::angar::kTopBar, top);
+    expectAt(top, game::angar::kLineHeading, heading);
 
     // 9: the run's own controls: the way to the exit menu.
     GameObject& run = ui::fill(root, "run_ui");
     GameObject& exitLine = iconButton(run, "exit_line", {870, 480}, {120, 100}, icons::menu());
     run.setActive(false);
+    expectAt(root, game::angar::kRunInterface, run);
 
-    // 10 to 21 keep the run's caption at the depot's child indices 22 and 23.
-    for (int i = 10; i <= 21; ++i) ui::fill(root, "reserved_" + std::to_string(i)).setActive(false);
+    // Empty places keep the run's caption and train icon at the positions the depot shows them by.
+    while (root.childCount() < game::angar::kRunCaption)
+        ui::fill(root, "reserved_" + std::to_string(root.childCount())).setActive(false);
 
     // 22 and 23: which train runs on which line.
     GameObject& runCaption = ui::image(root, "run_caption", {40, 500}, {600, 56}, pal::kPanel);
@@ -204,6 +229,8 @@ void buildInterface(engine::Scene& scene, const DepotObjects& objects) {
     GameObject& runTrain = ui::image(root, "run_train_icon", {-300, 500}, {90, 50}, Color::white(), icons::train());
     imageOf(runTrain).raycastTarget = false;
     runTrain.setActive(false);
+    expectAt(root, game::angar::kRunCaption, runCaption);
+    expectAt(root, game::angar::kRunTrainIcon, runTrain);
 
     // The fade to the line, over every other canvas, with a waiting ticker and a train crossing it.
     GameObject& fadeCanvas = ui::canvas(scene, "fade_canvas", 100);
@@ -234,11 +261,11 @@ void buildInterface(engine::Scene& scene, const DepotObjects& objects) {
     carousel.name_train = name.getComponent<engine::Text>();
     carousel.next_btn_text = next.find("caption")->getComponent<engine::Text>();
     carousel.prev_btn_text = prev.find("caption")->getComponent<engine::Text>();
-    for (size_t i = 0; i < game::kCarouselOrder.size(); ++i) {
-        const std::string_view id = game::kCarouselOrder[i];
-        carousel.cab_button_textures[i] = trains::cabPicture(id);
-        carousel.indoor_button_textures[i] = trains::salonPicture(id);
-        carousel.raiting[i] = trains::ratingPicture(trains::lookOf(id).rating);
+    for (size_t i = 0; i < game::kTrains.size(); ++i) {
+        const game::TrainInfo& t = game::kTrains[i];
+        carousel.cab_button_textures[i] = trains::cabPicture(t.id);
+        carousel.indoor_button_textures[i] = trains::salonPicture(t.id);
+        carousel.raiting[i] = trains::ratingPicture(t.rating);
     }
     carousel.main_camera = objects.mainCamera;
     carousel.mainAudio = &ambience;
@@ -251,7 +278,7 @@ void buildInterface(engine::Scene& scene, const DepotObjects& objects) {
     keys.next = &ui::buttonOf(next);
     keys.selector = &ui::buttonOf(selector);
     keys.go = &ui::buttonOf(go);
-    keys.panelBack = &ui::buttonOf(*route.childByName("back"));
+    keys.panelBack = &ui::buttonOf(panelBack);
     keys.cabView = &ui::buttonOf(cabButton);
     keys.salonView = &ui::buttonOf(salonButton);
     keys.cabBack = &ui::buttonOf(cabBack);
@@ -277,13 +304,10 @@ void buildInterface(engine::Scene& scene, const DepotObjects& objects) {
     depot.directLight = objects.directLight;
     depot.trains_select = &carousel;
     depot.exit_menu = &exitMenu.gameObject();
-    // Cameras by carousel index: "81-717", "81-760", "R143", "81-720", "81-707", "81-717.6".
-    depot.cabCam717 = objects.cabCameras[0], depot.salonCam717 = objects.salonCameras[0];
-    depot.cabCam760 = objects.cabCameras[1], depot.salonCam760 = objects.salonCameras[1];
-    depot.cabCam143 = objects.cabCameras[2], depot.salonCam143 = objects.salonCameras[2];
-    depot.cabCam720 = objects.cabCameras[3], depot.salonCam720 = objects.salonCameras[3];
-    depot.cabCam707 = objects.cabCameras[4], depot.salonCam707 = objects.salonCameras[4];
-    depot.cabCam8p6 = objects.cabCameras[5], depot.salonCam8p6 = objects.salonCameras[5];
+    for (size_t i = 0; i < game::kTrains.size(); ++i) {
+        depot.*game::kTrainCameraFields[i].cab = objects.cabCameras[i];
+        depot.*game::kTrainCameraFields[i].salon = objects.salonCameras[i];
+    }
 }
 
 }  // namespace content::general::depot

@@ -12,7 +12,7 @@
 #include "game/depot/control_angar.h"
 #include "game/informator/informator760.h"
 #include "game/informator/informator_control.h"
-#include "game/shared/train_id.h"
+#include "game/shared/train_table.h"
 
 namespace content::general {
 
@@ -40,10 +40,10 @@ constexpr Vec2 kSecondPos{0, -50};
 constexpr Vec2 kSettingsPos{0, -145};
 constexpr Vec2 kSettingsSize{420, 72};
 
-// The "81-760" route displays: one above the windscreen at each cab end, in the car's model frame
-// (+x towards the cab end, +y up, origin in the middle of the body).
-constexpr float k760HalfLength = 22.53f * 0.5f;
-constexpr engine::Vec3 kDisplayPos{k760HalfLength + 0.04f, 1.62f, 0.0f};
+// The route displays: one above the windscreen at each cab end, in the car's model frame (+x towards
+// the cab end, +y up, origin in the middle of the body), just ahead of the car's end.
+constexpr float kDisplayAhead = 0.04f;
+constexpr float kDisplayHeight = 1.62f;
 // Facing ahead of the cab end, read from in front of it.
 constexpr engine::Vec3 kDisplayEuler{0, -90, 0};
 constexpr float kDisplayCharSize = 0.13f;
@@ -72,9 +72,9 @@ void microphoneIcon(GameObject& button) {
         button.child(i)->getComponent<engine::Image>()->raycastTarget = false;
 }
 
-engine::TextMesh& routeDisplay(GameObject& model, std::string name) {
+engine::TextMesh& routeDisplay(GameObject& model, float carLength, std::string name) {
     GameObject& display = model.createChild(std::move(name));
-    display.setLocalPosition(kDisplayPos);
+    display.setLocalPosition({carLength * 0.5f + kDisplayAhead, kDisplayHeight, 0.0f});
     display.setLocalEulerAngles(kDisplayEuler);
     auto& text = display.addComponent<engine::TextMesh>();
     text.characterSize = kDisplayCharSize;
@@ -86,21 +86,22 @@ engine::TextMesh& routeDisplay(GameObject& model, std::string name) {
     return text;
 }
 
-// The displays sit on the two "81-760" cars of the depot model; their writer starts with the
-// recorder's button, that is when the run starts and the line is known.
+// The displays sit on the two cars of the depot model's train with route displays; their writer
+// starts with the recorder's button, that is when the run starts and the line is known.
 void buildRouteDisplays(engine::Scene& scene, GameObject& mainButton) {
     GameObject* depo = scene.find("depo");
     auto* depot = scene.findObjectOfType<game::Control_angar>(true);
     if (!depo || !depot) return;
-    const size_t head = static_cast<size_t>(std::find(game::kDepotOrder.begin(), game::kDepotOrder.end(), "81-760") -
-                                            game::kDepotOrder.begin()) *
-                        2;
+    const auto train = std::find_if(game::kTrains.begin(), game::kTrains.end(),
+                                    [](const game::TrainInfo& t) { return t.routeDisplays; });
+    if (train == game::kTrains.end()) return;
+    const auto head = static_cast<size_t>(train->placement.k);
     GameObject* headModel = depo->child(head) ? depo->child(head)->childByName("model") : nullptr;
     GameObject* secondModel = depo->child(head + 1) ? depo->child(head + 1)->childByName("model") : nullptr;
     if (!headModel || !secondModel) return;
     auto& writer = mainButton.createChild(recorder::kRouteDisplays).addComponent<game::informator760>();
-    writer.GenText = &routeDisplay(*headModel, recorder::kGenText);
-    writer.secondText = &routeDisplay(*secondModel, recorder::kSecondText);
+    writer.GenText = &routeDisplay(*headModel, train->look.length, recorder::kGenText);
+    writer.secondText = &routeDisplay(*secondModel, train->look.length, recorder::kSecondText);
     writer.ctrl_angar = depot;
 }
 

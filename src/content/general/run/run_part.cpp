@@ -31,7 +31,7 @@
 #include "game/driving/stop_ctrl_and_ppl.h"
 #include "game/driving/train_controller.h"
 #include "game/driving/way_builder.h"
-#include "game/shared/train_scene_names.h"
+#include "game/shared/train_table.h"
 
 namespace content::general {
 
@@ -80,7 +80,7 @@ game::stop_ctrl_and_ppl::Passengers platformPassengers(GameObject& station) {
 }
 
 game::stop_ctrl_and_ppl::Passengers trainPassengers(engine::Scene& scene, GameObject& fallback,
-                                                    const game::TrainSceneNames& t) {
+                                                    const game::TrainInfo& t) {
     GameObject* car = scene.find(t.trainObject);
     GameObject& parent = car ? *car : fallback;
     if (GameObject* given = parent.childByName("salon_ppl"); given && given->childCount() >= 8)
@@ -160,8 +160,7 @@ void buildRun(engine::Scene& scene) {
         stop.startStationMarker = windowStart;
         stop.stopProgressWindow = window.window;
         stop.pipl_station = platformPassengers(*station);
-        for (const game::TrainSceneNames& t : game::kTrainSceneNames)
-            *stop.trainPassengers(t.id) = trainPassengers(scene, runRoot, t);
+        for (const game::TrainInfo& t : game::kTrains) *stop.trainPassengers(t.id) = trainPassengers(scene, runRoot, t);
         stop.ctrl_spd_fines = limits;
         stop.tr_ctrl_script = motion;
         stop.way_build = builder;

@@ -1,5 +1,10 @@
 // The driving screen part of the driving scene: speed, limit, score and the speed-control lamp, the two
 // message panels, the information line, the pass-through hint, and the cab's speed displays.
+#include <iterator>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
 #include "content/general/general_parts.h"
 #include "content/general/line/line_layout.h"
 #include "content/general/line/line_sounds.h"
@@ -17,6 +22,7 @@
 #include "game/driving/time.h"
 #include "game/driving/train_controller.h"
 #include "game/driving/way_builder.h"
+#include "game/shared/train_table.h"
 
 namespace content::general {
 
@@ -115,8 +121,12 @@ game::continue_message& buildPassThroughHint(GameObject& screen) {
 // Digital speed displays on the desks of the three cabs that have one, just below the driver's view.
 void buildCabDisplays(engine::Scene& scene, game::spd_calculator& calc) {
     engine::TextMesh** slots[] = {&calc.cabText, &calc.cabTextSecond, &calc.cabTextThird};
-    const char* cabs[] = {"cab_cam_762", "cab_cam_722", "cab_cam_8p6"};
-    for (int i = 0; i < 3; ++i) {
+    std::vector<std::string_view> cabs;
+    for (const game::TrainInfo& t : game::kTrains)
+        if (t.cabSpeedDisplay) cabs.push_back(t.cabCamera);
+    if (cabs.size() > std::size(slots))
+        throw std::logic_error("general/screen: more cab speed displays in the train table than spd_calculator has");
+    for (size_t i = 0; i < cabs.size(); ++i) {
         GameObject* cam = scene.find(cabs[i]);
         if (!cam || !cam->parent()) continue;
         GameObject& display = cam->parent()->createChild("cab_speed_display");
