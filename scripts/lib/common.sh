@@ -16,6 +16,19 @@ missing_packages() {
   done < "$ROOT/scripts/packages.txt"
 }
 
+# Runs an apt-get command with its output kept out of the terminal, unless it fails: then it is shown.
+quiet_apt() {
+  local out status=0
+  out="$(mktemp)"
+  "$@" >"$out" 2>&1 || status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "This failed (exit $status): $*"
+    cat "$out"
+  fi
+  rm -f "$out"
+  return "$status"
+}
+
 # Installs what is missing: as root with apt-get, else through sudo when it works
 # without a prompt we cannot answer; otherwise prints the one line to run and stops.
 ensure_packages() {
@@ -25,17 +38,19 @@ ensure_packages() {
   echo "Installing missing packages: $missing"
   if [ "$(id -u)" -eq 0 ]; then
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq && apt-get install -y -qq $missing
+    { quiet_apt apt-get update && quiet_apt apt-get install -y $missing; } || exit 1
   elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
-    sudo DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
-      sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing
+    { quiet_apt sudo DEBIAN_FRONTEND=noninteractive apt-get update &&
+      quiet_apt sudo DEBIAN_FRONTEND=noninteractive apt-get install -y $missing; } || exit 1
   elif command -v sudo >/dev/null 2>&1 && [ -t 0 ]; then
-    sudo apt-get update -qq && sudo apt-get install -y -qq $missing
+    # sudo asks for the password on the terminal first.
+    { sudo -v && quiet_apt sudo apt-get update && quiet_apt sudo apt-get install -y $missing; } || exit 1
   else
     echo "Some packages are missing. Install them with:"
     echo "  sudo apt-get install -y $missing"
     exit 1
   fi
+  echo "Installed."
 }
 
 # configure_build DIR BUILD_TYPE [cmake options...]
