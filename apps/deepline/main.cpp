@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
     std::optional<std::filesystem::path> dataDir = options.dataDir;
     if (options.autopilot && !dataDir) dataDir = deepline::freshAutopilotFolder();
     engine::Engine engine(engine::resolveDataFolder(dataDir));
+    engine.log().setVerbose(options.verbose);
     content::registerScenes(engine);
     engine.scenes().loadSceneNow(content::kFirstScene);
 

@@ -60,6 +60,7 @@ std::string usage() {
         "  --data-dir DIR    keep settings, translations and recordings in DIR\n"
         "                    (default: $XDG_DATA_HOME/deepline or ~/.local/share/deepline)\n"
         "  --frames N        stop after N frames\n"
+        "  --verbose         also print the log's diagnostic lines (always kept in <data folder>/deepline.log)\n"
         "  --autopilot       play a whole run from the intro to the result window and print the result\n"
         "                    (a fresh data folder unless --data-dir is given)\n"
         "  --train ID        the autopilot's train: " +
@@ -95,6 +96,8 @@ Options parseOptions(const std::vector<std::string>& args, std::string& error) {
             o.headless = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--data-dir") {
             const std::string* v = value("a folder");
             if (!v) return o;

@@ -14,6 +14,8 @@ namespace deepline {
 struct Options {
     bool headless = false;
     bool help = false;
+    // The log's detail lines (kept for diagnosis) on the terminal too, not only in the log file.
+    bool verbose = false;
     std::optional<std::filesystem::path> dataDir;
     std::optional<uint64_t> frames;
     // The window (builds with the window backend).

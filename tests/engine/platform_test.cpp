@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <set>
 
@@ -85,6 +86,33 @@ TEST(Log, LinesAreCapturedAndWrittenToABoundedFile) {
     EXPECT_TRUE(fs::exists(file.string() + ".old"));
     EXPECT_LE(fs::file_size(file.string() + ".old"), engine::Log::kMaxFileBytes + line.size() + 1);
     EXPECT_LE(log.lines().size(), engine::Log::kKeptLines);
+}
+
+TEST(Log, DetailLinesGoToTheFileAndReachTheTerminalOnlyWhenVerbose) {
+    Harness h;
+    auto& log = h.engine().log();
+    log.setEcho(true);
+    log.setVerbose(false);
+    testing::internal::CaptureStderr();
+    log.write("No sound device; the game runs silent.");
+    log.detail("(0.00, -300.00, 0.00)");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "No sound device; the game runs silent.\n");
+    EXPECT_TRUE(log.contains("(0.00, -300.00, 0.00)"));
+    {
+        std::ifstream in(h.dataFolder() / "deepline.log");
+        const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(file, "No sound device; the game runs silent.\n(0.00, -300.00, 0.00)\n");
+    }
+    log.setVerbose(true);
+    testing::internal::CaptureStderr();
+    log.detail("have_one_key");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "have_one_key\n");
+    // Without echo nothing reaches the terminal, verbose or not.
+    log.setEcho(false);
+    testing::internal::CaptureStderr();
+    log.write("quiet");
+    log.detail("quieter");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST(Random, IntegerRangesIncludeBothEnds) {

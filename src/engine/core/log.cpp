@@ -7,7 +7,15 @@
 namespace engine {
 
 void Log::write(std::string_view line) {
-    if (echo_) std::cerr << line << '\n';
+    keep(line, echo_);
+}
+
+void Log::detail(std::string_view line) {
+    keep(line, echo_ && verbose_);
+}
+
+void Log::keep(std::string_view line, bool toTerminal) {
+    if (toTerminal) std::cerr << line << '\n';
     lines_.emplace_back(line);
     if (lines_.size() > kKeptLines) lines_.pop_front();
     if (file_.is_open()) {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <sstream>
+#include <string_view>
 
 #include "engine/core/backend.h"
 #include "engine/core/engine.h"
@@ -30,15 +31,24 @@ uint64_t playUntilResult(engine::Engine& engine, engine::Backend& backend, const
     return frames;
 }
 
+namespace {
+// A text of the result window as a labelled line: the window's own text where it carries its label
+// ("Fines: 0"), else the label in front of it ("Mark: 5").
+std::string labelled(std::string_view label, const std::string& shown) {
+    if (shown.find(':') != std::string::npos) return shown;
+    return std::string(label) + ": " + shown;
+}
+}  // namespace
+
 std::string describeResult(const autopilot_player& player) {
     const auto& r = player.result();
     std::ostringstream out;
-    out << r.lineName << "\n"
-        << r.fines << "\n"
-        << r.passengers << "\n"
-        << r.score << "\n"
-        << r.perCent << "\n"
-        << r.mark << "\n";
+    out << labelled("Line", r.lineName) << "\n"
+        << labelled("Fines", r.fines) << "\n"
+        << labelled("Passengers carried", r.passengers) << "\n"
+        << labelled("Score", r.score) << "\n"
+        << labelled("Share of the best score", r.perCent) << "\n"
+        << labelled("Mark", r.mark) << "\n";
     const long seconds = std::lround(player.gameSeconds());
     out << "Game time: " << seconds / 60 << " min " << seconds % 60 << " s\n";
     return out.str();

@@ -22,7 +22,7 @@ autopilot_player& addAutopilotPlayer(engine::Engine& engine, const std::string& 
 uint64_t playUntilResult(engine::Engine& engine, engine::Backend& backend, const autopilot_player& player,
                          uint64_t maxFrames);
 
-// The result window's texts and the game time, one per line.
+// The result window's texts, each with its label, and the game time, one per line.
 std::string describeResult(const autopilot_player& player);
 
 }  // namespace game

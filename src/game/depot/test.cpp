@@ -20,11 +20,15 @@ void test::update() {
     const engine::Vec3 b = to - centre;
     const float f = (engine().time().time() - startTime) / journeyTime;
     gameObject().setPosition(engine::slerpClamped(a, b, f) + centre);
-    auto& log = engine().log();
-    log.write(engine::toString(middle));
-    log.write(engine::toString(centre));
-    log.write(engine::toString(a));
-    log.write(engine::toString(b));
+    // The arc's figures, for diagnosis: into the log file once per scene, not every frame.
+    if (!arcLogged) {
+        arcLogged = true;
+        auto& log = engine().log();
+        log.detail(engine::toString(middle));
+        log.detail(engine::toString(centre));
+        log.detail(engine::toString(a));
+        log.detail(engine::toString(b));
+    }
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@ public:
     engine::GameObject* sunset = nullptr;
     float journeyTime = 1.0f;  // seconds
     float startTime = 0.0f;
+    bool arcLogged = false;  // the arc's figures are logged once per scene
 
 protected:
     void start() override;

@@ -54,9 +54,9 @@ void informator_control::start() {
 
     auto& settings = engine().settings();
     if (settings.hasKey("haveFirstMsg") || settings.hasKey("haveSecondMsg")) {
-        engine().log().write("have_one_key");
+        engine().log().detail("have_one_key");
         if (settings.getInt("haveFirstMsg") == 1 || settings.getInt("haveSecondMsg") == 1) {
-            engine().log().write("the_key_is_aproved");
+            engine().log().detail("the_key_is_aproved");
             loadFromFile();
         }
     }
@@ -215,7 +215,7 @@ void informator_control::loadFromFile() {
 void informator_control::resumeLoads() {
     std::erase_if(loads_, [this](const LoadRoutine& r) {
         const bool done = (!r.first || r.first->isDone()) && (!r.second || r.second->isDone());
-        if (done && audioLoaderFirst) engine().log().write(audioLoaderFirst->isDone() ? "True" : "False");
+        if (done && audioLoaderFirst) engine().log().detail(audioLoaderFirst->isDone() ? "True" : "False");
         return done;
     });
 }

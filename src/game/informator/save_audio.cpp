@@ -78,7 +78,7 @@ bool SaveAudio::Save(engine::Engine& engine, std::string filename, const engine:
     if (!endsWithWavIgnoringCase(filename)) filename += ".wav";
     const std::filesystem::path fullPath = engine.dataFolder() / filename;
     const std::string filepath = fullPath.string();
-    engine.log().write(filepath);
+    engine.log().detail(filepath);
 
     std::error_code ec;
     std::filesystem::create_directories(fullPath.parent_path(), ec);

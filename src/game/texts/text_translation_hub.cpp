@@ -244,7 +244,7 @@ void TextTranslationHub::GenerateTextFiles() {
     for (size_t k = 0; k < names.size(); ++k) {
         const fs::path file = databasePath + names[k] + tf::kExtension;
         if (fs::exists(file)) {
-            log("Translation file " + names[k] + " already exists.");
+            engine().log().detail("Translation file " + names[k] + " already exists.");
             continue;
         }
         size_t first = 0;

@@ -119,8 +119,9 @@ TEST(ArcMover, TravelsOnAnArcAndStaysAtTheEndAfterItsJourneyTime) {
     EXPECT_LT(glm::length(mover->position() - engine::Vec3(2, 0, 0)), 1e-4f);
     h.advance(1.0f);
     EXPECT_LT(glm::length(mover->position() - engine::Vec3(2, 0, 0)), 1e-4f);
-    // Midpoint, centre and both arms go to the diagnostic log every frame.
-    EXPECT_TRUE(h.engine().log().contains(engine::toString(centre)));
+    // Midpoint, centre and both arms go to the diagnostic log, once for the scene rather than every frame.
+    EXPECT_EQ(h.engine().log().count(engine::toString(centre)), 1u);
+    EXPECT_EQ(h.engine().log().count(engine::toString(engine::Vec3(2, 0, 1))), 1u);
 }
 
 TEST(SettingsResetHelper, ClearsTheStoreOnceAndLowersTheFlag) {

@@ -22,7 +22,9 @@ Harness::Harness(std::optional<std::filesystem::path> dataFolder, float frameTim
         dataFolder_ = ownFolder_->path();
     }
     engine_ = std::make_unique<Engine>(dataFolder_);
+    // DEEPLINE_LOG_ECHO shows every line of the log on the terminal, the detail lines too.
     engine_->log().setEcho(std::getenv("DEEPLINE_LOG_ECHO") != nullptr);
+    engine_->log().setVerbose(true);
     engine_->mixer().keepRendered = true;
 }
 

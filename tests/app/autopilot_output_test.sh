@@ -1,0 +1,37 @@
+#!/bin/sh
+# What the headless autopilot prints: the run's story and its result with every figure labelled; the
+# lines kept for diagnosis go to the log file only, once per scene, unless --verbose asks for them.
+# Usage: autopilot_output_test.sh GAME DATA_FOLDER
+set -eu
+game="$1"
+data="$2"
+coordinates='^\(-?[0-9]+\.[0-9]+, '
+
+rm -rf "$data"
+out="$("$game" --headless --autopilot --data-dir "$data" 2>&1)"
+for label in "Autopilot: train " "Line: " "Fines: " "Passengers carried: " "Score: " "Share of the best score: " \
+  "Mark: " "Game time: "; do
+  if ! printf '%s\n' "$out" | grep -q "^$label"; then
+    echo "No line starts with \"$label\" in what the run printed:"
+    printf '%s\n' "$out"
+    exit 1
+  fi
+done
+if printf '%s\n' "$out" | grep -qE "$coordinates"; then
+  echo "Diagnostic lines reached the terminal without --verbose:"
+  printf '%s\n' "$out" | grep -E "$coordinates" | head -5
+  exit 1
+fi
+logged="$(grep -cE "$coordinates" "$data/deepline.log" || true)"
+if [ "$logged" -eq 0 ] || [ "$logged" -gt 40 ]; then
+  echo "The log file holds $logged lines of the depot's arc figures: four for each depot scene were expected"
+  exit 1
+fi
+
+rm -rf "$data"
+if ! "$game" --headless --autopilot --verbose --data-dir "$data" 2>&1 | grep -qE "$coordinates"; then
+  echo "--verbose did not show the diagnostic lines on the terminal"
+  exit 1
+fi
+rm -rf "$data"
+echo "The headless run printed its story and labelled result; diagnostic lines went to the log file."
