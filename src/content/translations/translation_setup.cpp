@@ -2,9 +2,11 @@
 #include "content/translations/translation_setup.h"
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "content/translations/builtin_translations.h"
 #include "engine/core/engine.h"
+#include "engine/platform/safe_file.h"
 #include "game/texts/text_translation_hub.h"
 #include "game/texts/translation_file.h"
 
@@ -19,7 +21,8 @@ game::TextTranslationHub& addTranslationHub(engine::Scene& scene) {
 
 void prepareLanguage(engine::Engine& engine, const std::string& code) {
     const std::string folder = game::TextTranslationHub::translationFolder(engine);
-    std::filesystem::create_directories(folder);
+    if (const std::string problem = engine::prepareOwnFolder(folder); !problem.empty())
+        throw std::runtime_error("The translation files are not written: " + problem);
     for (const auto& t : builtinTranslations()) {
         const std::filesystem::path file = folder + t.code + game::translation_file::kExtension;
         if (!std::filesystem::exists(file)) game::translation_file::writeReplacing(file, t.content);

@@ -1,10 +1,20 @@
 // Log lines, kept in memory for tests and written out for players reporting problems.
 #include "engine/core/log.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <system_error>
 
+#include "engine/platform/safe_file.h"
+
 namespace engine {
+
+Log::~Log() {
+    closeFile();
+}
 
 void Log::write(std::string_view line) {
     keep(line, echo_);
@@ -18,32 +28,55 @@ void Log::keep(std::string_view line, bool toTerminal) {
     if (toTerminal) std::cerr << line << '\n';
     lines_.emplace_back(line);
     if (lines_.size() > kKeptLines) lines_.pop_front();
-    if (file_.is_open()) {
-        file_ << line << '\n';
-        file_.flush();
-        fileBytes_ += line.size() + 1;
+    if (fd_ >= 0) {
+        std::string bytes(line);
+        bytes += '\n';
+        std::string_view rest = bytes;
+        while (!rest.empty()) {
+            const ssize_t n = ::write(fd_, rest.data(), rest.size());
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            rest.remove_prefix(static_cast<size_t>(n));
+        }
+        fileBytes_ += bytes.size();
         rotateIfLarge();
     }
 }
 
 void Log::openFile(const std::filesystem::path& file) {
-    file_.close();
+    closeFile();
     filePath_ = file;
-    std::error_code ec;
-    fileBytes_ = std::filesystem::exists(file, ec) ? std::filesystem::file_size(file, ec) : 0;
-    if (ec) fileBytes_ = 0;
-    file_.open(file, std::ios::app);
-    if (!file_) write("Cannot write the log file " + file.string() + "; logging to the terminal only.");
+    openAppending();
     rotateIfLarge();
+}
+
+void Log::openAppending() {
+    fd_ = openForAppend(filePath_);
+    if (fd_ < 0) {
+        const int err = errno;
+        fileBytes_ = 0;
+        write(
+            "Cannot write the log file " + filePath_.string() + " (" +
+            (err == ELOOP ? std::string("it is a symbolic link, which the game does not follow") : std::strerror(err)) +
+            "); logging to the terminal only.");
+        return;
+    }
+    const off_t end = ::lseek(fd_, 0, SEEK_END);
+    fileBytes_ = end > 0 ? static_cast<size_t>(end) : 0;
+}
+
+void Log::closeFile() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
 }
 
 void Log::rotateIfLarge() {
     if (fileBytes_ < kMaxFileBytes) return;
-    file_.close();
+    closeFile();
+    // The rename replaces a link named "<name>.old" itself and never writes through it.
     std::error_code ec;
     std::filesystem::rename(filePath_, filePath_.string() + ".old", ec);
-    file_.open(filePath_, std::ios::trunc);
-    fileBytes_ = 0;
+    openAppending();
 }
 
 bool Log::contains(std::string_view fragment) const {

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +13,11 @@ namespace engine {
 
 class Log {
 public:
+    Log() = default;
+    ~Log();
+    Log(const Log&) = delete;
+    Log& operator=(const Log&) = delete;
+
     static constexpr size_t kMaxFileBytes = 1 << 20;
     static constexpr size_t kKeptLines = 4096;
 
@@ -22,6 +26,7 @@ public:
     // A line kept for diagnosis: in the file and in lines(), on the terminal only when verbose.
     void detail(std::string_view line);
     // Also write to this file; it is moved to "<name>.old" when it grows past kMaxFileBytes.
+    // A link in the file's place is not followed.
     void openFile(const std::filesystem::path& file);
     // Whether lines reach the terminal at all.
     void setEcho(bool echo) { echo_ = echo; }
@@ -37,12 +42,14 @@ public:
 private:
     void keep(std::string_view line, bool toTerminal);
     void rotateIfLarge();
+    void openAppending();
+    void closeFile();
 
     bool echo_ = true;
     bool verbose_ = false;
     std::deque<std::string> lines_;
     std::filesystem::path filePath_;
-    std::ofstream file_;
+    int fd_ = -1;
     size_t fileBytes_ = 0;
 };
 

@@ -1,7 +1,6 @@
 // The WAV writer and the silence trimming.
 #include "game/informator/save_audio.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +15,7 @@
 #include <stdexcept>
 
 #include "engine/core/engine.h"
+#include "engine/platform/safe_file.h"
 
 namespace game {
 
@@ -55,14 +55,6 @@ bool endsWithWavIgnoringCase(const std::string& name) {
                       [](char e, char c) { return e == std::tolower(static_cast<unsigned char>(c)); });
 }
 
-// Closes the descriptor when the save ends, whichever way it ends.
-struct FileCloser {
-    int fd;
-    ~FileCloser() {
-        if (fd >= 0) close(fd);
-    }
-};
-
 }  // namespace
 
 int16_t SaveAudio::toPcm16(float v) {
@@ -84,35 +76,20 @@ bool SaveAudio::Save(engine::Engine& engine, std::string filename, const engine:
     std::filesystem::create_directories(fullPath.parent_path(), ec);
     if (ec) throw std::runtime_error("Cannot create the folder for " + filepath + ": " + ec.message());
 
-    // Built beside the target and renamed over it when complete: a failed save never
-    // destroys the recording that was there.
-    const std::string partPath = filepath + ".part";
-    try {
-        FileCloser file{CreateEmpty(partPath)};
-        ConvertAndWrite(file.fd, clip, partPath);
-        WriteHeader(file.fd, clip, partPath);
-        if (fsync(file.fd) != 0) throw fileError("write", partPath, errno);
-        const int fd = file.fd;
-        file.fd = -1;
-        if (close(fd) != 0) throw fileError("write", partPath, errno);
-        if (std::rename(partPath.c_str(), filepath.c_str()) != 0) throw fileError("replace", filepath, errno);
-    } catch (...) {
-        unlink(partPath.c_str());
-        throw;
-    }
+    // Built under a fresh name beside the target and renamed over it when complete: a failed save
+    // never destroys the recording that was there, and a link planted in the folder is never written
+    // through. The temporary file is removed when the save fails.
+    engine::ReplacingFile file(fullPath);
+    CreateEmpty(file.fd(), filepath);
+    ConvertAndWrite(file.fd(), clip, filepath);
+    WriteHeader(file.fd(), clip, filepath);
+    file.commit();
     return true;
 }
 
-int SaveAudio::CreateEmpty(const std::string& filepath) {
-    // A leftover from an interrupted save is replaced, never followed if it is a link.
-    if (unlink(filepath.c_str()) != 0 && errno != ENOENT) throw fileError("replace", filepath, errno);
-    const int fd = open(filepath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) throw fileError("create", filepath, errno);
-    FileCloser guard{fd};
+void SaveAudio::CreateEmpty(int file, const std::string& filepath) {
     const uint8_t room[HEADER_SIZE] = {};
-    writeAllAt(fd, room, sizeof room, 0, filepath);
-    guard.fd = -1;
-    return fd;
+    writeAllAt(file, room, sizeof room, 0, filepath);
 }
 
 void SaveAudio::ConvertAndWrite(int file, const engine::AudioClip& clip, const std::string& filepath) {

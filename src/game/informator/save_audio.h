@@ -42,8 +42,8 @@ public:
     static int16_t toPcm16(float v);
 
 private:
-    // Each takes and returns an open file descriptor; the caller closes it.
-    static int CreateEmpty(const std::string& filepath);
+    // Each takes the open file descriptor of the file being built; the caller closes it.
+    static void CreateEmpty(int file, const std::string& filepath);
     static void ConvertAndWrite(int file, const engine::AudioClip& clip, const std::string& filepath);
     static void WriteHeader(int file, const engine::AudioClip& clip, const std::string& filepath);
 };

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/core/engine.h"
+#include "engine/platform/safe_file.h"
 #include "game/texts/text_translation_selector.h"
 #include "game/texts/translation_file.h"
 
@@ -238,7 +239,12 @@ void TextTranslationHub::InitializeStrings() {
 }
 
 void TextTranslationHub::GenerateTextFiles() {
-    fs::create_directories(databasePath);
+    // A folder that cannot be written (a link out of the data folder, a file, a full disk) keeps the
+    // game going on the texts it has.
+    if (const std::string problem = engine::prepareOwnFolder(databasePath); !problem.empty()) {
+        engine().log().write("The translation files are not written: " + problem + ".");
+        return;
+    }
     if (!TextFileNames || !TextStrings) return;
     const auto& names = *TextFileNames;
     for (size_t k = 0; k < names.size(); ++k) {
@@ -250,7 +256,11 @@ void TextTranslationHub::GenerateTextFiles() {
         size_t first = 0;
         while (names[first] != names[k]) ++first;
         if (first >= TextStrings->size()) continue;  // a name without a content: nothing to write
-        tf::writeReplacing(file, (*TextStrings)[first]);
+        try {
+            tf::writeReplacing(file, (*TextStrings)[first]);
+        } catch (const std::exception& e) {
+            engine().log().write(std::string("The translation file is not written: ") + e.what() + ".");
+        }
     }
 }
 

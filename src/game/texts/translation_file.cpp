@@ -5,6 +5,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/platform/safe_file.h"
+
 namespace game::translation_file {
 
 namespace {
@@ -231,25 +233,7 @@ std::string readBytes(const std::filesystem::path& file, uintmax_t maxBytes) {
 }
 
 void writeReplacing(const std::filesystem::path& file, std::string_view bytes) {
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (out) out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            throw std::runtime_error("Cannot write the translation file " + file.string());
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, file, error);
-    if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        throw std::runtime_error("Cannot replace the translation file " + file.string() + ": " + error.message());
-    }
+    engine::writeFileReplacing(file, bytes);
 }
 
 }  // namespace game::translation_file

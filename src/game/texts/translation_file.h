@@ -62,8 +62,9 @@ bool isPlainCode(std::string_view code);
 // holds more than maxBytes.
 std::string readBytes(const std::filesystem::path& file, uintmax_t maxBytes = UINTMAX_MAX);
 
-// Writes the bytes to a temporary file beside the target and renames it over the target, so a
-// failed write leaves whatever was there. Throws std::runtime_error naming the file on failure.
+// Writes the bytes to a fresh temporary file beside the target and renames it over the target, so a
+// failed write leaves whatever was there and a planted link is never written through. Throws
+// std::runtime_error naming the file on failure.
 void writeReplacing(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace game::translation_file

@@ -6,6 +6,8 @@
 
 #include <system_error>
 
+#include "engine/platform/safe_file.h"
+
 namespace engine::sdl {
 
 bool writePng(const std::filesystem::path& file, const FramePixels& frame, std::string& error) {
@@ -20,18 +22,20 @@ bool writePng(const std::filesystem::path& file, const FramePixels& frame, std::
         error = "cannot create " + file.parent_path().string() + ": " + ec.message();
         return false;
     }
-    // Written next to the target and renamed, so an interrupted write leaves no broken file.
-    std::filesystem::path temp = file;
-    temp += ".part";
-    if (!stbi_write_png(temp.c_str(), frame.width, frame.height, 4, frame.rgba.data(), frame.width * 4)) {
-        std::filesystem::remove(temp, ec);
-        error = "cannot write " + file.string();
+    // Encoded in memory, then written under a fresh name beside the target and renamed over it: an
+    // interrupted write leaves no broken file, and a planted link is never written through.
+    std::string bytes;
+    const auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<size_t>(size));
+    };
+    if (!stbi_write_png_to_func(append, &bytes, frame.width, frame.height, 4, frame.rgba.data(), frame.width * 4)) {
+        error = "cannot encode " + file.string();
         return false;
     }
-    std::filesystem::rename(temp, file, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        error = "cannot write " + file.string() + ": " + ec.message();
+    try {
+        writeFileReplacing(file, bytes);
+    } catch (const std::exception& e) {
+        error = e.what();
         return false;
     }
     return true;

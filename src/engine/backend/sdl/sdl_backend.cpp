@@ -19,6 +19,7 @@
 #include "engine/backend/sdl/sdl_capture_device.h"
 #include "engine/backend/sdl/ui_renderer.h"
 #include "engine/core/engine.h"
+#include "engine/platform/safe_file.h"
 
 namespace engine::sdl {
 
@@ -152,9 +153,18 @@ std::filesystem::path SdlBackend::nextScreenshotPath() const {
     const std::filesystem::path folder = engine_.dataFolder() / "screenshots";
     std::filesystem::path file = folder / ("deepline-" + std::string(stamp) + ".png");
     std::error_code ec;
-    for (int n = 2; std::filesystem::exists(file, ec); ++n)
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(file, ec)); ++n)
         file = folder / ("deepline-" + std::string(stamp) + "-" + std::to_string(n) + ".png");
     return file;
+}
+
+void SdlBackend::saveScreenshotOnKey(Engine& engine) {
+    // The folder is the game's own: a link in its place is not followed out of the data folder.
+    if (const std::string problem = prepareOwnFolder(engine.dataFolder() / "screenshots"); !problem.empty()) {
+        engine.log().write("Screenshot not saved: " + problem + ".");
+        return;
+    }
+    requestScreenshot(nextScreenshotPath());
 }
 
 void SdlBackend::handleKey(Engine& engine, const SDL_KeyboardEvent& e) {
@@ -163,7 +173,7 @@ void SdlBackend::handleKey(Engine& engine, const SDL_KeyboardEvent& e) {
     if (name.empty()) return;
     if (e.type == SDL_KEYDOWN) {
         if (e.keysym.sym == SDLK_F11) setFullscreen(!fullscreen());
-        if (e.keysym.sym == SDLK_F12) requestScreenshot(nextScreenshotPath());
+        if (e.keysym.sym == SDLK_F12) saveScreenshotOnKey(engine);
         if (e.keysym.sym == SDLK_F3) overlayShown_ = !overlayShown_;
         engine.input().keyDown(name);
     } else {

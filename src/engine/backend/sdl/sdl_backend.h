@@ -69,6 +69,8 @@ public:
     void requestScreenshot(const std::filesystem::path& file) { screenshotFile_ = file; }
     // The screenshot F12 takes: a new file in <data folder>/screenshots/.
     std::filesystem::path nextScreenshotPath() const;
+    // F12: a screenshot into the data folder's "screenshots" folder.
+    void saveScreenshotOnKey(Engine& engine);
     // Whether the last requested screenshot was written.
     bool lastScreenshotSaved() const { return screenshotSaved_; }
     // Keeps the pixels of the next presented frame (tests read them).

@@ -1,0 +1,136 @@
+// Exclusive creation without following links, then a rename into place.
+#include "engine/platform/safe_file.h"
+
+#include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+
+std::runtime_error fileError(const std::string& what, const std::filesystem::path& path, int err) {
+    return std::runtime_error("Cannot " + what + " " + path.string() + ": " + std::strerror(err));
+}
+
+// Eight letters or digits no one can guess ahead, so that no link can wait under the name.
+std::string unpredictableSuffix() {
+    static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    unsigned char random[8] = {};
+    size_t got = 0;
+    while (got < sizeof random) {
+        const ssize_t n = getrandom(random + got, sizeof random - got, 0);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw std::runtime_error(std::string("Cannot make a temporary file name: ") + std::strerror(errno));
+        }
+        got += static_cast<size_t>(n);
+    }
+    std::string out;
+    for (const unsigned char r : random) out += kAlphabet[r % (sizeof kAlphabet - 1)];
+    return out;
+}
+
+// The path without trailing separators: "dir/" would resolve a link at "dir".
+std::filesystem::path withoutTrailingSeparator(std::filesystem::path p) {
+    std::string s = p.string();
+    while (s.size() > 1 && s.back() == '/') s.pop_back();
+    return s;
+}
+
+}  // namespace
+
+ReplacingFile::ReplacingFile(std::filesystem::path target) : target_(std::move(target)) {
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        temporary_ = target_;
+        temporary_ += "." + unpredictableSuffix() + ".part";
+        fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd_ >= 0) return;
+        if (errno != EEXIST) break;
+    }
+    const int err = errno;
+    temporary_.clear();
+    throw fileError("create a file beside", target_, err);
+}
+
+ReplacingFile::~ReplacingFile() {
+    discard();
+}
+
+void ReplacingFile::discard() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!temporary_.empty()) ::unlink(temporary_.c_str());
+    temporary_.clear();
+}
+
+void ReplacingFile::write(std::string_view bytes) {
+    if (fd_ < 0) throw std::runtime_error("Cannot write " + target_.string() + ": the file is closed");
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw fileError("write", target_, errno);
+        }
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+}
+
+void ReplacingFile::commit() {
+    if (fd_ < 0) throw std::runtime_error("Cannot write " + target_.string() + ": the file is closed");
+    if (::fsync(fd_) != 0) throw fileError("write", target_, errno);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) throw fileError("write", target_, errno);
+    if (std::rename(temporary_.c_str(), target_.c_str()) != 0) throw fileError("replace", target_, errno);
+    temporary_.clear();
+}
+
+void writeFileReplacing(const std::filesystem::path& target, std::string_view bytes) {
+    ReplacingFile file(target);
+    file.write(bytes);
+    file.commit();
+}
+
+int openForAppend(const std::filesystem::path& file) {
+    return ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+}
+
+bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& error) {
+    error.clear();
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) {
+        error.assign(errno, std::generic_category());
+        return false;
+    }
+    // A file system without the flag: a hard link is made only where nothing is, then the old name goes.
+    if (::link(from.c_str(), to.c_str()) != 0 || ::unlink(from.c_str()) != 0) {
+        error.assign(errno, std::generic_category());
+        return false;
+    }
+    return true;
+}
+
+std::string prepareOwnFolder(const std::filesystem::path& folder) {
+    const std::filesystem::path path = withoutTrailingSeparator(folder);
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) {
+        if (errno != ENOENT) return "cannot use the folder " + path.string() + ": " + std::strerror(errno);
+        if (::mkdir(path.c_str(), 0755) == 0) return {};
+        if (errno != EEXIST) return "cannot create the folder " + path.string() + ": " + std::strerror(errno);
+        if (::lstat(path.c_str(), &info) != 0)
+            return "cannot use the folder " + path.string() + ": " + std::strerror(errno);
+    }
+    if (S_ISLNK(info.st_mode))
+        return path.string() + " is a symbolic link; the game does not write through links out of its data folder";
+    if (!S_ISDIR(info.st_mode)) return path.string() + " is not a folder";
+    return {};
+}
+
+}  // namespace engine
