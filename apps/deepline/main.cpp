@@ -5,6 +5,7 @@
 #include "content/game_scenes.h"
 #include "engine/core/engine.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/instance_lock.h"
 #include "options.h"
 #include "run.h"
 
@@ -23,8 +24,19 @@ int main(int argc, char** argv) {
     // The autopilot starts as a first launch does, in a data folder of its own unless one is given.
     std::optional<std::filesystem::path> dataDir = options.dataDir;
     if (options.autopilot && !dataDir) dataDir = deepline::freshAutopilotFolder();
-    engine::Engine engine(engine::resolveDataFolder(dataDir));
+    const std::filesystem::path dataFolder = engine::resolveDataFolder(dataDir);
+    // One game per data folder: two would write the same settings and recordings over each other.
+    const engine::InstanceLock lock(dataFolder);
+    if (lock.state() == engine::InstanceLock::State::HeldElsewhere) {
+        std::cerr << "deepline: the game is already running with the data folder " << dataFolder.string()
+                  << "; close it first, or give another folder with --data-dir.\n";
+        return 1;
+    }
+    if (lock.state() == engine::InstanceLock::State::Unavailable)
+        std::cerr << "deepline: " << lock.problem() << "; going on without guarding the folder.\n";
+    engine::Engine engine(dataFolder);
     engine.log().setVerbose(options.verbose);
+    if (!engine.settings().persistent()) std::cerr << "deepline: " << engine.settings().problem() << "\n";
     content::registerScenes(engine);
     engine.scenes().loadSceneNow(content::kFirstScene);
 

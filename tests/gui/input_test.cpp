@@ -176,6 +176,23 @@ TEST(WindowInput, F12SavesAScreenshotIntoTheDataFolder) {
     EXPECT_EQ(pngs, 1);
 }
 
+// A screenshots folder that is a link out of the data folder is not written to.
+TEST(WindowInput, F12DoesNotWriteThroughAScreenshotsFolderThatIsALink) {
+    WindowRun run;
+    const std::filesystem::path outside = run.folder().parent_path() / (run.folder().filename().string() + "-outside");
+    std::filesystem::create_directories(outside);
+    std::filesystem::create_directory_symlink(outside, run.folder() / "screenshots");
+    run.build("fixture", fixture::build);
+    pushKey(SDL_KEYDOWN, SDLK_F12);
+    run.step(1);
+    pushKey(SDL_KEYUP, SDLK_F12);
+    run.step(1);
+    EXPECT_TRUE(std::filesystem::is_empty(outside));
+    EXPECT_TRUE(run.engine().log().contains("Screenshot not saved: " + (run.folder() / "screenshots").string() +
+                                            " is a symbolic link"));
+    std::filesystem::remove_all(outside);
+}
+
 // Dragging a slider's handle with the mouse moves its value, and the handle is drawn where the value is.
 TEST(WindowInput, ASliderFollowsAMouseDrag) {
     WindowRun run;
