@@ -112,8 +112,11 @@ TEST_F(PlantedLinks, AFolderOfTheGamesThatIsALinkIsNotWrittenTo) {
     h.load("intro");
     ASSERT_TRUE(reach(h, "gdpr"));
     EXPECT_TRUE(fs::is_empty(outside()));
-    EXPECT_TRUE(h.engine().log().contains(
-        "The translation files are not written: " + (data() / "Translation").string() + " is a symbolic link"));
+    EXPECT_TRUE(h.engine().log().contains((data() / "Translation").string() + " is a symbolic link"));
+    // The built-in languages are still offered.
+    ASSERT_TRUE(h.click("Canvas/Dialog/OK"));
+    ASSERT_TRUE(reach(h, "lic"));
+    EXPECT_FALSE(languageButton(h, "En").empty());
 }
 
 }  // namespace

@@ -239,12 +239,9 @@ void TextTranslationHub::InitializeStrings() {
 }
 
 void TextTranslationHub::GenerateTextFiles() {
-    // A folder that cannot be written (a link out of the data folder, a file, a full disk) keeps the
-    // game going on the texts it has.
-    if (const std::string problem = engine::prepareOwnFolder(databasePath); !problem.empty()) {
-        engine().log().write("The translation files are not written: " + problem + ".");
-        return;
-    }
+    // A link in the folder's place is not followed out of the data folder.
+    if (const std::string problem = engine::prepareOwnFolder(databasePath); !problem.empty())
+        throw std::runtime_error(problem);
     if (!TextFileNames || !TextStrings) return;
     const auto& names = *TextFileNames;
     for (size_t k = 0; k < names.size(); ++k) {
@@ -256,11 +253,7 @@ void TextTranslationHub::GenerateTextFiles() {
         size_t first = 0;
         while (names[first] != names[k]) ++first;
         if (first >= TextStrings->size()) continue;  // a name without a content: nothing to write
-        try {
-            tf::writeReplacing(file, (*TextStrings)[first]);
-        } catch (const std::exception& e) {
-            engine().log().write(std::string("The translation file is not written: ") + e.what() + ".");
-        }
+        tf::writeReplacing(file, (*TextStrings)[first]);
     }
 }
 
