@@ -36,7 +36,6 @@ int main(int argc, char** argv) {
         std::cerr << "deepline: " << lock.problem() << "; going on without guarding the folder.\n";
     engine::Engine engine(dataFolder);
     engine.log().setVerbose(options.verbose);
-    if (!engine.settings().persistent()) std::cerr << "deepline: " << engine.settings().problem() << "\n";
     content::registerScenes(engine);
     engine.scenes().loadSceneNow(content::kFirstScene);
 
