@@ -18,6 +18,8 @@ namespace {
 void BM_AutopilotFifthLine(benchmark::State& state) {
     for (auto _ : state) {
         engine::Harness h;
+        // As in the game's headless run, no sound device listens.
+        h.engine().mixer().keepRendered = false;
         content::registerScenes(h.engine());
         h.load(content::kFirstScene);
         const game::autopilot_player& player =

@@ -125,6 +125,33 @@ TEST(Mixer, RendersEachSourceAtItsVolumeWhileItsObjectIsShown) {
     EXPECT_EQ(h.mixed().size(), 2u * 44100u);
 }
 
+// Without a listener nothing is mixed, but every source keeps the place and the end it would have had.
+TEST(Mixer, WithoutAListenerSourcesAdvanceExactlyAsWhenHeard) {
+    Harness heard, unheard;
+    unheard.engine().mixer().keepRendered = false;
+    std::vector<AudioSource*> sources;
+    for (Harness* h : {&heard, &unheard}) {
+        AudioSource& source = addSource(*h);
+        source.clip = AudioClip::create("tone", 1, 22050, std::vector<float>(22050, 0.5f));
+        source.pitch = 1.3f;
+        source.play();
+        source.playOneShot(AudioClip::create("click", 1, 8000, std::vector<float>(800, 0.2f)));
+        sources.push_back(&source);
+    }
+    for (int frame = 0; frame < 60; ++frame) {
+        SCOPED_TRACE(frame);
+        heard.step();
+        unheard.step();
+        EXPECT_EQ(sources[0]->isPlaying(), sources[1]->isPlaying());
+        EXPECT_EQ(sources[0]->time(), sources[1]->time());
+        if (frame == 20) sources[0]->gameObject().setActive(false), sources[1]->gameObject().setActive(false);
+    }
+    EXPECT_FALSE(sources[1]->isPlaying()) << "1 s of clip at pitch 1.3 has ended";
+    EXPECT_FALSE(heard.engine().mixer().lastFrame().empty());
+    EXPECT_TRUE(unheard.engine().mixer().lastFrame().empty());
+    EXPECT_TRUE(unheard.mixed().empty());
+}
+
 TEST(Microphone, FillsTheClipUntilFullThenStops) {
     Harness h;
     auto& mic = h.engine().microphone();

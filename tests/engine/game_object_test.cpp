@@ -46,6 +46,57 @@ TEST(GameObject, ActiveInHierarchyNeedsEveryAncestor) {
     EXPECT_TRUE(c.activeInHierarchy());
 }
 
+// The effective flag is kept between changes: every change to a flag or a parent anywhere must show at once.
+TEST(GameObject, ActiveInHierarchyFollowsEveryFlagAndParentChange) {
+    Harness h;
+    Scene& s = h.build("fixture", [](Scene&) {});
+    GameObject& hidden = s.createObject("hidden");
+    hidden.setActive(false);
+    GameObject& shown = s.createObject("shown");
+    GameObject& leaf = shown.createChild("mid").createChild("leaf");
+    ASSERT_TRUE(leaf.activeInHierarchy());
+
+    leaf.parent()->setParent(&hidden);
+    EXPECT_FALSE(leaf.activeInHierarchy()) << "moved under a hidden object";
+    hidden.setActive(true);
+    EXPECT_TRUE(leaf.activeInHierarchy()) << "its new parent shown";
+    hidden.setActive(false);
+    leaf.setParent(nullptr);
+    EXPECT_TRUE(leaf.activeInHierarchy()) << "made a root";
+    leaf.setParent(&shown);
+    shown.setActive(false);
+    EXPECT_FALSE(leaf.activeInHierarchy());
+    EXPECT_FALSE(shown.activeInHierarchy());
+    shown.setActive(true);
+    leaf.setActive(false);
+    EXPECT_FALSE(leaf.activeInHierarchy());
+    EXPECT_TRUE(shown.activeInHierarchy());
+}
+
+// Name searches are kept between changes too: a rename, a destroy, a new or moved object shows at once.
+TEST(Scene, FindByNameFollowsRenamesDestroysAndMoves) {
+    Harness h;
+    Scene& s = h.build("fixture", [](Scene&) {});
+    GameObject& first = s.createObject("panel");
+    GameObject& second = s.createObject("group").createChild("panel");
+    EXPECT_EQ(s.find("panel"), &first);
+    EXPECT_EQ(s.find("missing"), nullptr);
+
+    first.setName("old panel");
+    EXPECT_EQ(s.find("panel"), &second);
+    EXPECT_EQ(s.find("old panel"), &first);
+    GameObject& late = s.createObject("missing");
+    EXPECT_EQ(s.find("missing"), &late) << "a name asked for before it existed";
+
+    first.setName("panel");
+    second.parent()->setSiblingIndex(0);
+    EXPECT_EQ(s.find("panel"), &second) << "its group now comes first";
+    s.destroy(second);
+    EXPECT_EQ(s.find("panel"), &first) << "a destroyed object is not found, even within the frame";
+    h.step();
+    EXPECT_EQ(s.find("panel"), &first);
+}
+
 TEST(GameObject, ReparentingKeepsTheWorldPlacementOrTheLocalOne) {
     Harness h;
     Scene& s = h.build("fixture", [](Scene&) {});

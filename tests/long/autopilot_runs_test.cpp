@@ -38,6 +38,8 @@ class AutopilotRun : public testing::TestWithParam<LineRun> {};
 TEST_P(AutopilotRun, ReachesTheResultWithEveryStopMadeAndNoFines) {
     const LineRun run = GetParam();
     engine::Harness h;
+    // Nothing here listens to the run's sound.
+    h.engine().mixer().keepRendered = false;
     content::registerScenes(h.engine());
     h.load(content::kFirstScene);
     const game::autopilot_player& player = game::addAutopilotPlayer(h.engine(), run.train, run.line);

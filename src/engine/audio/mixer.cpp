@@ -30,14 +30,18 @@ void Mixer::advance(float dt) {
     const double exact = static_cast<double>(dt) * kOutputRate + carry_;
     const auto frames = static_cast<size_t>(std::floor(exact));
     carry_ = exact - static_cast<double>(frames);
-    mix(lastFrame_, frames, dt);
-    if (keepRendered) {
-        rendered_.insert(rendered_.end(), lastFrame_.begin(), lastFrame_.end());
-        // Trimmed back to the bound only once it has doubled, so that a long run with
-        // nobody draining costs one copy per bound's worth of sound, not one per frame.
-        if (rendered_.size() > kMaxRenderedFrames * 4)
-            rendered_.erase(rendered_.begin(), rendered_.end() - static_cast<std::ptrdiff_t>(kMaxRenderedFrames * 2));
+    if (!keepRendered) {
+        // Nobody would hear the samples: only the places in the clips move on.
+        lastFrame_.clear();
+        for (AudioSource* src : sources_) src->mixInto(nullptr, frames, kOutputRate, dt);
+        return;
     }
+    mix(lastFrame_, frames, dt);
+    rendered_.insert(rendered_.end(), lastFrame_.begin(), lastFrame_.end());
+    // Trimmed back to the bound only once it has doubled, so that a long run with
+    // nobody draining costs one copy per bound's worth of sound, not one per frame.
+    if (rendered_.size() > kMaxRenderedFrames * 4)
+        rendered_.erase(rendered_.begin(), rendered_.end() - static_cast<std::ptrdiff_t>(kMaxRenderedFrames * 2));
 }
 
 std::vector<float> Mixer::render(size_t frames) {

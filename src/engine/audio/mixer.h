@@ -1,5 +1,5 @@
-// Mixes every live, playing source into a stereo float buffer each frame, for a
-// backend to play or a test to inspect.
+// Advances every live, playing source each frame and, while a backend or a test
+// listens, mixes them into a stereo float buffer for it to play or inspect.
 #pragma once
 
 #include <cstddef>
@@ -23,12 +23,13 @@ public:
     void add(AudioSource& source) { sources_.push_back(&source); }
     void remove(AudioSource& source);
 
-    // What the last frame rendered, interleaved stereo.
+    // What the last frame rendered, interleaved stereo; empty when nobody listens.
     const std::vector<float>& lastFrame() const { return lastFrame_; }
     // Everything rendered since the last take, bounded; the window backend drains this.
     std::vector<float> takeRendered();
     float masterVolume = 1.0f;
-    // Whether to keep rendered sound for takeRendered (a backend or a test is listening).
+    // Whether a sound device or a test listens: the sound is then mixed and kept for takeRendered.
+    // Without a listener the sources only advance, exactly as they would while mixing.
     bool keepRendered = false;
 
 private:

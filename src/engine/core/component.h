@@ -37,8 +37,9 @@ protected:
     virtual void awake() {}
     // Start step: once, before the first per-frame step.
     virtual void start() {}
-    // Per-frame step: once a frame while enabled and active in the hierarchy.
-    virtual void update() {}
+    // Per-frame step: once a frame while enabled and active in the hierarchy. A component that
+    // does not have one is left out of the frame's walk after the first call.
+    virtual void update() { noUpdate_ = true; }
     // Called once when the component is destroyed with its object or scene.
     virtual void onDestroy() {}
 
@@ -52,6 +53,7 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
+    bool noUpdate_ = false;
     // Creation order across scenes: creation steps that wait for a load run in this order.
     uint64_t serial_ = 0;
 };

@@ -65,7 +65,8 @@ void FrameDispatcher::runFrame(Engine& engine, const std::vector<Scene*>& scenes
     walk_.clear();
     for (Scene* s : scenes) walk_.insert(walk_.end(), s->components().begin(), s->components().end());
     for (Component* c : walk_) {
-        if (!c->started_ || !c->enabled_ || c->gameObject().destroyed() || !c->gameObject().activeInHierarchy())
+        if (c->noUpdate_ || !c->started_ || !c->enabled_ || c->gameObject().destroyed() ||
+            !c->gameObject().activeInHierarchy())
             continue;
         runGuarded(engine, *c, "update", [c] { c->update(); });
     }

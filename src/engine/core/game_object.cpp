@@ -13,10 +13,34 @@ GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(s
 
 GameObject::~GameObject() = default;
 
+namespace {
+// Changes whenever any object's own flag or any parent changes, so that every kept
+// activeInHierarchy is worked out again on its next use; shared by all scenes, whose
+// objects may move between them. Starts above the "never worked out" of a new object.
+uint64_t activityVersion = 1;
+}  // namespace
+
+void GameObject::activityChanged() {
+    ++activityVersion;
+}
+
 bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return true;
+    if (activeCheckedAt_ != activityVersion) {
+        activeInHierarchy_ = active_ && (!parent_ || parent_->activeInHierarchy());
+        activeCheckedAt_ = activityVersion;
+    }
+    return activeInHierarchy_;
+}
+
+void GameObject::setActive(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    activityChanged();
+}
+
+void GameObject::setName(std::string name) {
+    name_ = std::move(name);
+    scene_->forgetNames();
 }
 
 GameObject* GameObject::child(size_t index) const {
@@ -84,6 +108,7 @@ std::unique_ptr<GameObject> GameObject::detachChild(GameObject& child) {
     auto owned = std::move(*it);
     children_.erase(it);
     owned->parent_ = nullptr;
+    activityChanged();
     return owned;
 }
 
@@ -98,6 +123,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorldPlacement) {
     if (newParent && newParent->scene_ != scene_) scene_->moveTo(*newParent->scene_, *owned);
     if (newParent) {
         owned->parent_ = newParent;
+        activityChanged();
         newParent->children_.push_back(std::move(owned));
         scene_->structureChanged();
     } else {

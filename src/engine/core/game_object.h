@@ -1,6 +1,7 @@
 // A scene object: name, active flag, ordered children, a transform and its components.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,13 +23,14 @@ public:
     GameObject& operator=(const GameObject&) = delete;
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
     Scene& scene() const { return *scene_; }
 
     // Own flag, and the effective one: active only when every ancestor is.
     bool activeSelf() const { return active_; }
+    // Asked for every component every frame: kept until a flag or a parent anywhere changes.
     bool activeInHierarchy() const;
-    void setActive(bool active) { active_ = active; }
+    void setActive(bool active);
 
     // Children in order.
     GameObject* parent() const { return parent_; }
@@ -134,11 +136,14 @@ private:
     void attach(std::unique_ptr<Component> component);
     std::unique_ptr<GameObject> detachChild(GameObject& child);
     void markDestroyed();
+    static void activityChanged();
 
     Scene* scene_;
     std::string name_;
     bool active_ = true;
     bool destroyed_ = false;
+    mutable bool activeInHierarchy_ = true;
+    mutable uint64_t activeCheckedAt_ = 0;  // the activity version the value above was worked out for
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;

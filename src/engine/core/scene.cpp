@@ -40,6 +40,7 @@ Scene::~Scene() {
 
 void Scene::structureChanged() {
     structureVersion_ = ++nextStructureVersion;
+    forgetNames();
 }
 
 GameObject& Scene::createObject(std::string name, GameObject* parent) {
@@ -67,9 +68,12 @@ GameObject* findIn(GameObject& o, std::string_view name) {
 }  // namespace
 
 GameObject* Scene::find(std::string_view name) const {
+    if (auto it = foundByName_.find(name); it != foundByName_.end()) return it->second;
+    GameObject* found = nullptr;
     for (const auto& r : roots_)
-        if (GameObject* found = findIn(*r, name)) return found;
-    return nullptr;
+        if ((found = findIn(*r, name))) break;
+    foundByName_.emplace(std::string(name), found);
+    return found;
 }
 
 GameObject* Scene::findPath(std::string_view path) const {
@@ -86,6 +90,8 @@ GameObject* Scene::findPath(std::string_view path) const {
 void Scene::destroy(GameObject& object) {
     if (object.destroyed()) return;
     object.markDestroyed();
+    // A destroyed object is no longer found, even before the end of the frame.
+    object.scene().forgetNames();
     // Queued with the scene that owns it, so that a subtree's destroys are flushed together.
     object.scene().pendingDestroy_.push_back(&object);
 }
@@ -103,6 +109,7 @@ void Scene::registerComponent(Component& c) {
 
 void Scene::adoptRoot(std::unique_ptr<GameObject> root) {
     root->parent_ = nullptr;
+    GameObject::activityChanged();
     roots_.push_back(std::move(root));
     structureChanged();
 }
@@ -155,6 +162,7 @@ void Scene::forgetComponents(GameObject& object) {
     collect(object, objects);
     // Objects moved under a destroyed one after its destroy go with it too.
     for (GameObject* o : objects) o->destroyed_ = true;
+    forgetNames();
     for (GameObject* o : objects)
         for (size_t i = 0; i < o->components().size(); ++i) {
             Component* c = o->components()[i].get();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -29,6 +30,7 @@ public:
     GameObject* root(size_t index) const { return index < roots_.size() ? roots_[index].get() : nullptr; }
 
     // The first object of this scene with the name, depth first in root order (inactive ones too).
+    // Components look objects up by name every frame: answers are kept until the tree or a name changes.
     GameObject* find(std::string_view name) const;
     // A path of names from a root: "Canvas/CabPanel/doors".
     GameObject* findPath(std::string_view path) const;
@@ -71,6 +73,7 @@ private:
     void flushDestroyed();
     void forgetComponents(GameObject& object);
     void structureChanged();
+    void forgetNames() { foundByName_.clear(); }
 
     Engine* engine_;
     std::string name_;
@@ -83,6 +86,11 @@ private:
     bool live_ = false;  // creation steps run at once for components added to a live scene
     uint64_t structureVersion_ = 0;
     Environment environment_;
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    mutable std::unordered_map<std::string, GameObject*, NameHash, std::equal_to<>> foundByName_;
 };
 
 }  // namespace engine
