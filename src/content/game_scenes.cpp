@@ -7,14 +7,33 @@
 
 namespace content {
 
+namespace {
+
+struct SceneEntry {
+    const char* name;
+    void (*build)(engine::Scene&);
+};
+
+constexpr SceneEntry kScenes[] = {
+    {"intro", buildIntro},
+    {"lic", buildLic},
+    {"gdpr", buildGdpr},
+    {"menu", buildMenu},
+    {"general", general::buildGeneral},
+    {"Out", buildOut},
+};
+
+}  // namespace
+
 void registerScenes(engine::Engine& engine) {
     auto& scenes = engine.scenes();
-    scenes.registerScene("intro", buildIntro);
-    scenes.registerScene("lic", buildLic);
-    scenes.registerScene("gdpr", buildGdpr);
-    scenes.registerScene("menu", buildMenu);
-    scenes.registerScene("general", general::buildGeneral);
-    scenes.registerScene("Out", buildOut);
+    for (const SceneEntry& s : kScenes) scenes.registerScene(s.name, s.build);
+}
+
+std::vector<std::string> sceneNames() {
+    std::vector<std::string> names;
+    for (const SceneEntry& s : kScenes) names.emplace_back(s.name);
+    return names;
 }
 
 }  // namespace content

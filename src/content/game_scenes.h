@@ -1,6 +1,9 @@
 // Every scene of the game, registered by name.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace engine {
 class Engine;
 }
@@ -11,5 +14,7 @@ namespace content {
 inline constexpr const char* kFirstScene = "intro";
 
 void registerScenes(engine::Engine& engine);
+// The names registerScenes registers, in its order.
+std::vector<std::string> sceneNames();
 
 }  // namespace content

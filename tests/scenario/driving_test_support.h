@@ -18,8 +18,8 @@
 
 namespace driving_test {
 
-// Loads "general" beside a kept-alive translation hub, as after the front end.
-inline engine::Scene& loadGeneral(engine::Harness& h, const std::string& train = "81-717") {
+// The game's scenes registered and a kept-alive translation hub, as after the front end.
+inline void prepareScenes(engine::Harness& h) {
     content::translations::prepareLanguage(h.engine(), "en");
     content::registerScenes(h.engine());
     h.build("hub_host", [](engine::Scene& s) {
@@ -27,6 +27,11 @@ inline engine::Scene& loadGeneral(engine::Harness& h, const std::string& train =
         s.engine().scenes().keepAlive(hub.gameObject());
     });
     h.step();
+}
+
+// Loads "general" beside a kept-alive translation hub, as after the front end.
+inline engine::Scene& loadGeneral(engine::Harness& h, const std::string& train = "81-717") {
+    prepareScenes(h);
     game::resetProcessValues();
     game::Control_angar::currentTrain = train;
     engine::Scene& scene = h.load("general");

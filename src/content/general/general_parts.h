@@ -1,6 +1,7 @@
-// The driving scene "general" is built in parts, in this order; a later part may
-// find the objects of an earlier one by name. wireGeneral runs last and connects
-// what the depot switches on to the parts that made it.
+// The driving scene "general" is built in parts, in this order; a later part finds the
+// objects of an earlier one by name or type, and stops the build with a kit::WiringError
+// naming what it misses. wireGeneral runs last and connects what the depot switches on
+// to the parts that made it.
 #pragma once
 
 namespace engine {
@@ -15,6 +16,7 @@ void buildDrivingScreen(engine::Scene& scene);  // speed, limits, score, message
 void buildCab(engine::Scene& scene);            // the cab panel, preparation, lights, cameras, horn
 void buildRun(engine::Scene& scene);            // stops and passengers, signals, the result window, autopilot
 void buildRecorder(engine::Scene& scene);       // the announcement recorder
+void wireRecorder(engine::Scene& scene);        // the route displays it writes on the depot's cars
 void wireGeneral(engine::Scene& scene);
 
 void buildGeneral(engine::Scene& scene);

@@ -10,7 +10,7 @@
 namespace content {
 
 game::exit_menu& buildExitMenu(engine::GameObject& parent) {
-    engine::GameObject& root = ui::fill(parent, "exit_menu");
+    engine::GameObject& root = ui::fill(parent, kExitMenu);
     // The dimmed screen takes every click that misses the card, so the run's controls rest.
     root.addComponent<engine::Image>().color = {0, 0, 0, 0.6f};
     engine::GameObject& card = ui::image(root, "Card", {0, 0}, {720, 640}, ui::palette::kPanel);

@@ -24,15 +24,18 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && owner_ && owner_->activeInHierarchy();
 }
 
-std::string Component::typeName() const {
-    const char* mangled = typeid(*this).name();
+std::string readableTypeName(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                      std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : mangled;
+    std::string name = status == 0 && demangled ? demangled.get() : type.name();
     // Namespaces add nothing to a log line.
     const auto colon = name.rfind("::");
     return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+std::string Component::typeName() const {
+    return readableTypeName(typeid(*this));
 }
 
 }  // namespace engine

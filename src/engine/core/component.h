@@ -4,12 +4,16 @@
 
 #include <cstdint>
 #include <string>
+#include <typeinfo>
 
 namespace engine {
 
 class Engine;
 class GameObject;
 class Scene;
+
+// A type's name as a log line shows it: demangled, without its namespaces.
+std::string readableTypeName(const std::type_info& type);
 
 class Component {
 public:

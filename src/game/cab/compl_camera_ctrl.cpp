@@ -7,6 +7,7 @@
 #include "game/cab/train_systems_control.h"
 #include "game/depot/control_angar.h"
 #include "game/shared/train_id.h"
+#include "game/shared/view_id.h"
 
 namespace game {
 
@@ -21,8 +22,8 @@ void compl_camera_ctrl::update() {
     }
 
     const std::string& view = trs_script->cameraButtonClicked;
-    if (view == "cabCam" && cams.first) cams.first->setEnabled(on);
-    if (view == "salonCam" && cams.second) cams.second->setEnabled(on);
+    if (view == kViewCab && cams.first) cams.first->setEnabled(on);
+    if (view == kViewSalon && cams.second) cams.second->setEnabled(on);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "game/shared/scene_object_names.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ void light_effects::repointLight() {
 }
 
 void light_effects::start() {
-    lightEffect = scene().find("angar_light_effect");
+    lightEffect = scene().find(scene_names::kDepotLightEffect);
     const engine::Vec3 p = lightEffect->position();
     const float y0 = p.y, z0 = p.z;
     lightPoints = {engine::Vec3(192.99f, y0, z0),         engine::Vec3(202.16f, y0, z0),

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/shared/view_id.h"
 
 namespace game {
 
@@ -20,10 +21,10 @@ struct Icon {
 };
 
 constexpr Icon kIcons[] = {
-    {"allert", "!", {1.0f, 0.0f, 0.0f, 1.0f}},
-    {"info", "i", {0.0f, 0.627451f, 1.0f, 1.0f}},
-    {"bonus", "C+", {0.0f, 1.0f, 0.12941177f, 1.0f}},
-    {"fine", "C-", {1.0f, 0.0f, 0.0f, 1.0f}},
+    {kMessageAlert, "!", {1.0f, 0.0f, 0.0f, 1.0f}},
+    {kMessageInfo, "i", {0.0f, 0.627451f, 1.0f, 1.0f}},
+    {kMessageBonus, "C+", {0.0f, 1.0f, 0.12941177f, 1.0f}},
+    {kMessageFine, "C-", {1.0f, 0.0f, 0.0f, 1.0f}},
 };
 
 template <class G>

@@ -16,6 +16,8 @@
 #include "game/cab/train_systems_control.h"
 #include "game/driving/train_controller.h"
 #include "game/driving/way_builder.h"
+#include "game/shared/scene_object_names.h"
+#include "game/shared/view_id.h"
 #include "game/texts/hub_text.h"
 #include "game/texts/text_translation_hub.h"
 
@@ -42,7 +44,7 @@ std::string train_prepare::text(const char* textId) {
 
 void train_prepare::info(const char* textId) {
     const std::string shown = text(textId);
-    if (msg_sender) msg_sender->createMessage("info", shown, 0);
+    if (msg_sender) msg_sender->createMessage(kMessageInfo, shown, 0);
 }
 
 float train_prepare::barWidth() const {
@@ -66,7 +68,7 @@ void train_prepare::startButtonClick() {
     generalAudio->playOneShot(beep_au);
     trainAudio->play();
     if (tr_ctrl) tr_ctrl->canSearchCam = true;
-    if (engine::GameObject* screenLight = scene().find("Directional light_screen"))
+    if (engine::GameObject* screenLight = scene().find(scene_names::kScreenLight))
         if (auto* l = screenLight->getComponent<engine::Light>()) l->setEnabled(true);
     if (w_build) w_build->changeInformator();
 }

@@ -18,8 +18,10 @@
 #include "game/cab/light_and_sound_station.h"
 #include "game/depot/control_angar.h"
 #include "game/driving/train_controller.h"
+#include "game/shared/scene_object_names.h"
 #include "game/shared/train_scene_names.h"
 #include "game/shared/train_table.h"
+#include "game/shared/view_id.h"
 #include "game/texts/hub_text.h"
 #include "game/texts/text_translation_hub.h"
 
@@ -88,7 +90,7 @@ void trainSystemsControl::start() {
     for (size_t i = 0; i < kTurnMaterials.size(); ++i)
         if (engine::Material* m = materialOf(tunnelTurn, kTurnMaterials[i])) seconderColors[i] = m->color;
 
-    cameraButtonClicked = "cabCam";
+    cameraButtonClicked = kViewCab;
     currentTrain = Control_angar::currentTrain;
 
     doorsButtonIndicator = indicatorOf(doorsButton);
@@ -111,8 +113,8 @@ void trainSystemsControl::start() {
     controllerUp->addListener([this] { controllerUpClick(); });
     controllerDown->addListener([this] { controllerDownClick(); });
 
-    audioUnit = scene().find("line_bg")->getComponent<engine::AudioSource>();
-    bpsn_source = scene().find("script_container")->getComponent<engine::AudioSource>();
+    audioUnit = scene().find(scene_names::kPanelSound)->getComponent<engine::AudioSource>();
+    bpsn_source = scene().find(scene_names::kConverterSound)->getComponent<engine::AudioSource>();
 }
 
 // Controller.
@@ -259,7 +261,7 @@ void trainSystemsControl::cabCamButtonClick() {
         light_st_script->canRendering = true;
         light_st_script->canSetMainColor = true;
     }
-    cameraButtonClicked = "cabCam";
+    cameraButtonClicked = kViewCab;
     camerasControlFunction();
 }
 
@@ -270,12 +272,12 @@ void trainSystemsControl::salonCamButtonClick() {
     }
     scene().environment().ambientColor = {1, 1, 1, 1};
     scene().environment().ambientIntensity = 1.0f;
-    cameraButtonClicked = "salonCam";
+    cameraButtonClicked = kViewSalon;
     camerasControlFunction();
 }
 
 void trainSystemsControl::stationCameraButtonClick() {
-    cameraButtonClicked = "stationCam";
+    cameraButtonClicked = kViewStation;
     camerasControlFunction();
 }
 
@@ -304,7 +306,7 @@ void trainSystemsControl::camerasControlFunction() {
         paint(stationCameraButtonIndicator, station);
     };
 
-    if (cameraButtonClicked == "cabCam") {
+    if (cameraButtonClicked == kViewCab) {
         if (stopPosWasActive) {
             stopPosWasActive = false;
             show(stopPositionControlWindow, true);
@@ -315,7 +317,7 @@ void trainSystemsControl::camerasControlFunction() {
         show(trainCabCamera, true);
         indicators(kBlue, kGrey, kGrey);
         etc();
-    } else if (cameraButtonClicked == "salonCam") {
+    } else if (cameraButtonClicked == kViewSalon) {
         putStopWindowAway();
         setInteractable(camSetup, false);
         if (tr_ctrl) tr_ctrl->canSearchCam = false;
@@ -324,7 +326,7 @@ void trainSystemsControl::camerasControlFunction() {
         indicators(kGrey, kBlue, kGrey);
         closeCameraSetup();
         etc();
-    } else if (cameraButtonClicked == "stationCam") {
+    } else if (cameraButtonClicked == kViewStation) {
         putStopWindowAway();
         setInteractable(camSetup, false);
         if (tr_ctrl) tr_ctrl->canSearchCam = false;

@@ -16,6 +16,7 @@
 #include "game/driving/spd_calculator.h"
 #include "game/driving/spd_ctrl_system.h"
 #include "game/driving/train_controller.h"
+#include "game/shared/view_id.h"
 #include "game/texts/hub_text.h"
 #include "game/texts/text_translation_hub.h"
 
@@ -98,7 +99,7 @@ void final_result::fillResult() {
     if (line >= 1 && line <= 5) name = hubText(engine(), translationHub, "@line_" + std::to_string(line) + "_name");
 
     settingsButton->setActive(false);
-    msg_create->createMessage("allert", autobrake, 0);
+    msg_create->createMessage(kMessageAlert, autobrake, 0);
 
     // Automatic braking: the controller is locked at full brake.
     controlleX->interactable = false;

@@ -8,18 +8,21 @@
 #include "engine/core/game_object.h"
 #include "engine/render/light.h"
 #include "game/cab/message_creator.h"
+#include "game/driving/sign_layout.h"
 #include "game/driving/spd_ctrl_system.h"
+#include "game/shared/scene_object_names.h"
+#include "game/shared/view_id.h"
 #include "game/texts/hub_text.h"
 #include "game/texts/text_translation_hub.h"
 
 namespace game {
 
 void sign_control::start() {
-    train = engine().scenes().findObject("start_position_head");
-    greenLight = gameObject().child(1)->getComponent<engine::Light>();
-    redLight = gameObject().child(2)->getComponent<engine::Light>();
-    firstPosition = engine::Vec3(94.0f, -2.83f, -8.07f);
-    secondPosition = engine::Vec3(-61.7f, -2.83f, -8.07f);
+    train = engine().scenes().findObject(scene_names::kTrainRoot);
+    greenLight = gameObject().child(sign_layout::kGreenLightChild)->getComponent<engine::Light>();
+    redLight = gameObject().child(sign_layout::kRedLightChild)->getComponent<engine::Light>();
+    firstPosition = sign_layout::kFirstPosition;
+    secondPosition = sign_layout::kSecondPosition;
     translationHub = TextTranslationHub::find(engine());
 }
 
@@ -57,12 +60,12 @@ void sign_control::update() {
     if (t > s && red && canTakeFine) {
         forFines->allFinesCounter += 1;
         forFines->currentScore -= kFine;
-        messageCreatorScript->createMessage("fine", hubText(engine(), translationHub, "@signal_fine"), 0);
+        messageCreatorScript->createMessage(kMessageFine, hubText(engine(), translationHub, "@signal_fine"), 0);
         canTakeFine = false;
     }
 
     if (s - kWarningDistance < t && t < s && red && !message_creator::currentSecMsgState)
-        messageCreatorScript->createMessage("info", hubText(engine(), translationHub, "@signal_warning"), 1);
+        messageCreatorScript->createMessage(kMessageInfo, hubText(engine(), translationHub, "@signal_warning"), 1);
 
     if (greenLight->enabled() || t > s) {
         if (message_creator::currentSecMsgState) message_creator::hideMessageWithPic = true;

@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "game/cab/message_creator.h"
 #include "game/driving/spd_calculator.h"
+#include "game/shared/view_id.h"
 #include "game/texts/text_translation_hub.h"
 
 namespace game {
@@ -40,8 +41,8 @@ void spd_ctrl_system::update() {
     const float strStart = tunnelStrStart->position().x;
 
     // 1-2. Warnings before a lower limit.
-    if (stStart - 70.0f < x && x < stStart) message("allert", "@spd_warning_50");
-    if (turnStart - 50.0f < x && x < turnStart) message("allert", "@spd_warning_35");
+    if (stStart - 70.0f < x && x < stStart) message(kMessageAlert, "@spd_warning_50");
+    if (turnStart - 50.0f < x && x < turnStart) message(kMessageAlert, "@spd_warning_35");
     // 3-10. The limit of the section under the front; a later rule overrides an earlier one.
     if (obStart <= x && x <= obEnd) {
         notLimited = false;
@@ -61,7 +62,7 @@ void spd_ctrl_system::update() {
     const float v = spd_script ? spd_script->result_w : 0.0f;
     // 11. Overspeed alert.
     if (v >= maxSpd + 1.0f) {
-        message("allert", "@spd_overspeed");
+        message(kMessageAlert, "@spd_overspeed");
         if (spd_text) spd_text->color = {1, 0, 0, 1};
         wasNotClear = true;
     }
@@ -72,12 +73,12 @@ void spd_ctrl_system::update() {
         if (audioUnit) audioUnit->stop();
         if (cs_img) cs_img->color = {0, 1, 0, 1};
         if (spd_text) spd_text->color = {1, 1, 1, 1};
-        message("info", "@spd_ok");
+        message(kMessageInfo, "@spd_ok");
     }
     // 13. Fining while 5 or more over the limit.
     if (v >= maxSpd + 5.0f) {
         if (audioUnit && !audioUnit->isPlaying()) audioUnit->playOneShot(beep);
-        message("fine", "@spd_fine");
+        message(kMessageFine, "@spd_fine");
         if (cs_img) cs_img->color = {1, 0, 0, 1};
         currentScore -= engine().time().deltaTime();
     }

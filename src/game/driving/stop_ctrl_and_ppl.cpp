@@ -20,6 +20,7 @@
 #include "game/driving/train_controller.h"
 #include "game/driving/way_builder.h"
 #include "game/shared/train_id.h"
+#include "game/shared/view_id.h"
 #include "game/texts/hub_text.h"
 #include "game/texts/text_translation_hub.h"
 
@@ -68,7 +69,7 @@ void stop_ctrl_and_ppl::update() {
     if (startStationMarker->position().x < x && x < stopX) {
         canChangeInf = true;
         if (process_) {
-            if (!stopProgressWindow->activeSelf() && trainSystemsControlScript->cameraButtonClicked == "cabCam")
+            if (!stopProgressWindow->activeSelf() && trainSystemsControlScript->cameraButtonClicked == kViewCab)
                 stopProgressWindow->setActive(true);
             if (handle->color.g == 1.0f && v <= 0.0f && !hault && !passangersCanMove) setStopButtons(true);
         }
@@ -94,7 +95,7 @@ void stop_ctrl_and_ppl::update() {
         if (sp) {
             sp = false;
             ctrl_spd_fines->currentScore += kStopBonus;
-            message("bonus", "@msg_correct_stop");
+            message(kMessageBonus, "@msg_correct_stop");
         }
         stopPosIndicator->setValue(0.0f);
     }
@@ -107,7 +108,7 @@ void stop_ctrl_and_ppl::update() {
             if (i < kChanges) return;
         }
         if (!audioUnit->isPlaying()) audioUnit->playOneShot(canMoveFromStation);
-        message("info", "@msg_nxt_station");
+        message(kMessageInfo, "@msg_nxt_station");
         doorsClsButton->interactable = true;
         passangersCanMove = false;
         counter = 0.0f;

@@ -1,17 +1,15 @@
 // The three views of the cab panel, and the kinds of in-game messages.
 #pragma once
 
-#include <string_view>
-
 namespace game {
 
-inline constexpr std::string_view kViewCab = "cabCam";
-inline constexpr std::string_view kViewSalon = "salonCam";
-inline constexpr std::string_view kViewStation = "stationCam";
+inline constexpr const char* kViewCab = "cabCam";
+inline constexpr const char* kViewSalon = "salonCam";
+inline constexpr const char* kViewStation = "stationCam";
 
-inline constexpr std::string_view kMessageAlert = "allert";
-inline constexpr std::string_view kMessageInfo = "info";
-inline constexpr std::string_view kMessageBonus = "bonus";
-inline constexpr std::string_view kMessageFine = "fine";
+inline constexpr const char* kMessageAlert = "allert";
+inline constexpr const char* kMessageInfo = "info";
+inline constexpr const char* kMessageBonus = "bonus";
+inline constexpr const char* kMessageFine = "fine";
 
 }  // namespace game

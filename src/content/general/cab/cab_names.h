@@ -1,16 +1,18 @@
 // Names of the cab's scene objects and key actions, for the parts that wire them and for tests.
 #pragma once
 
+#include "game/shared/scene_object_names.h"
+
 namespace content::general::cab {
 
 // Objects.
 inline constexpr const char* kSystems = "cab_systems";         // trainSystemsControl, train_prepare, the look-around
 inline constexpr const char* kStationLight = "light_station";  // light_and_sound_station (off until go)
-inline constexpr const char* kLineBg = "line_bg";              // the panel's click and door sound source
-inline constexpr const char* kScriptContainer = "script_container";  // the converter hum's sound source
-inline constexpr const char* kScreenLight = "Directional light_screen";
+inline constexpr const char* kLineBg = game::scene_names::kPanelSound;  // the panel's click and door sound source
+inline constexpr const char* kScriptContainer = game::scene_names::kConverterSound;  // the converter hum's sound source
+inline constexpr const char* kScreenLight = game::scene_names::kScreenLight;
 inline constexpr const char* kStationCamera = "station_camera";  // a child of the station when there is one
-inline constexpr const char* kLightEffect = "angar_light_effect";
+inline constexpr const char* kLightEffect = game::scene_names::kDepotLightEffect;
 inline constexpr const char* kCanvas = "CabCanvas";
 inline constexpr const char* kUi = "cab_ui";  // everything of the cab; shown at go
 // Children of kUi (paths from kCanvas: "CabCanvas/cab_ui/<name>").

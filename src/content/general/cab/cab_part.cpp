@@ -11,6 +11,8 @@
 #include "content/general/line/line_layout.h"
 #include "content/kit/scene_kit.h"
 #include "content/kit/ui_kit.h"
+#include "content/kit/wiring.h"
+#include "content/scenes/exit_menu_builder.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
@@ -44,13 +46,11 @@ using engine::Vec3;
 namespace line = content::line;
 
 // A train's cab or saloon camera object, by the train's scene names.
-GameObject* trainCamera(engine::Scene& s, const game::TrainInfo& train, bool cab) {
-    GameObject* object = s.find(train.trainObject);
-    return object ? object->childByName(cab ? train.cabCamera : train.salonCamera) : nullptr;
+GameObject* trainCamera(const kit::Wiring& w, const game::TrainInfo& train, bool cab) {
+    return &w.child(w.object(train.trainObject), cab ? train.cabCamera : train.salonCamera);
 }
 
 engine::DragLook* dragLookOf(GameObject* camera) {
-    if (!camera) return nullptr;
     auto* look = camera->getComponent<engine::DragLook>();
     if (!look) {
         look = &camera->addComponent<engine::DragLook>();
@@ -62,11 +62,6 @@ engine::DragLook* dragLookOf(GameObject* camera) {
 engine::AudioSource& sourceOn(GameObject& o) {
     auto* src = o.getComponent<engine::AudioSource>();
     return src ? *src : o.addComponent<engine::AudioSource>();
-}
-
-GameObject& findOrCreate(engine::Scene& s, const char* name) {
-    GameObject* o = s.find(name);
-    return o ? *o : s.createObject(name);
 }
 
 engine::TexturePtr headLightMap() {
@@ -139,32 +134,31 @@ std::string bindKeys(engine::Input& input) {
 
 void buildCab(engine::Scene& scene) {
     const auto& snd = sounds::cabSounds();
+    const kit::Wiring w(scene, "cab");
+    auto* trainCtrl = &w.component<game::train_controller>();
+    auto* builder = &w.component<game::way_builder>();
+    auto* messages = &w.component<game::message_creator>();
+    GameObject& station = w.object(line::kStation);
+    GameObject& stationAudio = w.object(line::kStationAudio);
     cab::CabPanel ui = cab::buildCabPanel(scene);
-    auto* trainCtrl = scene.findObjectOfType<game::train_controller>(true);
-    auto* builder = scene.findObjectOfType<game::way_builder>(true);
-    auto* messages = scene.findObjectOfType<game::message_creator>(true);
 
     // Sound sources the panel finds by name.
-    sourceOn(findOrCreate(scene, cab::kLineBg));
-    engine::AudioSource& hum = sourceOn(findOrCreate(scene, cab::kScriptContainer));
-    if (!hum.clip) hum.clip = snd.converterHum;
+    scene.createObject(cab::kLineBg).addComponent<engine::AudioSource>();
+    engine::AudioSource& hum = scene.createObject(cab::kScriptContainer).addComponent<engine::AudioSource>();
+    hum.clip = snd.converterHum;
     hum.loop = true;
     hum.volume = 0.5f;
 
-    GameObject& screenLightObject = findOrCreate(scene, cab::kScreenLight);
-    if (!screenLightObject.getComponent<engine::Light>()) {
-        auto& l = screenLightObject.addComponent<engine::Light>();
-        l.type = engine::Light::Type::Directional;
-        l.intensity = 0.35f;
-        l.color = {0.75f, 0.85f, 1.0f, 1};
-        screenLightObject.setEulerAngles({35, 90, 0});
-    }
-    screenLightObject.getComponent<engine::Light>()->setEnabled(false);
+    GameObject& screenLightObject = scene.createObject(cab::kScreenLight);
+    auto& screenLight = screenLightObject.addComponent<engine::Light>();
+    screenLight.type = engine::Light::Type::Directional;
+    screenLight.intensity = 0.35f;
+    screenLight.color = {0.75f, 0.85f, 1.0f, 1};
+    screenLightObject.setEulerAngles({35, 90, 0});
+    screenLight.setEnabled(false);
 
     // The station camera rides with the station, looking back along the platform at the arriving train.
-    GameObject* station = scene.find(line::kStation);
-    GameObject& stationCamObject =
-        station ? station->createChild(cab::kStationCamera) : scene.createObject(cab::kStationCamera);
+    GameObject& stationCamObject = station.createChild(cab::kStationCamera);
     stationCamObject.setLocalPosition({47.0f, 1.6f, -4.2f});
     stationCamObject.setLocalEulerAngles({8.0f, -112.0f, 0.0f});
     // Above the depot camera (0), below the train cameras (2): the train cameras draw over it.
@@ -179,29 +173,28 @@ void buildCab(engine::Scene& scene) {
     auto& light = lightObject.addComponent<game::light_and_sound_station>();
     light.setEnabled(false);
     light.trCtrlScript = trainCtrl;
-    light.frontTrainRadar = scene.find(line::kFrontRadar);
-    light.inPoint = scene.find(line::kPlatformIn);
-    light.outPoint = scene.find(line::kPlatformOut);
-    light.tunnelStrFirstLightIn = scene.find(line::kStrFirstLightIn);
-    light.tunnelStrFirstLightOut = scene.find(line::kStrFirstLightOut);
-    light.tunnelStrSecondLightIn = scene.find(line::kStrSecondLightIn);
-    light.tunnelStrSecondLightOut = scene.find(line::kStrSecondLightOut);
-    light.tunnelTurnLightIn = scene.find(line::kTurnLightIn);
-    light.tunnelTurnLightOut = scene.find(line::kTurnLightOut);
-    light.oborotFLightOut = scene.find(line::kOborotFLightOut);
-    light.oborotSLightIn = scene.find(line::kOborotSLightIn);
-    light.oborotSLightOut = scene.find(line::kOborotSLightOut);
-    if (GameObject* stationAudio = scene.find(line::kStationAudio)) {
-        light.generalStationAudio = &sourceOn(*stationAudio);
-        if (!light.generalStationAudio->clip) light.generalStationAudio->clip = snd.stationAmbience;
-        light.generalStationAudio->loop = true;
-        light.generalStationAudio->volume = 0.0f;
-    }
-    if (builder) builder->light_oborot = &light;
+    light.frontTrainRadar = &w.object(line::kFrontRadar);
+    light.inPoint = &w.object(line::kPlatformIn);
+    light.outPoint = &w.object(line::kPlatformOut);
+    light.tunnelStrFirstLightIn = &w.object(line::kStrFirstLightIn);
+    light.tunnelStrFirstLightOut = &w.object(line::kStrFirstLightOut);
+    light.tunnelStrSecondLightIn = &w.object(line::kStrSecondLightIn);
+    light.tunnelStrSecondLightOut = &w.object(line::kStrSecondLightOut);
+    light.tunnelTurnLightIn = &w.object(line::kTurnLightIn);
+    light.tunnelTurnLightOut = &w.object(line::kTurnLightOut);
+    light.oborotFLightOut = &w.object(line::kOborotFLightOut);
+    light.oborotSLightIn = &w.object(line::kOborotSLightIn);
+    light.oborotSLightOut = &w.object(line::kOborotSLightOut);
+    light.generalStationAudio = &sourceOn(stationAudio);
+    if (!light.generalStationAudio->clip) light.generalStationAudio->clip = snd.stationAmbience;
+    light.generalStationAudio->loop = true;
+    light.generalStationAudio->volume = 0.0f;
+    builder->light_oborot = &light;
 
     // The light effect that runs ahead of the train out of the depot.
-    if (scene.find(cab::kLightEffect) && light.frontTrainRadar)
-        lightObject.addComponent<game::light_effects>().frontRadar = light.frontTrainRadar;
+    auto& effects = lightObject.addComponent<game::light_effects>();
+    effects.frontRadar = light.frontTrainRadar;
+    w.object(cab::kLightEffect);  // which light_effects finds by name when it starts
 
     // The camera set-up.
     auto& setup = ui.cameraSetup->addComponent<game::camera_position>();
@@ -210,10 +203,10 @@ void buildCab(engine::Scene& scene) {
     setup.buttonText = ui.cameraSetupText;
     setup.setUpButton = &ui::buttonOf(*ui.cameraSetup);
     for (size_t i = 0; i < game::kTrains.size(); ++i)
-        setup.*game::kCabCameraFields[i] = trainCamera(scene, game::kTrains[i], true);
+        setup.*game::kCabCameraFields[i] = trainCamera(w, game::kTrains[i], true);
     // Every cab camera sways with the train's speed.
     for (const auto& t : game::kTrains)
-        if (GameObject* cam = trainCamera(scene, t, true); cam && !cam->getComponent<game::camera_effects>())
+        if (GameObject* cam = trainCamera(w, t, true); !cam->getComponent<game::camera_effects>())
             cam->addComponent<game::camera_effects>();
 
     // The cab panel, switched on by the depot at the start of the run.
@@ -251,8 +244,8 @@ void buildCab(engine::Scene& scene) {
     panel.camSetup = &ui::buttonOf(*ui.cameraSetup);
     panel.wallTexture = kit::textures::tiles("head_light_wall", {0.62f, 0.6f, 0.55f, 1}, {0.3f, 0.3f, 0.3f, 1}, 8);
     panel.lightMap = headLightMap();
-    panel.tunnelStr = scene.find(line::kTunnelStraight);
-    panel.tunnelTurn = scene.find(line::kTunnelTurn);
+    panel.tunnelStr = &w.object(line::kTunnelStraight);
+    panel.tunnelTurn = &w.object(line::kTunnelTurn);
 
     // The start sequence: waits for the start button from the scene's start on.
     auto& prepare = systems.addComponent<game::train_prepare>();
@@ -289,8 +282,8 @@ void buildCab(engine::Scene& scene) {
     auto& look = systems.addComponent<game::compl_camera_ctrl>();
     look.trs_script = &panel;
     for (size_t i = 0; i < game::kTrains.size(); ++i) {
-        look.*game::kViewLookFields[i].cab = dragLookOf(trainCamera(scene, game::kTrains[i], true));
-        look.*game::kViewLookFields[i].salon = dragLookOf(trainCamera(scene, game::kTrains[i], false));
+        look.*game::kViewLookFields[i].cab = dragLookOf(trainCamera(w, game::kTrains[i], true));
+        look.*game::kViewLookFields[i].salon = dragLookOf(trainCamera(w, game::kTrains[i], false));
     }
 
     // The horn sounds on its own source so that hiding its button cannot cut it off mid-fade.
@@ -327,7 +320,7 @@ void buildCab(engine::Scene& scene) {
     keys.hornAction = cab::kActionHorn;
     keys.horn = ui.horn->getComponent<engine::PointerHandler>();
     keys.backAction = cab::kActionBack;
-    keys.exitMenuName = "exit_menu";
+    keys.exitMenuName = kExitMenu;
     keys.helpAction = cab::kActionHelp;
     keys.helpOverlay = ui.help;
 }

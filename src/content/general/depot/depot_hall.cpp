@@ -16,6 +16,7 @@
 #include "game/depot/settings_reset_helper.h"
 #include "game/depot/trains_rotator.h"
 #include "game/frontend/follow_active.h"
+#include "game/shared/scene_object_names.h"
 #include "game/shared/train_id.h"
 #include "game/shared/train_table.h"
 
@@ -139,7 +140,7 @@ void hallShell(GameObject& depo) {
 }  // namespace
 
 void buildHall(engine::Scene& scene, DepotObjects& out) {
-    GameObject& depo = scene.createObject("depo");
+    GameObject& depo = scene.createObject(game::scene_names::kDepot);
     depo.setLocalPosition(kHallCentre);
     out.depo = &depo;
 
@@ -200,15 +201,15 @@ void buildHall(engine::Scene& scene, DepotObjects& out) {
     scene.createObject("settings_reset").addComponent<game::SettingsResetHelper>();
 
     // The train on the line: its root, the places of its two cars, and its front marker.
-    GameObject& head = scene.createObject("start_position_head");
+    GameObject& head = scene.createObject(game::scene_names::kTrainRoot);
     head.setPosition(kStartRootPosition);
-    head.createChild("start_position_head_car");
-    head.createChild("start_position_car");
-    GameObject& front = head.createChild("front_radar");
+    head.createChild(game::scene_names::kHeadCarAnchor);
+    head.createChild(game::scene_names::kCarAnchor);
+    GameObject& front = head.createChild(game::scene_names::kFrontRadar);
     front.setLocalPosition({7.773f, 0.0f, 0.0f});
 
     // The light that runs ahead of the train out of the depot.
-    GameObject& effect = scene.createObject("angar_light_effect");
+    GameObject& effect = scene.createObject(game::scene_names::kDepotLightEffect);
     effect.setPosition(kLightEffectPosition);
     auto& glow = effect.addComponent<engine::Light>();
     glow.type = engine::Light::Type::Point;

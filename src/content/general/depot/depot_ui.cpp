@@ -7,6 +7,7 @@
 
 #include "content/general/depot/depot_icons.h"
 #include "content/general/depot/depot_layout.h"
+#include "content/general/depot/depot_names.h"
 #include "content/general/depot/depot_sounds.h"
 #include "content/kit/ui_kit.h"
 #include "content/scenes/exit_menu_builder.h"
@@ -208,7 +209,7 @@ void buildInterface(engine::Scene& scene, const DepotObjects& objects) {
     expectAt(top, game::angar::kLineHeading, heading);
 
     // 9: the run's own controls: the way to the exit menu.
-    GameObject& run = ui::fill(root, "run_ui");
+    GameObject& run = ui::fill(root, kRunUi);
     GameObject& exitLine = iconButton(run, "exit_line", {870, 480}, {120, 100}, icons::menu());
     run.setActive(false);
     expectAt(root, game::angar::kRunInterface, run);

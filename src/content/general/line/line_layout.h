@@ -2,13 +2,15 @@
 // Other parts of the scene find the line's objects by these names.
 #pragma once
 
+#include "game/shared/scene_object_names.h"
+
 namespace content::line {
 
 // Objects of the line (names other parts look up).
-inline constexpr const char* kTrainRoot = "start_position_head";  // the train's root, carries train_controller
-inline constexpr const char* kFrontRadar = "front_radar";         // the train's front, child 2 of the root
-inline constexpr const char* kHeadCarAnchor = "start_position_head_car";
-inline constexpr const char* kCarAnchor = "start_position_car";
+inline constexpr const char* kTrainRoot = game::scene_names::kTrainRoot;  // the train's root, carries train_controller
+inline constexpr const char* kFrontRadar = game::scene_names::kFrontRadar;  // the train's front, child 2 of the root
+inline constexpr const char* kHeadCarAnchor = game::scene_names::kHeadCarAnchor;
+inline constexpr const char* kCarAnchor = game::scene_names::kCarAnchor;
 inline constexpr const char* kLine = "line";  // holds the sections and the line builder
 inline constexpr const char* kWayBuilder = "way_builder";
 inline constexpr const char* kStation = "station";
@@ -63,10 +65,6 @@ inline constexpr float kMainTrackZ = 15.61f;
 inline constexpr float kGauge = 1.52f;
 // The train's root rides this far above the rail top.
 inline constexpr float kRootAboveRail = 2.21f;
-// Where the train stands before the run when no depot part has placed it.
-inline constexpr float kDefaultStartX = 172.0f;
-inline constexpr float kDefaultStartY = -0.54f;
-inline constexpr float kDefaultStartZ = 0.0f;
 
 // Station frame: origin above the island platform's middle; the train's track lies beside it.
 inline constexpr float kStationHalfLength = 50.0f;

@@ -6,12 +6,14 @@
 #include "content/general/recorder/recorder_names.h"
 #include "content/kit/scene_kit.h"
 #include "content/kit/ui_kit.h"
+#include "content/kit/wiring.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene.h"
 #include "engine/render/text_mesh.h"
 #include "game/depot/control_angar.h"
 #include "game/informator/informator760.h"
 #include "game/informator/informator_control.h"
+#include "game/shared/scene_object_names.h"
 #include "game/shared/train_table.h"
 
 namespace content::general {
@@ -86,25 +88,6 @@ engine::TextMesh& routeDisplay(GameObject& model, float carLength, std::string n
     return text;
 }
 
-// The displays sit on the two cars of the depot model's train with route displays; their writer
-// starts with the recorder's button, that is when the run starts and the line is known.
-void buildRouteDisplays(engine::Scene& scene, GameObject& mainButton) {
-    GameObject* depo = scene.find("depo");
-    auto* depot = scene.findObjectOfType<game::Control_angar>(true);
-    if (!depo || !depot) return;
-    const auto train = std::find_if(game::kTrains.begin(), game::kTrains.end(),
-                                    [](const game::TrainInfo& t) { return t.routeDisplays; });
-    if (train == game::kTrains.end()) return;
-    const auto head = static_cast<size_t>(train->placement.k);
-    GameObject* headModel = depo->child(head) ? depo->child(head)->childByName("model") : nullptr;
-    GameObject* secondModel = depo->child(head + 1) ? depo->child(head + 1)->childByName("model") : nullptr;
-    if (!headModel || !secondModel) return;
-    auto& writer = mainButton.createChild(recorder::kRouteDisplays).addComponent<game::informator760>();
-    writer.GenText = &routeDisplay(*headModel, train->look.length, recorder::kGenText);
-    writer.secondText = &routeDisplay(*secondModel, train->look.length, recorder::kSecondText);
-    writer.ctrl_angar = depot;
-}
-
 }  // namespace
 
 void buildRecorder(engine::Scene& scene) {
@@ -139,8 +122,25 @@ void buildRecorder(engine::Scene& scene) {
     control.secondBtnText = &ui::textOf(second);
     control.settingsBtnText = &ui::textOf(settings);
     control.generalAudio = &audio;
+}
 
-    buildRouteDisplays(scene, mainButton);
+// The displays sit on the two cars of the depot model's train with route displays; their writer
+// starts with the recorder's button, that is when the run starts and the line is known.
+void wireRecorder(engine::Scene& scene) {
+    const kit::Wiring w(scene, "recorder");
+    GameObject& depo = w.object(game::scene_names::kDepot);
+    auto& depot = w.component<game::Control_angar>();
+    GameObject& mainButton = w.object(recorder::kMainButton);
+    const auto train = std::find_if(game::kTrains.begin(), game::kTrains.end(),
+                                    [](const game::TrainInfo& t) { return t.routeDisplays; });
+    if (train == game::kTrains.end()) w.fail("no train of the table has route displays");
+    const auto head = static_cast<size_t>(train->placement.k);
+    GameObject& headModel = w.child(w.child(depo, head), "model");
+    GameObject& secondModel = w.child(w.child(depo, head + 1), "model");
+    auto& writer = mainButton.createChild(recorder::kRouteDisplays).addComponent<game::informator760>();
+    writer.GenText = &routeDisplay(headModel, train->look.length, recorder::kGenText);
+    writer.secondText = &routeDisplay(secondModel, train->look.length, recorder::kSecondText);
+    writer.ctrl_angar = &depot;
 }
 
 }  // namespace content::general

@@ -5,10 +5,12 @@
 #include <cmath>
 #include <vector>
 
+#include "content/general/depot/depot_names.h"
 #include "content/general/general_parts.h"
 #include "content/general/line/line_layout.h"
 #include "content/general/run/run_pieces.h"
 #include "content/kit/ui_kit.h"
+#include "content/kit/wiring.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
@@ -25,12 +27,14 @@
 #include "game/depot/control_angar.h"
 #include "game/driving/final_result.h"
 #include "game/driving/sign_control.h"
+#include "game/driving/sign_layout.h"
 #include "game/driving/signal_state.h"
 #include "game/driving/spd_calculator.h"
 #include "game/driving/spd_ctrl_system.h"
 #include "game/driving/stop_ctrl_and_ppl.h"
 #include "game/driving/train_controller.h"
 #include "game/driving/way_builder.h"
+#include "game/frontend/follow_active.h"
 #include "game/shared/train_table.h"
 
 namespace content::general {
@@ -41,36 +45,21 @@ using engine::GameObject;
 using engine::Vec3;
 namespace line = content::line;
 
-// The run's screen draws over the driving screen and the cab panel; the result window over everything.
+// The run's panels draw over the driving screen and the cab panel; the result window over everything.
 constexpr int kRunCanvasOrder = 20;
 constexpr int kResultCanvasOrder = 40;
 
-// When the line has not marked its stop window, it opens where the indicator starts to fill.
-constexpr float kStopWindowLength = 35.0f;
-
-// The signal's two spots are given in its holder's frame: 2.83 below and 8.07 to the right of the holder,
-// so the holder sits that far above and to the left of the place beside the track where the signal stands.
-constexpr float kSignalSpotY = -2.83f;
-constexpr float kSignalSpotZ = -8.07f;
-constexpr float kSignalBesideTrack = 2.3f;  // to the right of the track's middle, inside the tunnel wall
-// The signal is first met at its second spot, so a straight tunnel shows it twice: 155 units apart.
-constexpr float kSignalFirstMet = -61.7f;
+// The signal's holder stands beside the track, that far to the right of its middle, inside the tunnel wall.
+constexpr float kSignalBesideTrack = 2.3f;
 
 // Passengers: the platform's eight stand along the platform's back, four of them there at first;
 // each train's eight ride in the head car, four of them aboard at first.
 constexpr int kShownAtFirst = 4;
 constexpr float kPlatformBack = 3.6f;
 constexpr float kPlatformTop = 1.1f;
-
-game::stop_ctrl_and_ppl::Passengers takeEight(GameObject& holder) {
-    game::stop_ctrl_and_ppl::Passengers out{};
-    for (size_t i = 0; i < out.size(); ++i) out[i] = holder.child(i);
-    return out;
-}
+constexpr const char* kSalonPeople = "salon_ppl";
 
 game::stop_ctrl_and_ppl::Passengers platformPassengers(GameObject& station) {
-    if (GameObject* given = station.childByName(line::kPlatformPeople); given && given->childCount() >= 8)
-        return takeEight(*given);
     GameObject& holder = station.createChild(line::kPlatformPeople);
     std::array<Vec3, 8> places{};
     for (size_t i = 0; i < places.size(); ++i)
@@ -79,13 +68,8 @@ game::stop_ctrl_and_ppl::Passengers platformPassengers(GameObject& station) {
     return run::passengers(holder, places, kShownAtFirst, 1u);
 }
 
-game::stop_ctrl_and_ppl::Passengers trainPassengers(engine::Scene& scene, GameObject& fallback,
-                                                    const game::TrainInfo& t) {
-    GameObject* car = scene.find(t.trainObject);
-    GameObject& parent = car ? *car : fallback;
-    if (GameObject* given = parent.childByName("salon_ppl"); given && given->childCount() >= 8)
-        return takeEight(*given);
-    GameObject& holder = parent.createChild("salon_ppl");
+game::stop_ctrl_and_ppl::Passengers trainPassengers(GameObject& car, const game::TrainInfo& t) {
+    GameObject& holder = car.createChild(kSalonPeople);
     std::array<Vec3, 8> places{};
     for (size_t i = 0; i < places.size(); ++i)
         places[i] = {-7.0f + 2.0f * static_cast<float>(i), 0.15f, i % 2 == 0 ? -0.7f : 0.7f};
@@ -108,154 +92,141 @@ engine::ClipPtr leaveSignal() {
 }  // namespace
 
 void buildRun(engine::Scene& scene) {
-    GameObject& runRoot = scene.createObject("run");
-    GameObject& canvas = ui::canvas(scene, "RunCanvas", kRunCanvasOrder);
-    GameObject& resultCanvas = ui::canvas(scene, "ResultCanvas", kResultCanvasOrder);
+    const kit::Wiring w(scene, "run");
+    // What the earlier parts made.
+    auto& builder = w.component<game::way_builder>();
+    auto& limits = w.component<game::spd_ctrl_system>();
+    auto& motion = w.component<game::train_controller>();
+    auto& speed = w.component<game::spd_calculator>();
+    auto& messages = w.component<game::message_creator>();
+    auto& panel = w.component<game::trainSystemsControl>();
+    auto& prepare = w.component<game::train_prepare>();
+    auto& depot = w.component<game::Control_angar>();
+    auto& hint = w.component<game::continue_message>();
+    GameObject& front = w.object(line::kFrontRadar);
+    GameObject& station = w.given(builder.station, "way_builder.station");
+    GameObject& tunnel = w.given(builder.tunnelStreight, "way_builder.tunnelStreight");
+    GameObject& overPoint = w.object(line::kOverPoint);
+    GameObject& stopMarker = w.child(station, line::kStopMarker);
+    GameObject& windowStart = w.child(station, line::kStopWindowStart);
+    GameObject& stationStart = w.child(station, line::kStationStart);
+    auto& doors = w.componentOf<engine::Button>(w.given(panel.doorsButton, "trainSystemsControl.doorsButton"));
+    auto& stationView =
+        w.componentOf<engine::Button>(w.given(panel.stationCameraButton, "trainSystemsControl.stationCameraButton"));
+    GameObject& infoPanel = w.given(messages.messageWithInfoObject, "message_creator.messageWithInfoObject");
+    auto& infoLine = w.componentOf<engine::Text>(w.child(infoPanel, 1));
+    GameObject& settingsButton = w.given(depot.exitLine, "Control_angar.exitLine").gameObject();
+    GameObject& runUi = w.child(depot.gameObject(), depot::kRunUi);
 
+    // The run's panels draw on a canvas of their own, over the driving screen and the cab panel, and
+    // are there only while the depot shows the run's interface: never over the depot hall.
+    GameObject& runRoot = scene.createObject("run");
+    GameObject& runCanvas = ui::canvas(scene, "RunCanvas", kRunCanvasOrder);
+    runCanvas.addComponent<game::FollowActive>().target = &runUi;
+    GameObject& canvas = ui::fill(runCanvas, "run_panels");
+    GameObject& resultCanvas = ui::canvas(scene, "ResultCanvas", kResultCanvasOrder);
     const run::StopWindow window = run::stopWindow(canvas);
     GameObject& countText = run::passengerCount(canvas);
     const run::SignalDisplay display = run::signalDisplay(canvas);
     const run::ResultWindow result = run::resultWindow(resultCanvas);
 
-    // What the earlier parts made.
-    auto* builder = scene.findObjectOfType<game::way_builder>(true);
-    auto* limits = scene.findObjectOfType<game::spd_ctrl_system>(true);
-    auto* motion = scene.findObjectOfType<game::train_controller>(true);
-    auto* speed = scene.findObjectOfType<game::spd_calculator>(true);
-    auto* messages = scene.findObjectOfType<game::message_creator>(true);
-    auto* panel = scene.findObjectOfType<game::trainSystemsControl>(true);
-    auto* prepare = scene.findObjectOfType<game::train_prepare>(true);
-    auto* depot = scene.findObjectOfType<game::Control_angar>(true);
-    GameObject* front = scene.find(line::kFrontRadar);
-    GameObject* station = builder ? builder->station : scene.find(line::kStation);
-    engine::Button* doors = panel && panel->doorsButton ? panel->doorsButton->getComponent<engine::Button>() : nullptr;
-    engine::Button* stationView =
-        panel && panel->stationCameraButton ? panel->stationCameraButton->getComponent<engine::Button>() : nullptr;
-
-    // The station's two markers of the stop: made here when the line has not placed them.
-    GameObject* stopMarker = nullptr;
-    GameObject* windowStart = nullptr;
-    if (station) {
-        stopMarker = station->childByName(line::kStopMarker);
-        if (!stopMarker) {
-            stopMarker = &station->createChild(line::kStopMarker);
-            stopMarker->setLocalPosition({line::kStopMarkerX, 0.0f, 0.0f});
-        }
-        windowStart = station->childByName(line::kStopWindowStart);
-        if (!windowStart) {
-            windowStart = &station->createChild(line::kStopWindowStart);
-            windowStart->setLocalPosition({line::kStopMarkerX - kStopWindowLength, 0.0f, 0.0f});
-        }
-    }
-
     // The station stop and the passengers.
-    if (station && front && messages && limits && motion && builder && panel && doors && stationView) {
+    {
         GameObject& unit = runRoot.createChild("stop_control");
         auto& stop = unit.addComponent<game::stop_ctrl_and_ppl>();
-        stop.doorsClsButton = doors;
-        stop.st_cameraBtn = stationView;
-        stop.msg_create = messages;
-        stop.stopMarker = stopMarker;
-        stop.trainFrontRadar = front;
-        stop.startStationMarker = windowStart;
+        stop.doorsClsButton = &doors;
+        stop.st_cameraBtn = &stationView;
+        stop.msg_create = &messages;
+        stop.stopMarker = &stopMarker;
+        stop.trainFrontRadar = &front;
+        stop.startStationMarker = &windowStart;
         stop.stopProgressWindow = window.window;
-        stop.pipl_station = platformPassengers(*station);
-        for (const game::TrainInfo& t : game::kTrains) *stop.trainPassengers(t.id) = trainPassengers(scene, runRoot, t);
-        stop.ctrl_spd_fines = limits;
-        stop.tr_ctrl_script = motion;
-        stop.way_build = builder;
-        stop.handle = window.handle->getComponent<engine::Image>();
+        stop.pipl_station = platformPassengers(station);
+        for (const game::TrainInfo& t : game::kTrains)
+            *stop.trainPassengers(t.id) = trainPassengers(w.object(t.trainObject), t);
+        stop.ctrl_spd_fines = &limits;
+        stop.tr_ctrl_script = &motion;
+        stop.way_build = &builder;
+        stop.handle = &w.componentOf<engine::Image>(*window.handle);
         stop.audioUnit = &unit.addComponent<engine::AudioSource>();
         stop.audioUnit->volume = 0.8f;
         stop.canMoveFromStation = leaveSignal();
-        stop.passangerCountText = countText.getComponent<engine::Text>();
-        stop.trainSystemsControlScript = panel;
-        builder->stop_pos = &stop;
-        panel->stopPositionControlWindow = window.window;
+        stop.passangerCountText = &w.componentOf<engine::Text>(countText);
+        stop.trainSystemsControlScript = &panel;
+        builder.stop_pos = &stop;
+        panel.stopPositionControlWindow = window.window;
     }
 
-    // The block signal rides on the straight tunnel; a holder beside the track carries its two spots.
-    GameObject* tunnel = builder ? builder->tunnelStreight : scene.find(line::kTunnelStraight);
-    if (tunnel && limits && messages) {
-        GameObject& spots = tunnel->createChild("signal_spots");
-        spots.setLocalPosition({0.0f, -kSignalSpotY, -kSignalSpotZ - kSignalBesideTrack});
-        GameObject& signal = run::blockSignal(spots);
-        signal.setLocalPosition({kSignalFirstMet, kSignalSpotY, kSignalSpotZ});
+    // The block signal rides on the straight tunnel; a holder beside the track carries its two spots,
+    // given in its frame, so the holder sits as far above and to the left of the signal's place.
+    {
+        namespace spots = game::sign_layout;
+        GameObject& holder = tunnel.createChild("signal_spots");
+        holder.setLocalPosition({0.0f, -spots::kSecondPosition.y, -spots::kSecondPosition.z - kSignalBesideTrack});
+        GameObject& signal = run::blockSignal(holder);
+        signal.setLocalPosition(spots::kSecondPosition);
         auto& control = signal.addComponent<game::sign_control>();
-        control.forFines = limits;
-        control.messageCreatorScript = messages;
-        if (front) {
-            auto& state = display.display->addComponent<game::signal_state>();
-            state.mainText = display.text->getComponent<engine::Text>();
-            state.mainImage = display.lamp->getComponent<engine::Image>();
-            state.ControlScript = &control;
-            state.signal_ = &signal;
-            state.frontRadar = front;
-        }
+        control.forFines = &limits;
+        control.messageCreatorScript = &messages;
+        auto& state = display.display->addComponent<game::signal_state>();
+        state.mainText = &w.componentOf<engine::Text>(*display.text);
+        state.mainImage = &w.componentOf<engine::Image>(*display.lamp);
+        state.ControlScript = &control;
+        state.signal_ = &signal;
+        state.frontRadar = &front;
     }
 
     // The end of the run.
-    GameObject* overPoint = scene.find(line::kOverPoint);
-    if (overPoint && front && limits && speed && messages && panel && depot && builder) {
+    {
         GameObject& unit = runRoot.createChild("final_result");
         auto& end = unit.addComponent<game::final_result>();
-        end.overPoint = overPoint;
-        end.trainFrontRadar = front;
+        end.overPoint = &overPoint;
+        end.trainFrontRadar = &front;
         end.allFines = &ui::textOf(*result.fines);
         end.allPassanger = &ui::textOf(*result.passengers);
         end.perCentText = &ui::textOf(*result.perCent);
         end.ballText = &ui::textOf(*result.mark);
         end.lineName = &ui::textOf(*result.lineName);
-        end.controllerVal = panel->controllerText;
-        end.controllerUpText = panel->controllerHeading;
+        end.controllerVal = panel.controllerText;
+        end.controllerUpText = panel.controllerHeading;
         end.resultScore = &ui::textOf(*result.score);
-        end.resultScoreMain = limits->scoreText;
+        end.resultScoreMain = limits.scoreText;
         end.toMenu = &ui::buttonOf(*result.toMenu);
-        end.controlleX = panel->controllerUp;
-        end.controllerT = panel->controllerDown;
+        end.controlleX = panel.controllerUp;
+        end.controllerT = panel.controllerDown;
         end.resultWindow = result.window;
-        end.settingsButton = depot->exitLine ? &depot->exitLine->gameObject() : &runRoot.createChild("no_settings");
-        end.ctrl_angar = depot;
-        end.msg_create = messages;
-        end.fines_control = limits;
-        end.sp_calc = speed;
-        end.compressor = panel->compressorBg;
-        end.system = panel->sysInformatorBg;
-        end.background = result.background->getComponent<engine::Image>();
+        end.settingsButton = &settingsButton;
+        end.ctrl_angar = &depot;
+        end.msg_create = &messages;
+        end.fines_control = &limits;
+        end.sp_calc = &speed;
+        end.compressor = panel.compressorBg;
+        end.background = &w.componentOf<engine::Image>(*result.background);
         // The line builder switches it on when it lays the turnaround.
         end.setEnabled(false);
-        builder->final_script = &end;
+        builder.final_script = &end;
     }
 
     // The autopilot, handed the train with the key P; it sees the screen and presses the cab's buttons.
     auto& pilot = runRoot.createChild("autopilot").addComponent<game::autopilot>();
-    pilot.speedText = speed ? speed->spdValueText : nullptr;
-    pilot.limitText = limits ? limits->maxSpdText : nullptr;
-    if (messages && messages->messageWithInfoObject) {
-        pilot.infoPanel = messages->messageWithInfoObject;
-        GameObject* line = messages->messageWithInfoObject->child(1);
-        pilot.infoMessage = line ? line->getComponent<engine::Text>() : nullptr;
-    }
-    pilot.startButton = prepare ? prepare->start_buttonObj : nullptr;
-    if (panel) {
-        pilot.controllerUp = panel->controllerUp;
-        pilot.controllerDown = panel->controllerDown;
-        pilot.controllerText = panel->controllerText;
-    }
-    pilot.doorsButton = doors;
+    pilot.speedText = speed.spdValueText;
+    pilot.limitText = limits.maxSpdText;
+    pilot.infoPanel = &infoPanel;
+    pilot.infoMessage = &infoLine;
+    pilot.startButton = prepare.start_buttonObj;
+    pilot.controllerUp = panel.controllerUp;
+    pilot.controllerDown = panel.controllerDown;
+    pilot.controllerText = panel.controllerText;
+    pilot.doorsButton = &doors;
     pilot.stopWindow = window.window;
     pilot.stopIndicator = window.window->getComponentInChildren<engine::Scrollbar>(true);
-    pilot.stopHandle = window.handle->getComponent<engine::Image>();
-    pilot.signalText = display.text->getComponent<engine::Text>();
-    pilot.signalLamp = display.lamp->getComponent<engine::Image>();
+    pilot.stopHandle = &w.componentOf<engine::Image>(*window.handle);
+    pilot.signalText = &w.componentOf<engine::Text>(*display.text);
+    pilot.signalLamp = &w.componentOf<engine::Image>(*display.lamp);
     pilot.resultWindow = result.window;
-    if (GameObject* stationStart = station ? station->childByName(line::kStationStart) : nullptr;
-        stationStart && stopMarker)
-        pilot.stationStartToStop = stopMarker->position().x - stationStart->position().x;
-    if (auto* hint = scene.findObjectOfType<game::continue_message>(true)) {
-        pilot.hintPanel = &hint->gameObject();
-        pilot.hintRest = hint->marker1;
-    }
+    pilot.stationStartToStop = stopMarker.position().x - stationStart.position().x;
+    pilot.hintPanel = &hint.gameObject();
+    pilot.hintRest = hint.marker1;
     pilot.signalSideOffset = kSignalBesideTrack;
     engine::Input& input = scene.engine().input();
     if (input.keysFor(pilot.toggleAction).empty()) input.bind(pilot.toggleAction, "P");

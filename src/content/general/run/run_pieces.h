@@ -41,7 +41,7 @@ struct ResultWindow {
 };
 ResultWindow resultWindow(engine::GameObject& canvas);
 
-// The block signal: child 0 the post, child 1 the green light, child 2 the red light.
+// The block signal: its post, green light and red light at the children sign_layout gives.
 engine::GameObject& blockSignal(engine::GameObject& parent);
 
 // Eight passenger figures under a holder, the first ones shown; entry 7 stands hidden as a spare.

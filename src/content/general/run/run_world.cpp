@@ -1,7 +1,10 @@
 // The run's objects on the line: the block signal and the passenger figures.
+#include <cassert>
+
 #include "content/general/run/run_pieces.h"
 #include "content/kit/scene_kit.h"
 #include "engine/render/light.h"
+#include "game/driving/sign_layout.h"
 
 namespace content::general::run {
 
@@ -24,9 +27,14 @@ GameObject& blockSignal(GameObject& parent) {
         kit::shape(l.gameObject(), "glass", engine::shapes::sphere(0.14f), glow);
         return l;
     };
-    lamp("green", Color{0.1f, 1.0f, 0.25f, 1.0f}, 3.7f);
+    engine::Light& green = lamp("green", Color{0.1f, 1.0f, 0.25f, 1.0f}, 3.7f);
     engine::Light& red = lamp("red", Color{1.0f, 0.08f, 0.05f, 1.0f}, 3.1f);
     red.setEnabled(false);
+    // sign_control finds its lights by these places.
+    assert(signal.child(game::sign_layout::kPostChild) == &post);
+    assert(signal.child(game::sign_layout::kGreenLightChild) == &green.gameObject());
+    assert(signal.child(game::sign_layout::kRedLightChild) == &red.gameObject());
+    (void)green;
     return signal;
 }
 

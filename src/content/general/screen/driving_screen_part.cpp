@@ -5,11 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "content/general/depot/depot_names.h"
 #include "content/general/general_parts.h"
 #include "content/general/line/line_layout.h"
 #include "content/general/line/line_sounds.h"
 #include "content/general/screen/driving_screen_icons.h"
 #include "content/kit/ui_kit.h"
+#include "content/kit/wiring.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene.h"
 #include "engine/render/text_mesh.h"
@@ -40,12 +42,9 @@ namespace ln = content::line;
 // counts from the screen's left edge: the information line is gone when its world x passes −width/2.
 constexpr Vec3 kScreenOrigin{960.0f, 540.0f, 0.0f};
 
-// Where the run's interface goes: the depot's run element (child 9), shown when the run starts;
-// without a depot, a canvas of its own.
-GameObject& screenParent(engine::Scene& scene) {
-    if (auto* depot = scene.findObjectOfType<game::Control_angar>(true))
-        if (GameObject* runUi = depot->gameObject().child(9)) return *runUi;
-    return ui::canvas(scene, "driving_canvas", 5);
+// Where the run's interface goes: the depot's run element, shown when the run starts.
+GameObject& screenParent(const kit::Wiring& w) {
+    return w.child(w.component<game::Control_angar>().gameObject(), general::depot::kRunUi);
 }
 
 engine::Text& textOf(GameObject& o) {
@@ -119,19 +118,18 @@ game::continue_message& buildPassThroughHint(GameObject& screen) {
 }
 
 // Digital speed displays on the desks of the three cabs that have one, just below the driver's view.
-void buildCabDisplays(engine::Scene& scene, game::spd_calculator& calc) {
+void buildCabDisplays(const kit::Wiring& w, game::spd_calculator& calc) {
     engine::TextMesh** slots[] = {&calc.cabText, &calc.cabTextSecond, &calc.cabTextThird};
     std::vector<std::string_view> cabs;
     for (const game::TrainInfo& t : game::kTrains)
         if (t.cabSpeedDisplay) cabs.push_back(t.cabCamera);
-    if (cabs.size() > std::size(slots))
-        throw std::logic_error("general/screen: more cab speed displays in the train table than spd_calculator has");
+    if (cabs.size() > std::size(slots)) w.fail("more cab speed displays in the train table than spd_calculator has");
     for (size_t i = 0; i < cabs.size(); ++i) {
-        GameObject* cam = scene.find(cabs[i]);
-        if (!cam || !cam->parent()) continue;
-        GameObject& display = cam->parent()->createChild("cab_speed_display");
-        display.setLocalPosition(cam->localPosition() + cam->localRotation() * Vec3(0.36f, -0.2f, 0.85f));
-        display.setLocalRotation(cam->localRotation());
+        GameObject& cam = w.object(cabs[i]);
+        GameObject& display =
+            w.given(cam.parent(), "the parent of " + std::string(cabs[i])).createChild("cab_speed_display");
+        display.setLocalPosition(cam.localPosition() + cam.localRotation() * Vec3(0.36f, -0.2f, 0.85f));
+        display.setLocalRotation(cam.localRotation());
         auto& tm = display.addComponent<engine::TextMesh>();
         tm.text = "00";
         tm.characterSize = 0.08f;
@@ -140,14 +138,11 @@ void buildCabDisplays(engine::Scene& scene, game::spd_calculator& calc) {
     }
 }
 
-GameObject* findOrNull(engine::Scene& scene, const char* name) {
-    return scene.find(name);
-}
-
 }  // namespace
 
 void buildDrivingScreen(engine::Scene& scene) {
-    GameObject& parent = screenParent(scene);
+    const kit::Wiring w(scene, "driving screen");
+    GameObject& parent = screenParent(w);
     GameObject& screen = parent.createChild("driving_screen");
     screen.setPosition(kScreenOrigin);
 
@@ -158,34 +153,31 @@ void buildDrivingScreen(engine::Scene& scene) {
 
     buildSpeedPanel(screen, calc, limits);
     buildMessagePanels(screen, mc);
-    GameObject* clockObject = findOrNull(scene, ln::kStationClock);
-    game::time* clock = clockObject ? clockObject->getComponent<game::time>() : nullptr;
-    buildInformationLine(screen, clock);
+    buildInformationLine(screen, &w.componentOf<game::time>(w.object(ln::kStationClock)));
     game::continue_message& hint = buildPassThroughHint(screen);
 
     // The speed and the limits read the train and the line's markers.
-    GameObject* root = scene.find(ln::kTrainRoot);
-    calc.trs_control = root ? root->getComponent<game::train_controller>() : nullptr;
-    buildCabDisplays(scene, calc);
+    GameObject& root = w.object(ln::kTrainRoot);
+    calc.trs_control = &w.componentOf<game::train_controller>(root);
+    buildCabDisplays(w, calc);
     limits.spd_script = &calc;
     limits.msg_create = &mc;
-    limits.frontRadar = root ? root->childByName(ln::kFrontRadar) : nullptr;
-    limits.stationStart = findOrNull(scene, ln::kStationStart);
-    limits.stationEnd = findOrNull(scene, ln::kStationEnd);
-    limits.oborotStart = findOrNull(scene, ln::kOborotStart);
-    limits.oborotEnd = findOrNull(scene, ln::kOborotEnd);
-    limits.tunnelTurnStartLimit = findOrNull(scene, ln::kTurnLimitStart);
-    limits.tunnelTurnEndLimit = findOrNull(scene, ln::kTurnLimitEnd);
-    limits.tunnelStrStart = findOrNull(scene, ln::kStrTunnelStart);
+    limits.frontRadar = &w.child(root, ln::kFrontRadar);
+    limits.stationStart = &w.object(ln::kStationStart);
+    limits.stationEnd = &w.object(ln::kStationEnd);
+    limits.oborotStart = &w.object(ln::kOborotStart);
+    limits.oborotEnd = &w.object(ln::kOborotEnd);
+    limits.tunnelTurnStartLimit = &w.object(ln::kTurnLimitStart);
+    limits.tunnelTurnEndLimit = &w.object(ln::kTurnLimitEnd);
+    limits.tunnelStrStart = &w.object(ln::kStrTunnelStart);
     auto& beepSource = systems.addComponent<engine::AudioSource>();
     limits.audioUnit = &beepSource;
     limits.beep = sounds::overspeedBeep();
 
     // The line builder announces through the information line and starts the hint.
-    if (auto* wb = scene.findObjectOfType<game::way_builder>(true)) {
-        wb->inf_text = scene.findObjectOfType<game::information_bar>(true);
-        wb->msg_create = &hint;
-    }
+    auto& wb = w.component<game::way_builder>();
+    wb.inf_text = &w.component<game::information_bar>();
+    wb.msg_create = &hint;
 }
 
 }  // namespace content::general
