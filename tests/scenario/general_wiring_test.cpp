@@ -4,6 +4,7 @@
 
 #include "content/game_scenes.h"
 #include "content/translations/translation_setup.h"
+#include "driving_test_support.h"
 #include "engine/backend/headless/harness.h"
 #include "game/cab/train_systems_control.h"
 #include "game/driving/final_result.h"
@@ -21,4 +22,30 @@ TEST(GeneralScene, TheRecorderGroupIsHiddenByTheStationViewAndTheResult) {
     ASSERT_NE(end, nullptr);
     EXPECT_EQ(panel->sysInformatorBg, recorder);
     EXPECT_EQ(end->system, recorder);
+}
+
+// The passenger count and the signal display belong to the run: never over the depot hall, its cab
+// view or the line panel, and there once the train is on the line.
+TEST(GeneralScene, TheRunsPanelsAppearOnlyOnceTheRunStarts) {
+    engine::Harness h;
+    driving_test::loadGeneral(h);
+    const auto panelsShown = [&] {
+        return h.get("passenger_count").activeInHierarchy() || h.get("signal_display").activeInHierarchy();
+    };
+    auto& depot = driving_test::depot(h);
+    h.step(120);
+    EXPECT_FALSE(panelsShown()) << "in the hall";
+    depot.cabCam();
+    h.step(60);
+    EXPECT_FALSE(panelsShown()) << "in the cab view";
+    depot.cabCamToAngar();
+    depot.selectorClick();
+    h.step(60);
+    EXPECT_FALSE(panelsShown()) << "on the line panel";
+    ASSERT_TRUE(driving_test::chooseLineAndGo(h, 2));
+    h.step();
+    EXPECT_TRUE(h.get("passenger_count").activeInHierarchy());
+    EXPECT_TRUE(h.get("signal_display").activeInHierarchy());
+    game::Control_angar::currentTrain = "81-717";
+    game::train_controller::controllerPosition = "N";
 }
