@@ -46,6 +46,4 @@ TEST(GeneralScene, TheRunsPanelsAppearOnlyOnceTheRunStarts) {
     h.step();
     EXPECT_TRUE(h.get("passenger_count").activeInHierarchy());
     EXPECT_TRUE(h.get("signal_display").activeInHierarchy());
-    game::Control_angar::currentTrain = "81-717";
-    game::train_controller::controllerPosition = "N";
 }
