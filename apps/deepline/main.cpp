@@ -8,6 +8,7 @@
 #include "engine/platform/instance_lock.h"
 #include "options.h"
 #include "run.h"
+#include "tour.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
         std::cout << deepline::usage();
         return 0;
     }
+    if (options.tourDir) return deepline::runTour(options);
 
     // The autopilot starts as a first launch does, in a data folder of its own unless one is given.
     std::optional<std::filesystem::path> dataDir = options.dataDir;

@@ -71,7 +71,9 @@ std::string usage() {
         u += "  --window WxH      open the window at this size (default 1280x720)\n"
              "  --fullscreen      start in full screen (F11 switches)\n"
              "  --screenshot FILE save the last frame as a PNG (with --frames N)\n"
-             "  --fixed-dt SECONDS  advance every frame by this time instead of the clock\n";
+             "  --fixed-dt SECONDS  advance every frame by this time instead of the clock\n"
+             "  --tour DIR        walk through every screen in each built-in language and save a PNG\n"
+             "                    of each into DIR (at the --window size), then exit\n";
     u += "  --help            show this text\n";
     return u;
 }
@@ -87,7 +89,8 @@ Options parseOptions(const std::vector<std::string>& args, std::string& error) {
             }
             return &args[++i];
         };
-        const bool windowOption = a == "--window" || a == "--fullscreen" || a == "--screenshot" || a == "--fixed-dt";
+        const bool windowOption =
+            a == "--window" || a == "--fullscreen" || a == "--screenshot" || a == "--fixed-dt" || a == "--tour";
         if (windowOption && !windowAvailable()) {
             error = a + " needs the window, and this build has none (configure with -DDEEPLINE_WINDOW=ON)";
             return o;
@@ -152,6 +155,14 @@ Options parseOptions(const std::vector<std::string>& args, std::string& error) {
                 return o;
             }
             o.screenshot = *v;
+        } else if (a == "--tour") {
+            const std::string* v = value("a folder for the pictures");
+            if (!v) return o;
+            if (v->empty()) {
+                error = "--tour needs a folder for the pictures";
+                return o;
+            }
+            o.tourDir = *v;
         } else if (a == "--fixed-dt") {
             const std::string* v = value("a frame time in seconds");
             if (!v) return o;
@@ -173,6 +184,8 @@ Options parseOptions(const std::vector<std::string>& args, std::string& error) {
         error = "--screenshot needs --frames N to say which frame to save";
     } else if (o.headless && (o.screenshot || o.fullscreen || o.fixedDt)) {
         error = "--headless draws nothing: leave out --screenshot, --fullscreen and --fixed-dt";
+    } else if (o.tourDir && (o.headless || o.autopilot || o.screenshot || o.frames || o.dataDir)) {
+        error = "--tour plays its own game in a fresh data folder: leave out the other run options";
     }
     return o;
 }

@@ -24,6 +24,8 @@ struct Options {
     bool fullscreen = false;
     std::optional<std::filesystem::path> screenshot;
     std::optional<float> fixedDt;
+    // The tour: one picture of every screen in every built-in language, saved into this folder.
+    std::optional<std::filesystem::path> tourDir;
     // The autopilot plays a whole run from the intro to the result window.
     bool autopilot = false;
     std::string train{game::kDefaultTrain};

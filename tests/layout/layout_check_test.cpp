@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <regex>
 #include <set>
 
-#include "screen_walk.h"
+#include "content/tour/screen_walk.h"
 
 namespace layout_test {
 namespace {
+
+using namespace content::tour;
 
 struct Shape {
     const char* name;
@@ -35,37 +38,50 @@ engine::LayoutRules rules() {
 
 class LayoutCheck : public ::testing::TestWithParam<const char*> {};
 
+// A problem without its coordinates, so that one fault seen at several shapes reads once.
+std::string withoutFigures(const std::string& problem) {
+    static const std::regex figures(R"( \([-0-9., x]+\))");
+    return std::regex_replace(problem, figures, "");
+}
+
 TEST_P(LayoutCheck, EveryStopAtEveryShape) {
     const std::string language = GetParam();
     engine::Font font;
     const engine::LayoutRules layoutRules = rules();
-    std::vector<std::string> problems;
+    // Each problem (at a stop) with the shapes it shows at, in the order found.
+    std::vector<std::string> order;
+    std::map<std::string, std::string> shapesOf;
+    auto report = [&](const std::string& stop, const std::string& problem, const char* shape) {
+        const std::string key = "[" + stop + "] " + withoutFigures(problem);
+        if (!shapesOf.count(key)) order.push_back(key);
+        std::string& shapes = shapesOf[key];
+        if (shapes.find(shape) == std::string::npos) shapes += std::string(shapes.empty() ? "" : ", ") + shape;
+    };
     // Per stop: the paths shown on screen at 16:9, to find panels a wider window uncovers.
     std::map<std::string, std::set<std::string>> shownAt169;
     for (const Shape& shape : kShapes) {
         engine::Harness h;
         h.engine().app().setScreenSize(shape.width, shape.height);
         for (const Stop& stop : screenWalk(language)) {
-            const std::string where = "[" + language + " " + shape.name + " " + stop.name + "] ";
             if (!stop.reach(h)) {
-                problems.push_back(where + "the walk could not reach this stop");
+                report(stop.name, "the walk could not reach this stop", shape.name);
                 break;
             }
-            const engine::LayoutReport report = engine::checkLayout(h.engine(), font, layoutRules);
-            for (const auto& p : report.problems) problems.push_back(where + p);
+            const engine::LayoutReport found = engine::checkLayout(h.engine(), font, layoutRules);
+            for (const auto& p : found.problems) report(stop.name, p, shape.name);
             std::set<std::string>& wide = shownAt169[stop.name];
-            for (const auto& e : report.shown) {
+            for (const auto& e : found.shown) {
                 if (!e.onScreen) continue;
                 if (shape.width == 1920)
                     wide.insert(e.path);
                 else if (shape.width > 1920 && !wide.count(e.path))
-                    problems.push_back(where + e.path + " shows only on a screen wider than 16:9");
+                    report(stop.name, e.path + " shows only on a screen wider than 16:9", shape.name);
             }
         }
     }
     std::string all;
-    for (const auto& p : problems) all += p + "\n";
-    EXPECT_TRUE(problems.empty()) << problems.size() << " layout problems:\n" << all;
+    for (const auto& key : order) all += key + " (" + shapesOf[key] + ")\n";
+    EXPECT_TRUE(order.empty()) << order.size() << " layout problems in " << language << ":\n" << all;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LayoutCheck, ::testing::Values("en", "ru"));

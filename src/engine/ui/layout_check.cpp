@@ -228,8 +228,11 @@ private:
                 if (b.element.text || !b.element.onScreen) continue;
                 if (!intersects(a.element.screen, b.element.screen, margin * a.scale)) continue;
                 if (related(a.object, b.object)) continue;
-                // An image over the whole window drawn first is the backdrop of what follows.
+                // An image over the whole window drawn first is the backdrop of what follows, and so
+                // is one drawn first that holds a sibling whole (a list's background under its rows).
                 if (coversScreen(a.element.screen)) continue;
+                if (a.object->parent() == b.object->parent() && inside(b.element.screen, a.element.screen, 0.5f))
+                    continue;
                 if (const GameObject* c = control(a.object); c && c == control(b.object)) continue;
                 if (allowed(a.element.path, b.element.path)) continue;
                 problems_.push_back(b.element.path + " " + describe(b.element.screen) + " overlaps " + a.element.path +

@@ -1,5 +1,6 @@
 // The walk through every screen and state a player reaches: one list of stops, each a name and
-// the steps from the stop before it. The layout check measures the UI at every stop.
+// the steps from the stop before it. The layout check measures the UI at every stop, and the
+// tour saves a picture of each.
 #pragma once
 
 #include <functional>
@@ -8,7 +9,7 @@
 
 #include "engine/backend/headless/harness.h"
 
-namespace layout_test {
+namespace content::tour {
 
 struct Stop {
     std::string name;
@@ -22,4 +23,4 @@ std::vector<Stop> screenWalk(const std::string& language);
 // Writes language files until the folder holds this many (copies of English under other names).
 void addLanguageFiles(engine::Harness& h, int total);
 
-}  // namespace layout_test
+}  // namespace content::tour

@@ -1,5 +1,5 @@
 // The stops of the walk, front end first, then the depot and a run.
-#include "screen_walk.h"
+#include "content/tour/screen_walk.h"
 
 #include <filesystem>
 
@@ -10,7 +10,7 @@
 #include "game/texts/text_translation_hub.h"
 #include "game/texts/translation_file.h"
 
-namespace layout_test {
+namespace content::tour {
 
 namespace {
 
@@ -93,7 +93,23 @@ std::vector<Stop> screenWalk(const std::string& language) {
         return clickAndSettle(h, "Canvas/Confirm") && reach(h, "menu") &&
                clickAndSettle(h, "Canvas/Menu/MainButtons/NewGame", 0.5f);
     });
+    const std::string depot = "depot_canvas/Control_angar";
+    add("depot", [](engine::Harness& h) { return reach(h, "general", 30.0f); });
+    add("depot_cab_view", [depot](engine::Harness& h) { return clickAndSettle(h, depot + "/cab_cam"); });
+    add("depot_saloon_view", [depot](engine::Harness& h) { return clickAndSettle(h, depot + "/salon_cam"); });
+    add("depot_line_panel", [depot](engine::Harness& h) {
+        return clickAndSettle(h, depot + "/salonToAngar") && clickAndSettle(h, depot + "/selector_btn");
+    });
+    add("depot_line_chosen", [depot](engine::Harness& h) {
+        return clickAndSettle(h, depot + "/line_panel/line_list/viewport/content/line_1");
+    });
+    add("going_to_line",
+        [depot](engine::Harness& h) { return clickAndSettle(h, depot + "/line_panel/route_controls/go", 0.3f); });
+    add("cab", [](engine::Harness& h) {
+        h.advance(4.0f);
+        return true;
+    });
     return stops;
 }
 
-}  // namespace layout_test
+}  // namespace content::tour

@@ -1,0 +1,69 @@
+// Each language's walk runs on a harness of its own (its own fresh data folder), with the window
+// drawing the harness's engine at every stop.
+#include "tour.h"
+
+#include <cstdio>
+#include <iostream>
+#include <system_error>
+
+#include "content/tour/screen_walk.h"
+#include "engine/backend/headless/harness.h"
+
+#ifdef DEEPLINE_HAS_WINDOW
+#include "engine/backend/sdl/sdl_backend.h"
+#endif
+
+namespace deepline {
+
+#ifdef DEEPLINE_HAS_WINDOW
+int runTour(const Options& options) {
+    std::error_code ec;
+    std::filesystem::create_directories(*options.tourDir, ec);
+    if (!std::filesystem::is_directory(*options.tourDir)) {
+        std::cerr << "deepline: cannot make the tour's folder " << options.tourDir->string() << "\n";
+        return 1;
+    }
+    engine::sdl::WindowSettings settings;
+    settings.width = options.windowWidth;
+    settings.height = options.windowHeight;
+    settings.fixedFrameTime = engine::HeadlessBackend::kDefaultFrameTime;
+    int saved = 0;
+    for (const char* language : {"en", "ru"}) {
+        engine::Harness h;
+        try {
+            engine::sdl::SdlBackend window(h.engine(), settings);
+            int index = 0;
+            for (const content::tour::Stop& stop : content::tour::screenWalk(language)) {
+                ++index;
+                if (!stop.reach(h)) {
+                    std::cerr << "deepline: the tour could not reach \"" << stop.name << "\" in " << language << "\n";
+                    return 1;
+                }
+                char number[16];
+                std::snprintf(number, sizeof number, "%02d", index);
+                const std::filesystem::path file =
+                    *options.tourDir / (std::string(language) + "_" + number + "_" + stop.name + ".png");
+                window.requestScreenshot(file);
+                window.present(h.engine());
+                if (!window.lastScreenshotSaved()) {
+                    std::cerr << "deepline: could not save " << file.string() << " (see the log)\n";
+                    return 1;
+                }
+                ++saved;
+            }
+        } catch (const engine::sdl::StartupError& e) {
+            std::cerr << "deepline: " << e.what() << "\n";
+            return 1;
+        }
+    }
+    std::cout << "Saved " << saved << " screens to " << options.tourDir->string() << "\n";
+    return 0;
+}
+#else
+int runTour(const Options&) {
+    std::cerr << "deepline: --tour needs the window, and this build has none\n";
+    return 1;
+}
+#endif
+
+}  // namespace deepline
