@@ -31,6 +31,9 @@ engine::LayoutRules rules() {
         {"Canvas/Menu/LoadingOverlay", "*"},
         {"Canvas/Menu/Backdrop/Logo", "Canvas/Menu/QualityDialog/*"},
         {"Canvas/Menu/Backdrop/Logo", "Canvas/Menu/About"},
+        // The depot's line panel darkens the hall under it; the fade to the line covers everything.
+        {"depot_canvas/Control_angar/line_panel*", "depot_canvas/Control_angar/*"},
+        {"fade_canvas/go_to_line_bg*", "*"},
     };
     r.mayLeaveScreen = {};
     return r;

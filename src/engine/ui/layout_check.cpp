@@ -11,6 +11,7 @@
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_layout.h"
@@ -34,16 +35,24 @@ Color over(const Color& top, const Color& below) {
             a + below.a * (1 - a)};
 }
 
-// What a textured image looks like on average: its colour times the texture's mean.
-Color meanColor(const Image& img, const Color& color) {
-    if (!img.texture || img.texture->rgba().empty()) return color;
-    double sum[4] = {0, 0, 0, 0};
-    const auto& px = img.texture->rgba();
-    for (size_t i = 0; i + 3 < px.size(); i += 4)
-        for (int k = 0; k < 4; ++k) sum[k] += px[i + static_cast<size_t>(k)];
-    const double n = static_cast<double>(px.size() / 4) * 255.0;
-    return color * Color(static_cast<float>(sum[0] / n), static_cast<float>(sum[1] / n), static_cast<float>(sum[2] / n),
-                         static_cast<float>(sum[3] / n));
+// What an image shows at a point of the window (its rectangle r there): its colour times its texture.
+Color colorAt(const Image* img, const Color& color, const Rect& r, const Vec2& point) {
+    if (!img || !img->texture || img->texture->width() <= 0 || img->texture->height() <= 0) return color;
+    const Texture& t = *img->texture;
+    const float u = std::clamp((point.x - r.x) / std::max(r.width, 1e-3f), 0.0f, 0.999f);
+    // Screen rows run down; texture row 0 is the bottom.
+    const float v = std::clamp(1.0f - (point.y - r.y) / std::max(r.height, 1e-3f), 0.0f, 0.999f);
+    return color * t.pixel(static_cast<int>(u * static_cast<float>(t.width())),
+                           static_cast<int>(v * static_cast<float>(t.height())));
+}
+
+// Letters and digits make a text to read; a lone symbol (a lamp, an arrow) is a graphic.
+bool hasLettersOrDigits(const std::string& s) {
+    for (char32_t c : decodeUtf8(s))
+        if ((c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') ||
+            (c >= 0xC0 && c <= 0x24F) || (c >= 0x370 && c <= 0x52F))
+            return true;
+    return false;
 }
 
 bool intersects(const Rect& a, const Rect& b, float margin) {
@@ -66,7 +75,8 @@ std::string describe(const Rect& r) {
 struct Shown {
     LayoutElement element;
     const GameObject* object = nullptr;
-    Color color;      // as drawn: tinted, mean of its texture
+    Color color;  // as drawn: tinted
+    const Image* image = nullptr;
     float scale = 1;  // screen pixels per canvas unit
     std::string plain;
 };
@@ -129,7 +139,20 @@ private:
                 }
             }
         }
+        // A mask clips its children: only what lies inside it is shown.
+        const auto* mask = o.getComponent<RectMask>();
+        auto* maskRect = o.getComponent<RectTransform>();
+        if (mask && mask->enabled() && maskRect) clips_.push_back(clip(toScreen(maskRect->rect(), canvas)));
         for (size_t i = 0; i < o.childCount(); ++i) visit(*o.child(i), canvas);
+        if (mask && mask->enabled() && maskRect) clips_.pop_back();
+    }
+
+    Rect clip(const Rect& r) const {
+        if (clips_.empty()) return r;
+        const Rect& c = clips_.back();
+        const float x0 = std::max(r.x, c.x), y0 = std::max(r.y, c.y);
+        const float x1 = std::min(r.x + r.width, c.x + c.width), y1 = std::min(r.y + r.height, c.y + c.height);
+        return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
     }
 
     Shown make(const GameObject& o, const Rect& r, const Canvas& canvas, bool text) {
@@ -138,16 +161,19 @@ private:
         s.scale = canvas.scaleFactor(width_, height_);
         s.element.path = o.path();
         s.element.rect = r;
-        s.element.screen = toScreen(r, canvas);
+        s.element.screen = clip(toScreen(r, canvas));
         s.element.text = text;
         const Rect window{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
-        s.element.onScreen = intersects(s.element.screen, window, 0.5f);
+        s.element.onScreen = s.element.screen.width > 0.5f && s.element.screen.height > 0.5f &&
+                             intersects(s.element.screen, window, 0.5f);
         return s;
     }
 
     void addImage(const GameObject& o, const Image& img, const Color& color, const Rect& r, const Canvas& canvas) {
         Shown s = make(o, r, canvas, false);
-        s.color = meanColor(img, color);
+        if (s.element.screen.width <= 0.5f || s.element.screen.height <= 0.5f) return;  // masked out
+        s.color = color;
+        s.image = &img;
         if (s.element.onScreen && !fitsScreen(s.element.screen, s.scale) && !mayLeaveScreen(s.element.path))
             problems_.push_back(s.element.path + ": the panel " + describe(s.element.screen) + " leaves the screen " +
                                 screenSize());
@@ -160,13 +186,16 @@ private:
         if (glyphs.empty()) return;
         const Rect ink = inkExtent(glyphs);
         Shown s = make(o, ink, canvas, true);
+        if (s.element.screen.width <= 0.5f || s.element.screen.height <= 0.5f) return;  // masked out
         s.color = color;
         s.plain = text.plainText();
-        const std::string quoted = "\"" + s.plain.substr(0, 60) + (s.plain.size() > 60 ? "…" : "") + "\"";
+        size_t cut = std::min<size_t>(s.plain.size(), 60);
+        while (cut < s.plain.size() && (static_cast<unsigned char>(s.plain[cut]) & 0xC0) == 0x80) --cut;
+        const std::string quoted = "\"" + s.plain.substr(0, cut) + (cut < s.plain.size() ? "…" : "") + "\"";
         if (!inside(ink, r, rules_.tolerance))
             problems_.push_back(s.element.path + ": the text " + quoted + " " + describe(ink) +
                                 " leaves its rectangle " + describe(r));
-        if (!fitsScreen(s.element.screen, scale))
+        if (s.element.onScreen && !fitsScreen(s.element.screen, scale))
             problems_.push_back(s.element.path + ": the text " + quoted + " leaves the screen " + screenSize());
         checkContrast(s, quoted);
         shown_.push_back(std::move(s));
@@ -181,14 +210,15 @@ private:
             if (s.element.text) continue;
             const Rect& r = s.element.screen;
             if (mid.x < r.x || mid.x > r.x + r.width || mid.y < r.y || mid.y > r.y + r.height) continue;
-            behind = over(s.color, behind);
+            behind = over(colorAt(s.image, s.color, r, mid), behind);
         }
         // Over the 3D view alone the colour behind is not known here.
         if (behind.a < 0.5f) return;
         const Color back = over(behind, Color::black());
         const Color front = over(text.color, back);
         const float ratio = contrastRatio(front, back);
-        if (ratio + 1e-3f < rules_.minContrast) {
+        const float needed = hasLettersOrDigits(text.plain) ? rules_.minContrast : rules_.minGraphicContrast;
+        if (ratio + 1e-3f < needed) {
             char buf[64];
             std::snprintf(buf, sizeof buf, "%.2f:1", ratio);
             problems_.push_back(text.element.path + ": the text " + quoted + " has a contrast of " + buf +
@@ -201,6 +231,13 @@ private:
             if (p == b) return true;
         for (const GameObject* p = b; p; p = p->parent())
             if (p == a) return true;
+        return false;
+    }
+
+    static bool holds(const GameObject* group, const GameObject* o) {
+        if (!group) return false;
+        for (const GameObject* p = o->parent(); p; p = p->parent())
+            if (p == group) return true;
         return false;
     }
 
@@ -229,10 +266,10 @@ private:
                 if (!intersects(a.element.screen, b.element.screen, margin * a.scale)) continue;
                 if (related(a.object, b.object)) continue;
                 // An image over the whole window drawn first is the backdrop of what follows, and so
-                // is one drawn first that holds a sibling whole (a list's background under its rows).
+                // is one drawn first that holds whole what follows it in its group (a list's background under its
+                // rows).
                 if (coversScreen(a.element.screen)) continue;
-                if (a.object->parent() == b.object->parent() && inside(b.element.screen, a.element.screen, 0.5f))
-                    continue;
+                if (holds(a.object->parent(), b.object) && inside(b.element.screen, a.element.screen, 0.5f)) continue;
                 if (const GameObject* c = control(a.object); c && c == control(b.object)) continue;
                 if (allowed(a.element.path, b.element.path)) continue;
                 problems_.push_back(b.element.path + " " + describe(b.element.screen) + " overlaps " + a.element.path +
@@ -261,6 +298,7 @@ private:
     int width_ = 0, height_ = 0;
     std::unordered_map<const Graphic*, const Selectable*> tints_;
     std::vector<Shown> shown_;
+    std::vector<Rect> clips_;  // window rectangles of the masks around the element being visited
     std::vector<std::string> problems_;
 };
 

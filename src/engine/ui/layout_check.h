@@ -23,6 +23,8 @@ struct LayoutRules {
     // Images whose path matches may leave the screen (backdrops larger than any window).
     std::vector<std::string> mayLeaveScreen;
     float minContrast = 4.5f;
+    // For a text of symbols alone (a lamp, an arrow): a graphic's contrast.
+    float minGraphicContrast = 3.0f;
     // Canvas units by which ink may pass its rectangle (antialiased edges, accents, a J's overhang).
     float tolerance = 4.0f;
 };

@@ -38,7 +38,8 @@ void signal_state::update() {
         mainImage->color = kRedLamp;
     }
     const long metres = std::lround(glm::length(f - p));
-    mainText->text = shown + " (" + std::to_string(metres) + " m)";
+    // A no-break space keeps the distance and its unit on one line.
+    mainText->text = shown + " (" + std::to_string(metres) + "\u00A0m)";
 }
 
 }  // namespace game

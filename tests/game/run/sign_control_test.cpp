@@ -129,7 +129,7 @@ TEST(SignalState, ShowsStateAndDistanceAndTheConnectionTextOnceBehind) {
     t.h.step();
     const float distance = glm::length(t.front->position() - t.signal->gameObject().position());
     EXPECT_EQ(t.display->mainText->text,
-              runtest::english(t.h, "@signal_green_txt") + " (" + std::to_string(std::lround(distance)) + " m)");
+              runtest::english(t.h, "@signal_green_txt") + " (" + std::to_string(std::lround(distance)) + "\u00A0m)");
     EXPECT_EQ(t.display->mainImage->color, game::signal_state::kGreenLamp);
     t.h.advance(46.0f);
     EXPECT_EQ(t.display->mainImage->color, game::signal_state::kRedLamp);

@@ -36,11 +36,11 @@ namespace pal = content::ui::palette;
 
 namespace {
 
-// The five lines' colours on the line panel's badges.
-constexpr std::array<Color, 5> kLineColours = {{{0.86f, 0.16f, 0.16f, 1},
-                                                {0.18f, 0.62f, 0.28f, 1},
+// The five lines' colours on the line panel's badges, dark enough for the white numbers.
+constexpr std::array<Color, 5> kLineColours = {{{0.80f, 0.12f, 0.12f, 1},
+                                                {0.10f, 0.48f, 0.20f, 1},
                                                 {0.16f, 0.40f, 0.82f, 1},
-                                                {0.20f, 0.72f, 0.86f, 1},
+                                                {0.04f, 0.45f, 0.58f, 1},
                                                 {0.56f, 0.28f, 0.16f, 1}}};
 // Initial volume of the hall's background sound; the fades keep it between 0.32 and 0.617.
 constexpr float kAmbienceVolume = 0.617f;
@@ -147,8 +147,8 @@ void buildInterface(engine::Scene& scene, const DepotObjects& objects) {
     GameObject& selector = iconButton(root, "selector_btn", {700, -400}, {380, 130}, icons::lineChoice(), pal::kAccent);
 
     // 3 to 6: the inside views and the ways back.
-    GameObject& cabButton = viewButton(root, "cab_cam", {140, -395}, trains::cabPicture(first.id));
-    GameObject& salonButton = viewButton(root, "salon_cam", {410, -395}, trains::salonPicture(first.id));
+    GameObject& cabButton = viewButton(root, "cab_cam", {100, -395}, trains::cabPicture(first.id));
+    GameObject& salonButton = viewButton(root, "salon_cam", {365, -395}, trains::salonPicture(first.id));
     GameObject& cabBack = iconButton(root, "cabToAngar", {-840, 440}, {150, 110}, icons::back());
     cabBack.setActive(false);
     GameObject& salonBack = iconButton(root, "salonToAngar", {-840, 440}, {150, 110}, icons::back());
@@ -162,15 +162,17 @@ void buildInterface(engine::Scene& scene, const DepotObjects& objects) {
     GameObject& panel = ui::fill(root, "line_panel");
     panel.addComponent<engine::Image>().color = {0, 0, 0, 0};
     panel.setActive(false);
-    GameObject& list = ui::rect(panel, "line_list", {0, 40}, {940, 640});
+    // Between the panel's heading in the top bar and the route controls.
+    GameObject& list = ui::rect(panel, "line_list", {0, 10}, {940, 600});
     GameObject& listViewport = ui::fill(list, "viewport");
     GameObject& content = ui::fill(listViewport, "content");
     GameObject& listBg = ui::fill(content, "list_bg");
     listBg.addComponent<engine::Image>().color = pal::kPanel;
     for (int line = 1; line <= 5; ++line) {
         const float y = 232.0f - static_cast<float>(line - 1) * 116.0f;
+        // Clear until chosen, then a deep amber under the white name.
         GameObject& entry = ui::button(content, "line_" + std::to_string(line), {0, y}, {880, 104}, "",
-                                       Color(pal::kAccent.r, pal::kAccent.g, pal::kAccent.b, 0.0f));
+                                       Color(0.62f, 0.32f, 0.0f, 0.0f));
         GameObject& badge = ui::image(entry, "badge", {-372, 0}, {84, 84}, Color::white(),
                                       icons::disc(kLineColours[static_cast<size_t>(line - 1)]));
         imageOf(badge).raycastTarget = false;
@@ -227,7 +229,7 @@ void buildInterface(engine::Scene& scene, const DepotObjects& objects) {
     rc.catalogue = &carousel;
     rc.label = captionText.getComponent<engine::Text>();
     runCaption.setActive(false);
-    GameObject& runTrain = ui::image(root, "run_train_icon", {-300, 500}, {90, 50}, Color::white(), icons::train());
+    GameObject& runTrain = ui::image(root, "run_train_icon", {-320, 500}, {90, 50}, Color::white(), icons::train());
     imageOf(runTrain).raycastTarget = false;
     runTrain.setActive(false);
     expectAt(root, game::angar::kRunCaption, runCaption);

@@ -15,6 +15,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene.h"
 #include "engine/render/text_mesh.h"
+#include "engine/ui/rect_mask.h"
 #include "game/cab/continue_message.h"
 #include "game/cab/information_bar.h"
 #include "game/cab/message_creator.h"
@@ -41,6 +42,9 @@ namespace ln = content::line;
 // The screen's elements live under an origin at the canvas's lower-left corner, so that their world x
 // counts from the screen's left edge: the information line is gone when its world x passes −width/2.
 constexpr Vec3 kScreenOrigin{960.0f, 540.0f, 0.0f};
+// The information strip's right end, from the screen's centre: short of the menu button at 870.
+constexpr float kStripEnd = 790.0f;
+constexpr float kLineWidth = 2400.0f;
 
 // Where the run's interface goes: the depot's run element, shown when the run starts.
 GameObject& screenParent(const kit::Wiring& w) {
@@ -94,19 +98,31 @@ void buildSpeedPanel(GameObject& screen, game::spd_calculator& calc, game::spd_c
 }
 
 void buildInformationLine(GameObject& screen, game::time* clock) {
-    GameObject& strip = ui::image(screen, "information_strip", {0, 445}, {1920, 56}, {0, 0, 0, 0.55f});
+    // From the screen's left edge to just short of the menu button, at any screen width; the line is
+    // drawn inside the strip only.
+    GameObject& strip =
+        ui::image(screen, "information_strip", {kStripEnd * 0.5f, 445}, {kStripEnd, 56}, {0, 0, 0, 0.55f});
+    auto& stripRect = ui::rectOf(strip);
+    stripRect.anchorMin = {0.0f, 0.5f};
+    stripRect.anchorMax = {0.5f, 0.5f};
     imageOf(strip).raycastTarget = false;
-    // The line starts just beyond the right edge and runs left; in the clock phase it sits in the middle.
-    GameObject& line = ui::text(strip, "information_line", {1360, 0}, {800, 52}, "", 30, {1.0f, 0.85f, 0.35f, 1},
-                                Text::Align::MiddleLeft);
+    strip.addComponent<engine::RectMask>();
+    // The line starts at the strip's right end and runs left, on one line however long; in the clock
+    // phase it starts in the middle. Its box is wider than any line so that it never wraps.
+    const float startX = (960.0f + kStripEnd) * 0.5f;
+    GameObject& line = ui::text(strip, "information_line", {startX, 0}, {kLineWidth, 52}, "", 30,
+                                {1.0f, 0.85f, 0.35f, 1}, Text::Align::MiddleLeft);
+    ui::rectOf(line).pivot = {0.0f, 0.5f};
     auto& info = line.addComponent<game::information_bar>();
     info.timeScript = clock;
 }
 
 game::continue_message& buildPassThroughHint(GameObject& screen) {
-    GameObject& rest = ui::rect(screen, "hint_rest", {1260, 120}, {10, 10});
-    GameObject& show = ui::rect(screen, "hint_show", {760, 120}, {10, 10});
-    GameObject& hint = ui::image(screen, "pass_through_hint", {1260, 120}, {280, 140}, pal::kPanel);
+    // Placed from the screen's right edge, so that it rests beyond it on a screen of any width.
+    GameObject& rest = ui::rect(screen, "hint_rest", {300, 120}, {10, 10});
+    GameObject& show = ui::rect(screen, "hint_show", {-200, 120}, {10, 10});
+    GameObject& hint = ui::image(screen, "pass_through_hint", {300, 120}, {280, 140}, pal::kPanel);
+    for (GameObject* o : {&rest, &show, &hint}) ui::rectOf(*o).anchorMin = ui::rectOf(*o).anchorMax = {1.0f, 0.5f};
     imageOf(hint).raycastTarget = false;
     GameObject& icon = ui::image(hint, "icon", {-70, 0}, {120, 120}, Color::white(), screen::passThrough());
     imageOf(icon).raycastTarget = false;

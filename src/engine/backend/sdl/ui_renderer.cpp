@@ -2,6 +2,7 @@
 #include "engine/backend/sdl/ui_renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
@@ -202,7 +204,34 @@ void UiRenderer::drawElement(const GameObject& o, const Canvas& canvas) {
             }
         }
     }
+    const auto* mask = o.getComponent<RectMask>();
+    const auto* maskRect = o.getComponent<RectTransform>();
+    if (!mask || !mask->enabled() || !maskRect) {
+        for (size_t i = 0; i < o.childCount(); ++i) drawElement(*o.child(i), canvas);
+        return;
+    }
+    // The children inside the mask's rectangle only (within any mask around it).
+    flush();
+    const std::array<int, 4> outer = scissor_;
+    const Rect r = maskRect->rect();
+    const Vec2 tl = canvas.canvasToScreen({r.x, r.y + r.height}, width_, height_);
+    const Vec2 br = canvas.canvasToScreen({r.x + r.width, r.y}, width_, height_);
+    const float sx = static_cast<float>(viewportWidth_) / static_cast<float>(std::max(width_, 1));
+    const float sy = static_cast<float>(viewportHeight_) / static_cast<float>(std::max(height_, 1));
+    int x0 = static_cast<int>(std::floor(tl.x * sx)), x1 = static_cast<int>(std::ceil(br.x * sx));
+    int y0 = static_cast<int>(std::floor((static_cast<float>(height_) - br.y) * sy));
+    int y1 = static_cast<int>(std::ceil((static_cast<float>(height_) - tl.y) * sy));
+    x0 = std::max(x0, outer[0]), y0 = std::max(y0, outer[1]);
+    x1 = std::min(x1, outer[0] + outer[2]), y1 = std::min(y1, outer[1] + outer[3]);
+    scissor_ = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(scissor_[0], scissor_[1], scissor_[2], scissor_[3]);
     for (size_t i = 0; i < o.childCount(); ++i) drawElement(*o.child(i), canvas);
+    flush();
+    scissor_ = outer;
+    glScissor(scissor_[0], scissor_[1], scissor_[2], scissor_[3]);
+    if (scissor_[0] <= 0 && scissor_[1] <= 0 && scissor_[2] >= viewportWidth_ && scissor_[3] >= viewportHeight_)
+        glDisable(GL_SCISSOR_TEST);
 }
 
 void UiRenderer::render(Engine& engine, int width, int height, int viewportWidth, int viewportHeight) {
@@ -233,6 +262,10 @@ void UiRenderer::beginPass(int width, int height, int viewportWidth, int viewpor
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glViewport(0, 0, viewportWidth, viewportHeight);
+    viewportWidth_ = viewportWidth;
+    viewportHeight_ = viewportHeight;
+    scissor_ = {0, 0, viewportWidth, viewportHeight};
+    glDisable(GL_SCISSOR_TEST);
     for (auto& program : programs_) {
         program.use();
         program.set("uScreen", Vec2(static_cast<float>(width), static_cast<float>(height)));

@@ -4,6 +4,7 @@
 // placed at their values.
 #pragma once
 
+#include <array>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -61,6 +62,8 @@ private:
     GLuint batchTexture_ = 0;
     int batchMode_ = 0;
     int width_ = 0, height_ = 0;
+    int viewportWidth_ = 0, viewportHeight_ = 0;
+    std::array<int, 4> scissor_{};  // x, y, width, height in the viewport: the masks' clip
     bool linear_ = true;
     int elements_ = 0;
     int drawCalls_ = 0;
