@@ -6,8 +6,8 @@
 #include <iostream>
 #include <system_error>
 
-#include "content/tour/screen_walk.h"
 #include "engine/backend/headless/harness.h"
+#include "screen_walk.h"
 
 #ifdef DEEPLINE_HAS_WINDOW
 #include "engine/backend/sdl/sdl_backend.h"
@@ -33,7 +33,7 @@ int runTour(const Options& options) {
         try {
             engine::sdl::SdlBackend window(h.engine(), settings);
             int index = 0;
-            for (const content::tour::Stop& stop : content::tour::screenWalk(language)) {
+            for (const deepline::tour::Stop& stop : deepline::tour::screenWalk(language)) {
                 ++index;
                 if (!stop.reach(h)) {
                     std::cerr << "deepline: the tour could not reach \"" << stop.name << "\" in " << language << "\n";

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <string>
 
-#include "content/tour/screen_walk.h"
 #include "engine/platform/temp_folder.h"
+#include "screen_walk.h"
 
 namespace gui {
 namespace {
@@ -38,7 +38,7 @@ TEST(Tour, WritesEveryScreenInEachLanguage) {
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     for (const char* language : {"en", "ru"}) {
         int index = 0;
-        for (const content::tour::Stop& stop : content::tour::screenWalk(language)) {
+        for (const deepline::tour::Stop& stop : deepline::tour::screenWalk(language)) {
             char number[16];
             std::snprintf(number, sizeof number, "%02d", ++index);
             const auto file = dir / (std::string(language) + "_" + number + "_" + stop.name + ".png");

@@ -2,17 +2,17 @@
 #include <gtest/gtest.h>
 
 #include "content/game_scenes.h"
-#include "content/tour/screen_walk.h"
 #include "content/translations/translation_setup.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "game/frontend/grid_layout.h"
+#include "screen_walk.h"
 
 namespace layout_test {
 namespace {
 
-using namespace content::tour;
+using namespace deepline::tour;
 
 int shownLanguages(engine::Harness& h) {
     engine::GameObject& grid = h.get("Canvas/Languages");

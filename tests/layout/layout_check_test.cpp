@@ -9,12 +9,12 @@
 #include <regex>
 #include <set>
 
-#include "content/tour/screen_walk.h"
+#include "screen_walk.h"
 
 namespace layout_test {
 namespace {
 
-using namespace content::tour;
+using namespace deepline::tour;
 
 struct Shape {
     const char* name;

@@ -1,5 +1,5 @@
 // The stops of the walk, front end first, then the depot and a run.
-#include "content/tour/screen_walk.h"
+#include "screen_walk.h"
 
 #include <filesystem>
 
@@ -10,7 +10,7 @@
 #include "game/texts/text_translation_hub.h"
 #include "game/texts/translation_file.h"
 
-namespace content::tour {
+namespace deepline::tour {
 
 namespace {
 
@@ -112,4 +112,4 @@ std::vector<Stop> screenWalk(const std::string& language) {
     return stops;
 }
 
-}  // namespace content::tour
+}  // namespace deepline::tour

@@ -9,7 +9,7 @@
 
 #include "engine/backend/headless/harness.h"
 
-namespace content::tour {
+namespace deepline::tour {
 
 struct Stop {
     std::string name;
@@ -23,4 +23,4 @@ std::vector<Stop> screenWalk(const std::string& language);
 // Writes language files until the folder holds this many (copies of English under other names).
 void addLanguageFiles(engine::Harness& h, int total);
 
-}  // namespace content::tour
+}  // namespace deepline::tour
