@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +17,9 @@ namespace engine {
 
 namespace {
 
+constexpr size_t kSuffixLength = 8;
+constexpr std::string_view kTemporaryEnd = ".part";
+
 std::runtime_error fileError(const std::string& what, const std::filesystem::path& path, int err) {
     return std::runtime_error("Cannot " + what + " " + path.string() + ": " + std::strerror(err));
 }
@@ -22,7 +27,7 @@ std::runtime_error fileError(const std::string& what, const std::filesystem::pat
 // Eight letters or digits no one can guess ahead, so that no link can wait under the name.
 std::string unpredictableSuffix() {
     static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    unsigned char random[8] = {};
+    unsigned char random[kSuffixLength] = {};
     size_t got = 0;
     while (got < sizeof random) {
         const ssize_t n = getrandom(random + got, sizeof random - got, 0);
@@ -44,12 +49,31 @@ std::filesystem::path withoutTrailingSeparator(std::filesystem::path p) {
     return s;
 }
 
+// What a write cut short (a killed game, a power cut) left beside the target under a name made
+// here; with one game per data folder no live write owns it. The entry is removed, never followed.
+void removeLeftovers(const std::filesystem::path& target) {
+    const std::string prefix = target.filename().string() + ".";
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(target.parent_path().empty() ? "." : target.parent_path(), ec), end;
+         !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + kSuffixLength + kTemporaryEnd.size() || name.rfind(prefix, 0) != 0 ||
+            !name.ends_with(kTemporaryEnd))
+            continue;
+        const std::string_view suffix = std::string_view(name).substr(prefix.size(), kSuffixLength);
+        if (std::all_of(suffix.begin(), suffix.end(),
+                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+            ::unlink(it->path().c_str());
+    }
+}
+
 }  // namespace
 
 ReplacingFile::ReplacingFile(std::filesystem::path target) : target_(std::move(target)) {
+    removeLeftovers(target_);
     for (int attempt = 0; attempt < 16; ++attempt) {
         temporary_ = target_;
-        temporary_ += "." + unpredictableSuffix() + ".part";
+        temporary_ += "." + unpredictableSuffix() + std::string(kTemporaryEnd);
         fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd_ >= 0) return;
         if (errno != EEXIST) break;

@@ -243,8 +243,15 @@ void SettingsStore::openInMemory() {
 }
 
 void SettingsStore::writeFailed(std::string_view what) {
-    log_.write("Cannot save " + std::string(what) + " in " + file_.string() + ": " + sqlite3_errmsg(db_) +
-               "; the change lasts until the game ends.");
+    const std::string line = "Cannot save " + std::string(what) + " in " + file_.string() + ": " + sqlite3_errmsg(db_) +
+                             "; the change lasts until the game ends.";
+    // The player is told once; every further failure is kept in the log file.
+    if (writeFailureShown_) {
+        log_.detail(line);
+    } else {
+        log_.write(line);
+        writeFailureShown_ = true;
+    }
 }
 
 const std::map<std::string, SettingsStore::Value, std::less<>>& SettingsStore::cache() const {

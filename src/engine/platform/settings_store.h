@@ -84,6 +84,7 @@ private:
     bool persistent_ = true;
     bool readOnly_ = false;
     std::string problem_;
+    bool writeFailureShown_ = false;
     mutable std::map<std::string, Value, std::less<>> cache_;
     mutable bool cacheLoaded_ = false;
     Log& log_;
