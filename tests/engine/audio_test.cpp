@@ -1,14 +1,18 @@
 // Sound in game time: how long a source plays, what the mixer renders, microphone capture and the file loader.
 #include <gtest/gtest.h>
 #include <sndfile.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <stdexcept>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/microphone.h"
 #include "engine/backend/headless/harness.h"
+#include "engine/damaged_sound_files.h"
 
 namespace {
 
@@ -249,6 +253,106 @@ TEST(ClipLoader, AMissingFileOrAnotherSchemeIsAnErrorNotAClip) {
         EXPECT_FALSE(r->error().empty());
         EXPECT_TRUE(h.engine().log().contains("Loading " + r->url() + " failed"));
     }
+}
+
+// The most memory this process has held, in MiB (each test runs in a process of its own).
+long peakMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+TEST(ClipLoader, ADamagedFileIsRefusedWithoutTrustingItsHeader) {
+    Harness h;
+    const long before = peakMiB();
+    for (const auto& damaged : sound_files::damagedRecordings()) {
+        SCOPED_TRACE(damaged.what);
+        const auto file = h.dataFolder() / "a1.wav";
+        sound_files::write(file, damaged.bytes);
+        auto request = h.engine().clipLoader().load("file://" + file.string(), 10.0);
+        h.step();
+        ASSERT_TRUE(request->isDone());
+        EXPECT_EQ(request->clip(), nullptr);
+        EXPECT_NE(request->error().find(damaged.why), std::string::npos) << request->error();
+        EXPECT_TRUE(h.engine().log().contains("Loading " + request->url() + " failed: " + request->error()));
+        // The same bytes from memory (the fuzz target's way) give the same answer.
+        std::string error;
+        EXPECT_EQ(engine::ClipLoader::decode(damaged.bytes, "a1", 10.0, error), nullptr);
+        EXPECT_EQ(error, request->error());
+    }
+    // A header announcing 2 GiB of samples made the loader take them before reading any.
+    EXPECT_LT(peakMiB() - before, 64);
+}
+
+TEST(ClipLoader, AClipIsBoundedByItsCallersLengthAndByWhatTheFileHolds) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        double maxSeconds;
+        size_t frames;  // 0: refused
+    };
+    const Case cases[] = {
+        {"ten seconds, the bound", sound_files::wav(1, 44100, 441000), 10.0, 441000},
+        {"one frame more", sound_files::wav(1, 44100, 441001), 10.0, 0},
+        {"a stereo second at 48 kHz", sound_files::wav(2, 48000, 48000), 1.0, 48000},
+        {"a second of unknown length", sound_files::withFlacLength(sound_files::flac(1, 44100, 44100), 0), 10.0, 44100},
+        {"a second of unknown length, bound below it",
+         sound_files::withFlacLength(sound_files::flac(1, 44100, 44100), 0), 0.5, 0},
+    };
+    Harness h;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        const ClipPtr clip = engine::ClipLoader::decode(c.bytes, "clip", c.maxSeconds, error);
+        if (c.frames == 0) {
+            EXPECT_EQ(clip, nullptr);
+            EXPECT_NE(error.find("longer than"), std::string::npos) << error;
+            continue;
+        }
+        ASSERT_NE(clip, nullptr) << error;
+        EXPECT_EQ(clip->samples(), c.frames);
+        const auto file = h.dataFolder() / "clip.wav";
+        sound_files::write(file, c.bytes);
+        const ClipPtr fromFile = h.engine().clipLoader().readFile(file.string(), nullptr, c.maxSeconds);
+        ASSERT_NE(fromFile, nullptr);
+        EXPECT_EQ(fromFile->data(), clip->data());
+    }
+}
+
+TEST(ClipLoader, APipeOrAFolderInTheFilesPlaceDoesNotHoldTheGame) {
+    Harness h;
+    const auto pipe = h.dataFolder() / "a1.wav";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const auto folder = h.dataFolder() / "a2.wav";
+    std::filesystem::create_directory(folder);
+    auto fromPipe = h.engine().clipLoader().load("file://" + pipe.string(), 10.0);
+    auto fromFolder = h.engine().clipLoader().load("file://" + folder.string(), 10.0);
+    h.step();
+    for (const auto& r : {fromPipe, fromFolder}) {
+        ASSERT_TRUE(r->isDone());
+        EXPECT_EQ(r->clip(), nullptr);
+        EXPECT_EQ(r->error(), "it is not a regular file");
+    }
+}
+
+// A service whose poll throws.
+class ThrowingDevice : public engine::FedCaptureDevice {
+public:
+    void read(std::vector<float>&) override { throw std::runtime_error("device unplugged"); }
+};
+
+TEST(Engine, AFailingServicePollEndsThatPollOnlyAndIsLoggedOnce) {
+    Harness h;
+    auto& mic = h.engine().microphone();
+    ASSERT_NE(mic.start("", false, 5, 44100), nullptr);
+    mic.setDevice(std::make_unique<ThrowingDevice>());
+    h.step(120);
+    EXPECT_EQ(h.engine().log().count("The microphone failed this frame: device unplugged"), 1u);
+    // The rest of the frame goes on: game time advances, and a recovery reports the count.
+    EXPECT_GE(h.engine().time().frameCount(), 120u);
+    mic.end("");
+    h.step();
+    EXPECT_TRUE(h.engine().log().contains("The microphone failed 119 more times the same way."));
 }
 
 TEST(AudioClip, ReadsAndWritesSampleDataFromAnOffset) {

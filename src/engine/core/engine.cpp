@@ -19,13 +19,13 @@ Engine::~Engine() = default;
 void Engine::frame(float dt) {
     time_.beginFrame(dt);
     input_.beginFrame();
-    ui_.dispatch(scenes_.liveSceneList(), log_, *this);
-    microphone_.poll();
-    clipLoader_.poll();
+    inputPoll_.run(log_, [&] { ui_.dispatch(scenes_.liveSceneList(), log_, *this); });
+    microphonePoll_.run(log_, [&] { microphone_.poll(); });
+    clipLoaderPoll_.run(log_, [&] { clipLoader_.poll(); });
     dispatcher_.runFrame(*this, scenes_.liveSceneList());
-    scenes_.advanceBackground();
-    mixer_.advance(dt);
-    scenes_.endOfFrame();
+    sceneLoadPoll_.run(log_, [&] { scenes_.advanceBackground(); });
+    mixerPoll_.run(log_, [&] { mixer_.advance(dt); });
+    sceneLoadPoll_.run(log_, [&] { scenes_.endOfFrame(); });
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/service_poll.h"
 #include "engine/core/time.h"
 #include "engine/platform/app_services.h"
 #include "engine/platform/settings_store.h"
@@ -65,6 +66,11 @@ private:
     ClipLoader clipLoader_;
     FrameDispatcher dispatcher_;
     SceneManager scenes_;
+    ServicePoll inputPoll_{"input routing"};
+    ServicePoll microphonePoll_{"microphone"};
+    ServicePoll clipLoaderPoll_{"sound file loader"};
+    ServicePoll sceneLoadPoll_{"scene loader"};
+    ServicePoll mixerPoll_{"sound mixer"};
 };
 
 }  // namespace engine

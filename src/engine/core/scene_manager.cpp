@@ -177,6 +177,8 @@ void SceneManager::endOfFrame() {
                 op->progress_ = 1.0f;
             } catch (const std::exception& e) {
                 engine_.log().write("Loading scene \"" + op->scene_ + "\" failed: " + e.what());
+            } catch (...) {
+                engine_.log().write("Loading scene \"" + op->scene_ + "\" failed: unknown error");
             }
             op->done_ = true;
         }
@@ -191,6 +193,8 @@ void SceneManager::endOfFrame() {
             replaceWith(name);
         } catch (const std::exception& e) {
             engine_.log().write("Loading scene \"" + name + "\" failed: " + e.what());
+        } catch (...) {
+            engine_.log().write("Loading scene \"" + name + "\" failed: unknown error");
         }
     }
 }

@@ -152,7 +152,8 @@ void informator_control::update() {
         } else {
             mainText->text = T("@inf_ready");
             const auto& settings = engine().settings();
-            setButtonsInteractable(settings.hasKey("haveFirstMsg"), settings.hasKey("haveSecondMsg"), true);
+            setButtonsInteractable(settings.hasKey("haveFirstMsg") && !loadFailed(audioLoaderFirst),
+                                   settings.hasKey("haveSecondMsg") && !loadFailed(audioLoaderSecond), true);
         }
     }
 }
@@ -200,11 +201,11 @@ void informator_control::loadFromFile() {
     auto& loader = engine().clipLoader();
     LoadRoutine routine;
     if (settings.getInt("haveFirstMsg") == 1) {
-        audioLoaderFirst = loader.load(fileAddress("a1.wav"));
+        audioLoaderFirst = loader.load(fileAddress("a1.wav"), kMaxRecordingSeconds);
         routine.first = audioLoaderFirst;
     }
     if (settings.getInt("haveSecondMsg") == 1) {
-        audioLoaderSecond = loader.load(fileAddress("a2.wav"));
+        audioLoaderSecond = loader.load(fileAddress("a2.wav"), kMaxRecordingSeconds);
         routine.second = audioLoaderSecond;
     }
     loads_.push_back(std::move(routine));
@@ -213,16 +214,33 @@ void informator_control::loadFromFile() {
 }
 
 void informator_control::resumeLoads() {
-    std::erase_if(loads_, [this](const LoadRoutine& r) {
+    bool finished = false;
+    std::erase_if(loads_, [this, &finished](const LoadRoutine& r) {
         const bool done = (!r.first || r.first->isDone()) && (!r.second || r.second->isDone());
-        if (done && audioLoaderFirst) engine().log().detail(audioLoaderFirst->isDone() ? "True" : "False");
-        return done;
+        if (!done) return false;
+        if (audioLoaderFirst) engine().log().detail(audioLoaderFirst->isDone() ? "True" : "False");
+        int slot = 1;
+        for (const auto& loader : {r.first, r.second}) {
+            if (loadFailed(loader))
+                engine().log().write("Message " + std::to_string(slot) +
+                                     " cannot be played: its file is damaged or not a recording (" + loader->error() +
+                                     "). Record it again.");
+            ++slot;
+        }
+        finished = true;
+        return true;
     });
+    // A slot whose file turned out unreadable shows it on its button.
+    if (finished && !settingsIsOpen) showNormalCaptions();
+}
+
+bool informator_control::loadFailed(const std::shared_ptr<engine::ClipRequest>& loader) {
+    return loader && loader->isDone() && !loader->clip();
 }
 
 void informator_control::showNormalCaptions() {
-    firstBtnText->text = T("@inf_msg_1");
-    secondBtnText->text = T("@inf_msg_2");
+    firstBtnText->text = T(loadFailed(audioLoaderFirst) ? "@inf_record_failed" : "@inf_msg_1");
+    secondBtnText->text = T(loadFailed(audioLoaderSecond) ? "@inf_record_failed" : "@inf_msg_2");
 }
 
 void informator_control::showRecordingCaptions() {

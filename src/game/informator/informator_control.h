@@ -49,6 +49,8 @@ public:
     bool recordingFailed = false;
 
     static constexpr int kFrequency = 44100;
+    // A file in a slot longer than the longer message is not a recording of this panel.
+    static constexpr double kMaxRecordingSeconds = 10.0;
     // How long past its end a recording waits for the microphone before it counts as failed.
     static constexpr float kStallSeconds = 2.0f;
 
@@ -77,6 +79,8 @@ private:
     void setMessageButtonsColors(const engine::ColorBlock& colors);
     void setButtonsInteractable(bool first, bool second, bool settings);
     void play(const std::shared_ptr<engine::ClipRequest>& loader, int slot);
+    // The slot's file was loaded and could not be read: the slot counts as empty.
+    static bool loadFailed(const std::shared_ptr<engine::ClipRequest>& loader);
     // Saves the finished recording and, once it is on disk, marks its slot as recorded.
     void keepRecording();
     void resumeLoads();

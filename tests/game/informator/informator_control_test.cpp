@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/audio/microphone.h"
+#include "engine/damaged_sound_files.h"
 #include "game/informator/recorder_fixture.h"
 #include "game/informator/save_audio.h"
 #include "game/informator/wav_test_support.h"
@@ -224,6 +225,38 @@ TEST(InformatorControl, AFailedSaveKeepsThePreviousRecordingAndSaysSo) {
     ASSERT_TRUE(h.click(kSettings));
     EXPECT_EQ(h.text(kStatus), "Ready");
     EXPECT_TRUE(h.interactable(kFirst));
+}
+
+TEST(InformatorControl, ADamagedRecordingLeavesItsSlotEmptyUntilRecordedAgain) {
+    for (const auto& damaged : sound_files::damagedRecordings()) {
+        SCOPED_TRACE(damaged.what);
+        Harness h;
+        sound_files::write(h.dataFolder() / "a1.wav", damaged.bytes);
+        game::SaveAudio::Save(h.engine(), "a2",
+                              *engine::AudioClip::create("m", 1, 44100, std::vector<float>(441, 0.1f)));
+        h.engine().settings().setInt("haveFirstMsg", 1);
+        h.engine().settings().setInt("haveSecondMsg", 1);
+        auto& control = openRecorder(h);
+        h.step();
+        EXPECT_EQ(h.text(kFirst), "Recording failed");
+        EXPECT_FALSE(h.interactable(kFirst));
+        EXPECT_EQ(h.text(kSecond), "Message 2");
+        EXPECT_TRUE(h.interactable(kSecond));
+        EXPECT_EQ(h.text(kStatus), "Ready");
+        EXPECT_TRUE(h.engine().log().contains("Message 1 cannot be played: its file is damaged or not a recording"));
+        // The key and the file stay as they were: nothing of the player's is thrown away.
+        EXPECT_EQ(h.engine().settings().getInt("haveFirstMsg"), 1);
+        EXPECT_EQ(readBytes(h.dataFolder() / "a1.wav").size(), damaged.bytes.size());
+
+        // Recording mode offers the slot as ever; a new recording replaces the damaged file.
+        ASSERT_TRUE(h.click(kSettings));
+        EXPECT_EQ(h.text(kFirst), "Record 1");
+        record(h, kFirst, 0.5f);
+        ASSERT_TRUE(h.click(kSettings));
+        EXPECT_EQ(h.text(kFirst), "Message 1");
+        EXPECT_TRUE(h.interactable(kFirst));
+        ASSERT_TRUE(control.audioLoaderFirst && control.audioLoaderFirst->clip());
+    }
 }
 
 TEST(InformatorControl, NoMicrophoneRecordsNothingAndMarksNothing) {

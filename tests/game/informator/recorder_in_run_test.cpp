@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "content/general/recorder/recorder_names.h"
+#include "engine/damaged_sound_files.h"
 #include "game/informator/informator760.h"
 #include "game/informator/recorder_fixture.h"
 #include "scenario/driving_test_support.h"
@@ -31,6 +32,31 @@ TEST(RecorderInRun, ButtonAppearsWithTheRunAndRecordsThere) {
     ASSERT_TRUE(h.click(kSettings));
     ASSERT_TRUE(h.click(kFirst));
     EXPECT_EQ(h.text(kStatus), "Playing...");
+}
+
+TEST(RecorderInRun, ADamagedRecordingShowsAsFailedAndTheRunGoesOn) {
+    Harness h;
+    // A header that announces an unknown length: the loader once sized its buffer from it and
+    // ended the process at every launch.
+    sound_files::write(h.dataFolder() / "a1.wav", sound_files::flacHeaderOnly(0));
+    sound_files::write(h.dataFolder() / "a2.wav", sound_files::flacHeaderOnly(uint64_t{1} << 29));
+    h.engine().settings().setInt("haveFirstMsg", 1);
+    h.engine().settings().setInt("haveSecondMsg", 1);
+    driving_test::loadGeneral(h, "81-717");
+    ASSERT_TRUE(driving_test::chooseLineAndGo(h, 1));
+    ASSERT_TRUE(h.click(kMainButton));
+    EXPECT_EQ(h.text(kFirst), "Recording failed");
+    EXPECT_EQ(h.text(kSecond), "Recording failed");
+    EXPECT_FALSE(h.interactable(kFirst));
+    EXPECT_FALSE(h.interactable(kSecond));
+    EXPECT_TRUE(h.interactable(kSettings));
+    EXPECT_EQ(h.text(kStatus), "Ready");
+    // The cab works as ever.
+    ASSERT_TRUE(driving_test::startTrain(h));
+    ASSERT_TRUE(driving_test::setController(h, "X1"));
+    const float x = driving_test::frontX(h);
+    h.advance(5.0f);
+    EXPECT_GT(driving_test::frontX(h), x + 1.0f);
 }
 
 TEST(RecorderInRun, The760DisplaysShowTheChosenLine) {
