@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "game/depot/control_angar_children.h"
 #include "game/depot/trains_rotator.h"
+#include "game/shared/stored_quality.h"
 #include "game/shared/train_id.h"
 
 namespace game {
@@ -72,7 +73,7 @@ void Control_angar::start() {
     routeButton(angar::kPanelBack, "the line panel's back button").addListener([this] { backToTrainSelect(); });
 
     auto& settings = engine().settings();
-    engine().quality().setLevel(settings.getInt("qual", 0), true);
+    engine().quality().setLevel(storedQual(settings), true);
     engine().quality().realtimeReflectionProbes = settings.getInt("reflections", 0) == 1;
 
     goRoadButton = &routeButton(angar::kGoButton, "the go button");

@@ -1,8 +1,12 @@
 // The main menu's dialogs, fades and the way to the depot.
 #include "game/frontend/menu.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
+#include "game/shared/stored_quality.h"
 
 namespace game {
 
@@ -50,7 +54,7 @@ void menu::start() {
     previousPos = static_cast<int>(qualitySelector->value());
     // 6.
     if (settings.hasKey("qual")) {
-        const float position = static_cast<float>(settings.getInt("qual") - 1);
+        const float position = static_cast<float>(storedQual(settings) - 1);
         qualitySelector->setValue(position);
         OnSliderChange(position);
     }
@@ -91,7 +95,8 @@ void menu::setLabelBold(int position, bool bold) {
 
 void menu::OnSliderChange(float a) {
     setLabelBold(previousPos, false);
-    previousPos = static_cast<int>(a);
+    // Cut to a whole position; a value beyond every label (or not a number) names none.
+    previousPos = std::isnan(a) ? -1 : static_cast<int>(std::clamp(a, -1.0f, 4.0f));
     setLabelBold(previousPos, true);
 }
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <utility>
 
 #include "depot_fixture.h"
 #include "engine/render/light.h"
@@ -44,12 +46,12 @@ TEST(ControlAngar, StartsInTheTrainSelectionWithNothingChosen) {
 
 TEST(ControlAngar, StartAppliesTheStoredQualityAndReflections) {
     engine::Harness h;
-    h.engine().settings().setInt("qual", 5);
+    h.engine().settings().setInt("qual", 3);
     h.engine().settings().setInt("reflections", 1);
     content::registerScenes(h.engine());
     h.load("general");
     h.step();
-    EXPECT_EQ(h.engine().quality().level(), 5);
+    EXPECT_EQ(h.engine().quality().level(), 3);
     EXPECT_TRUE(h.engine().quality().realtimeReflectionProbes);
 
     engine::Harness fresh;
@@ -58,6 +60,18 @@ TEST(ControlAngar, StartAppliesTheStoredQualityAndReflections) {
     fresh.step();
     EXPECT_EQ(fresh.engine().quality().level(), 0);
     EXPECT_FALSE(fresh.engine().quality().realtimeReflectionProbes);
+}
+
+TEST(ControlAngar, AStoredQualityOutsideOneToFourIsHeldAtItsEnds) {
+    for (const auto& [stored, level] : {std::pair{INT_MIN, 1}, {0, 1}, {5, 4}, {INT_MAX, 4}}) {
+        SCOPED_TRACE(stored);
+        engine::Harness h;
+        h.engine().settings().setInt("qual", stored);
+        content::registerScenes(h.engine());
+        h.load("general");
+        h.step();
+        EXPECT_EQ(h.engine().quality().level(), level);
+    }
 }
 
 // Every way through the two inside views ends with the train's cameras hidden and not draggable.

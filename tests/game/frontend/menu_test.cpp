@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
+#include <limits>
 
 #include "content/game_scenes.h"
 #include "content/translations/translation_setup.h"
@@ -66,14 +68,40 @@ TEST(Menu, MissingHintTextsDoNotStopTheWayToTheDepot) {
     EXPECT_EQ(f.h.engine().log().count("the text <@load_text_1> is missing from the language \"xx\""), 1u);
 }
 
-TEST(Menu, AStoredQualityOutsideTheSliderChangesNoLabel) {
+TEST(Menu, AStoredQualityIsBroughtIntoTheSlidersRange) {
+    // The store is a file outside the game: the ends of int once overflowed the position and
+    // reached an out-of-range conversion in the slider handler.
+    const struct {
+        int stored;
+        int position;
+    } cases[] = {{INT_MIN, 0}, {-7, 0}, {0, 0}, {1, 0}, {3, 2}, {4, 3}, {9, 3}, {INT_MAX, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        MenuFixture f;
+        f.h.engine().settings().setInt("qual", c.stored);
+        f.open();
+        auto& m = *f.h.get("Canvas/Menu").getComponent<game::menu>();
+        EXPECT_EQ(m.previousPos, c.position);
+        EXPECT_EQ(m.qualitySelector->value(), static_cast<float>(c.position));
+        for (size_t i = 0; i < m.qualityTextsBold.size(); ++i)
+            EXPECT_EQ(m.qualityTextsBold[i]->bold, static_cast<int>(i) == c.position) << i;
+        EXPECT_EQ(f.h.engine().settings().getInt("qual"), c.position + 1);
+    }
+}
+
+TEST(Menu, TheSliderHandlerNamesNoLabelForAValueBeyondThem) {
     MenuFixture f;
-    f.h.engine().settings().setInt("qual", 9);
     f.open();
     auto& m = *f.h.get("Canvas/Menu").getComponent<game::menu>();
-    EXPECT_EQ(m.previousPos, 8);
-    EXPECT_EQ(f.h.engine().settings().getInt("qual"), 4);  // the slider stops at its top position
-    for (auto* label : m.qualityTextsBold) EXPECT_FALSE(label->bold);
+    for (const float a :
+         {2.0e9f, -2.0e9f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(a);
+        m.OnSliderChange(a);
+        EXPECT_TRUE(m.previousPos < 0 || m.previousPos > 3) << m.previousPos;
+        for (auto* label : m.qualityTextsBold) EXPECT_FALSE(label->bold);
+    }
+    m.OnSliderChange(1.0f);
+    EXPECT_TRUE(m.qualityTextsBold[1]->bold);
 }
 
 TEST(Menu, ChangeOfLanguageDeletesOnlyFirstRun) {
