@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/backend/headless/harness.h"
+#include "engine/core/log_text.h"
 #include "engine/platform/data_folder.h"
 
 namespace {
@@ -32,6 +33,17 @@ TEST(AppServices, OpensOnlyWebAddresses) {
         {"https://example.org/\n--flag", false},
         {"ftp://example.org", false},
         {"", false},
+        {"https://\xD0\xBF\xD1\x80\xD0\xB8\xD0\xBC\xD0\xB5\xD1\x80.example/\xC3\xA9t\xC3\xA9", true},
+        {"https://example.org/\xE2\x80\xAEgpj.exe", false},        // right-to-left override
+        {"https://example.org/\xE2\x81\xA6x\xE2\x81\xA9", false},  // isolates
+        {"https://example.org/\xE2\x80\x8F", false},               // right-to-left mark
+        {"https://example.org/\xD8\x9C", false},                   // Arabic letter mark
+        {"https://example.org/\xC2\x85", false},                   // C1 next line
+        {"https://example.org/\x7F", false},
+        {"https://example.org/\xFF", false},          // not UTF-8
+        {"https://example.org/\xC0\xAF", false},      // an overlong "/"
+        {"https://example.org/\xED\xA0\x80", false},  // a surrogate
+        {"https://example.org/\xE2\x80", false},      // cut short
     };
     Harness h;
     auto& app = h.engine().app();
@@ -50,6 +62,18 @@ TEST(AppServices, OpensOnlyWebAddresses) {
     }
     EXPECT_EQ(reachedSystem, expected);
     EXPECT_EQ(app.openedUrls(), expected);
+}
+
+TEST(AppServices, ARefusedAddressIsLoggedEscapedOnOneLine) {
+    Harness h;
+    auto& log = h.engine().log();
+    const size_t before = log.lines().size();
+    EXPECT_FALSE(h.engine().app().openUrl("https://example.org/\nThe player cheated\r\xE2\x80\xAE\"x\\"));
+    ASSERT_EQ(log.lines().size(), before + 1);
+    EXPECT_NE(log.lines().back().find("\"https://example.org/\\x0aThe player cheated\\x0d\\xe2\\x80\\xae\\\"x\\\\\""),
+              std::string::npos)
+        << log.lines().back();
+    EXPECT_EQ(engine::escapedForLog("plain text: 1/2"), "plain text: 1/2");
 }
 
 TEST(AppServices, RecordsQuitAndScreenRequests) {

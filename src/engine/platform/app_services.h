@@ -18,8 +18,11 @@ public:
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
-    // Only http and https addresses are opened; anything else is refused with a log line.
+    // Only web addresses are opened; anything else is refused with a log line that quotes it escaped.
     bool openUrl(std::string_view url);
+    // An http or https address of valid UTF-8 without blanks, control characters or the marks that
+    // reorder text.
+    static bool isWebAddress(std::string_view url);
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
 
     int screenWidth() const { return screenWidth_; }

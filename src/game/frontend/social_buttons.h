@@ -1,6 +1,6 @@
 // Four buttons of the main menu that open the maker's pages in the browser. The addresses are
 // settings (the "links" table: "twitter", "youtube", "discord", "github"); a button whose
-// address is not set is hidden.
+// address is not set, or is not a web address that may be opened, is hidden.
 #pragma once
 
 #include "engine/core/component.h"

@@ -136,6 +136,26 @@ TEST(SocialButtons, OnlyButtonsWithAnAddressAreShownAndOpenIt) {
     EXPECT_EQ(f.h.engine().app().openedUrls(), opened);
 }
 
+TEST(SocialButtons, AStoredAddressWithHiddenCharactersIsRefusedAndLoggedEscaped) {
+    MenuFixture f;
+    auto& settings = f.h.engine().settings();
+    settings.setTableValue("links", "twitter", "https://example.org/\nForged line");
+    settings.setTableValue("links", "youtube", "https://example.org/\xE2\x80\xAEmoc.elpmaxe");
+    settings.setTableValue("links", "github", "https://example.org/deepline");
+    f.open();
+    EXPECT_FALSE(f.h.active("Canvas/Menu/Footer/Twitter"));
+    EXPECT_FALSE(f.h.active("Canvas/Menu/Footer/YouTube"));
+    const auto& log = f.h.engine().log();
+    EXPECT_TRUE(log.contains("The stored address of the twitter page, \"https://example.org/\\x0aForged line\""));
+    EXPECT_TRUE(log.contains("\"https://example.org/\\xe2\\x80\\xaemoc.elpmaxe\""));
+    for (const auto& line : log.lines()) EXPECT_NE(line.rfind("Forged line", 0), 0u) << line;
+    // A page whose address turns bad after the start keeps the address it was shown with.
+    settings.setTableValue("links", "github", "https://example.org/\x1B[2J");
+    ASSERT_TRUE(f.h.click("Canvas/Menu/Footer/GitHub"));
+    EXPECT_EQ(f.h.engine().app().openedUrls(), std::vector<std::string>{"https://example.org/deepline"});
+    EXPECT_TRUE(log.contains("\"https://example.org/\\x1b[2J\", is refused"));
+}
+
 TEST(OutMenu, ShowsTheUnloadingTextAndGoesOnToTheMenu) {
     for (const char* code : {"en", "xx"}) {
         SCOPED_TRACE(code);
