@@ -79,8 +79,8 @@ inline std::string wavHeader(int channels, int rate, uint32_t dataSize, const st
     put(1, 2);
     put(static_cast<uint32_t>(channels), 2);
     put(static_cast<uint32_t>(rate), 4);
-    put(static_cast<uint32_t>(rate * channels * 2), 4);
-    put(static_cast<uint32_t>(channels * 2), 2);
+    put(static_cast<uint32_t>(rate) * static_cast<uint32_t>(channels) * 2u, 4);
+    put(static_cast<uint32_t>(channels) * 2u, 2);
     put(16, 2);
     h += "data";
     put(dataSize, 4);
