@@ -12,6 +12,7 @@ namespace gui {
 WindowRun::WindowRun(std::optional<float> fixedFrameTime) : folder_("deepline-gui") {
     engine_ = std::make_unique<engine::Engine>(folder_.path());
     engine_->log().setEcho(std::getenv("DEEPLINE_LOG_ECHO") != nullptr);
+    engine_->log().setVerbose(true);
     engine::sdl::WindowSettings s;
     s.width = kWidth;
     s.height = kHeight;
