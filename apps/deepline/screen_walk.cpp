@@ -4,9 +4,17 @@
 #include <filesystem>
 
 #include "content/game_scenes.h"
+#include "content/general/cab/cab_names.h"
+#include "content/general/recorder/recorder_names.h"
 #include "content/translations/builtin_translations.h"
 #include "content/translations/translation_setup.h"
 #include "engine/core/scene.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/cab/message_creator.h"
+#include "game/driving/final_result.h"
+#include "game/driving/signal_state.h"
+#include "game/driving/stop_ctrl_and_ppl.h"
 #include "game/texts/text_translation_hub.h"
 #include "game/texts/translation_file.h"
 
@@ -28,6 +36,118 @@ bool clickAndSettle(engine::Harness& h, const std::string& path, float seconds =
     if (!h.click(path)) return false;
     h.advance(seconds);
     return true;
+}
+
+template <class T>
+T* find(engine::Harness& h) {
+    return h.engine().scenes().findObjectOfType<T>(true);
+}
+
+std::string text(engine::Harness& h, const char* id) {
+    auto* hub = game::TextTranslationHub::find(h.engine());
+    return hub ? hub->GetTextById(id) : id;
+}
+
+// The run's states: prepared, every message, the signal display's states, a station stop, the
+// recorder, the exit menu and the result window. States that only a long drive reaches are set on
+// the component that shows them, as its own logic would, and measured before another frame runs.
+void addRunStops(std::vector<Stop>& stops) {
+    auto add = [&](std::string name, std::function<bool(engine::Harness&)> f) {
+        stops.push_back({std::move(name), std::move(f)});
+    };
+    namespace cab = content::general::cab;
+    const std::string ui = std::string(cab::kCanvas) + "/" + cab::kUi + "/";
+    add("cab_prepared", [ui](engine::Harness& h) {
+        if (!h.click(ui + cab::kStartButton)) return false;
+        const std::string up = ui + cab::kControllerBg + "/" + cab::kControllerUp;
+        return h.stepUntil([&] { return h.interactable(up); }, 60.0f);
+    });
+    struct Message {
+        const char* kind;
+        const char* id;
+        int type;
+    };
+    // Every message of the run, by the kind of its icon; the last one is the picture message.
+    const Message messages[] = {
+        {"info", "@msg_start_1", 0},       {"info", "@msg_start_2", 0},     {"info", "@msg_start_3", 0},
+        {"bonus", "@msg_correct_stop", 0}, {"info", "@msg_nxt_station", 0}, {"allert", "@spd_warning_50", 0},
+        {"allert", "@spd_warning_35", 0},  {"allert", "@spd_overspeed", 0}, {"info", "@spd_ok", 0},
+        {"fine", "@spd_fine", 0},          {"fine", "@signal_fine", 0},     {"allert", "@msg_autobrake", 0},
+        {"info", "@signal_warning", 1},
+    };
+    for (const Message& m : messages)
+        add(std::string("message_") + (m.id + 1), [m](engine::Harness& h) {
+            auto* messages = find<game::message_creator>(h);
+            if (!messages) return false;
+            messages->createMessage(m.kind, text(h, m.id), m.type);
+            h.advance(1.5f);
+            return true;
+        });
+    struct Signal {
+        const char* name;
+        const char* id;
+        engine::Color lamp;
+    };
+    const Signal signals[] = {{"signal_green", "@signal_green_txt", game::signal_state::kGreenLamp},
+                              {"signal_red", "@signal_red_txt", game::signal_state::kRedLamp},
+                              {"signal_behind", "@signal_connection", game::signal_state::kNoLamp}};
+    for (const Signal& sig : signals)
+        add(sig.name, [sig](engine::Harness& h) {
+            auto* display = find<game::signal_state>(h);
+            if (!display || !display->mainText || !display->mainImage) return false;
+            h.advance(0.5f);
+            // The longest distance the display shows, four digits.
+            display->mainText->text = text(h, sig.id);
+            if (std::string_view(sig.id) != "@signal_connection") display->mainText->text += " (1250\u00A0m)";
+            display->mainImage->color = sig.lamp;
+            return true;
+        });
+    add("station_stop", [](engine::Harness& h) {
+        auto* stop = find<game::stop_ctrl_and_ppl>(h);
+        if (!stop || !stop->stopProgressWindow) return false;
+        h.advance(0.5f);
+        stop->stopProgressWindow->setActive(true);
+        return true;
+    });
+    namespace rec = content::general::recorder;
+    const std::string group = std::string(rec::kCanvas) + "/" + rec::kGroup + "/";
+    const std::string panel = group + rec::kPanel + "/";
+    add("recorder_open", [group](engine::Harness& h) {
+        // Away from the station again.
+        if (auto* stop = find<game::stop_ctrl_and_ppl>(h)) stop->stopProgressWindow->setActive(false);
+        return clickAndSettle(h, group + rec::kMainButton);
+    });
+    add("recorder_recording_mode",
+        [panel](engine::Harness& h) { return clickAndSettle(h, panel + rec::kSettingsButton); });
+    add("recorder_counting_down", [panel](engine::Harness& h) {
+        if (!h.click(panel + rec::kFirstButton)) return false;
+        h.advance(0.3f);
+        return true;
+    });
+    add("recorder_after_recording", [](engine::Harness& h) {
+        h.advance(4.0f);
+        return true;
+    });
+    add("recorder_closed", [group, panel](engine::Harness& h) {
+        if (h.active(panel + rec::kSettingsButton) && h.interactable(panel + rec::kSettingsButton))
+            h.click(panel + rec::kSettingsButton);
+        return clickAndSettle(h, group + rec::kMainButton);
+    });
+    add("exit_menu", [](engine::Harness& h) {
+        h.pressKey("Escape");
+        h.advance(1.0f);
+        return true;
+    });
+    add("result", [](engine::Harness& h) {
+        if (!clickAndSettle(h, "exit_canvas/exit_menu/Card/Back")) return false;
+        auto* end = find<game::final_result>(h);
+        if (!end || !end->overPoint || !end->trainFrontRadar) return false;
+        // The end of the line under the train: the run ends as the train stands.
+        end->setEnabled(true);
+        end->overPoint->setPosition(end->trainFrontRadar->position() - engine::Vec3(1.0f, 0.0f, 0.0f));
+        h.advance(4.0f);
+        return end->resultWindow && end->resultWindow->activeSelf();
+    });
 }
 
 }  // namespace
@@ -109,6 +229,7 @@ std::vector<Stop> screenWalk(const std::string& language) {
         h.advance(4.0f);
         return true;
     });
+    addRunStops(stops);
     return stops;
 }
 

@@ -20,7 +20,8 @@ struct Shape {
     const char* name;
     int width, height;
 };
-constexpr Shape kShapes[] = {{"16:9", 1920, 1080}, {"4:3", 1440, 1080}, {"21:9", 2520, 1080}};
+// The three shapes at full height, and the smallest window the game supports.
+constexpr Shape kShapes[] = {{"16:9", 1920, 1080}, {"4:3", 1440, 1080}, {"21:9", 2520, 1080}, {"800x600", 800, 600}};
 
 // Overlays that lie over what is below them on purpose.
 engine::LayoutRules rules() {
@@ -33,7 +34,15 @@ engine::LayoutRules rules() {
         {"Canvas/Menu/Backdrop/Logo", "Canvas/Menu/About"},
         // The depot's line panel darkens the hall under it; the fade to the line covers everything.
         {"depot_canvas/Control_angar/line_panel*", "depot_canvas/Control_angar/*"},
-        {"fade_canvas/go_to_line_bg*", "*"},
+        {"fade_canvas/go_to_line_bg", "*"},
+        // Its train crosses the depot as the depot fades out.
+        {"fade_canvas/go_to_line_bg/*", "depot_canvas/*"},
+        // The pause menu and the result window are drawn over the run, which they dim.
+        {"exit_canvas/exit_menu*", "*"},
+        {"ResultCanvas/result_window*", "*"},
+        // The recorder's panel opens over the run's displays while the player records or plays.
+        {"InformatorCanvas/informatorBg/screenControl*", "RunCanvas/*"},
+        {"InformatorCanvas/informatorBg/screenControl*", "depot_canvas/Control_angar/run_ui/driving_screen/*"},
     };
     r.mayLeaveScreen = {};
     return r;

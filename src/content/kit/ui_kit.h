@@ -30,7 +30,7 @@ inline constexpr Color kButtonDark{0.22f, 0.25f, 0.32f, 1.0f};
 inline constexpr Color kAccent{0.95f, 0.62f, 0.12f, 1.0f};
 inline constexpr Color kText{0.95f, 0.96f, 0.98f, 1.0f};
 inline constexpr Color kTextDim{0.70f, 0.74f, 0.80f, 1.0f};
-inline constexpr Color kDanger{0.85f, 0.22f, 0.20f, 1.0f};
+inline constexpr Color kDanger{0.76f, 0.16f, 0.14f, 1.0f};
 // Dark enough for white text to read on it (4.5:1 at least).
 inline constexpr Color kOk{0.09f, 0.46f, 0.18f, 1.0f};
 }  // namespace palette

@@ -197,6 +197,17 @@ private:
                                 " leaves its rectangle " + describe(r));
         if (s.element.onScreen && !fitsScreen(s.element.screen, scale))
             problems_.push_back(s.element.path + ": the text " + quoted + " leaves the screen " + screenSize());
+        if (s.element.onScreen) {
+            int smallest = 0;
+            for (const auto& run : text.runs())
+                if (!run.text.empty() && (smallest == 0 || run.size < smallest)) smallest = run.size;
+            if (static_cast<float>(smallest) * scale + 0.01f < rules_.minTextPixels) {
+                char buf[96];
+                std::snprintf(buf, sizeof buf, " is %.1f pixels high, below %.0f",
+                              static_cast<double>(smallest * scale), static_cast<double>(rules_.minTextPixels));
+                problems_.push_back(s.element.path + ": the text " + quoted + buf);
+            }
+        }
         checkContrast(s, quoted);
         shown_.push_back(std::move(s));
     }

@@ -25,6 +25,8 @@ struct LayoutRules {
     float minContrast = 4.5f;
     // For a text of symbols alone (a lamp, an arrow): a graphic's contrast.
     float minGraphicContrast = 3.0f;
+    // The smallest font size in window pixels that still reads (a text's smallest stretch).
+    float minTextPixels = 10.0f;
     // Canvas units by which ink may pass its rectangle (antialiased edges, accents, a J's overhang).
     float tolerance = 4.0f;
 };

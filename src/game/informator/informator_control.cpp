@@ -19,8 +19,9 @@ namespace {
 constexpr const char* kDefaultMicrophone = "";
 
 constexpr engine::Color kBlue{0.11764706f, 0.4509804f, 1.0f, 1.0f};
-constexpr engine::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
-constexpr engine::Color kPressedRed{0.90588236f, 0.007843138f, 0.007843138f, 1.0f};
+// Reds deep enough for the buttons' white labels (4.5:1 at least).
+constexpr engine::Color kRed{0.78f, 0.0f, 0.0f, 1.0f};
+constexpr engine::Color kPressedRed{0.66f, 0.0f, 0.0f, 1.0f};
 
 // Seconds as a whole number of at least two digits: 05, 04, ... 00.
 std::string twoDigits(float seconds) {

@@ -63,9 +63,9 @@ TEST(InformatorControl, SettingsSwitchesCaptionsAndColours) {
     EXPECT_EQ(h.text(kSecond), "Record 2");
     EXPECT_EQ(h.text(kSettings), "Done");
     for (auto* b : {control.msgFirstBtn, control.msgSecondBtn}) {
-        EXPECT_TRUE(sameColor(b->colors.normalColor, {1, 0, 0, 1}));
-        EXPECT_TRUE(sameColor(b->colors.highlightedColor, {1, 0, 0, 1}));
-        EXPECT_TRUE(sameColor(b->colors.pressedColor, {0.90588236f, 0.007843138f, 0.007843138f, 1}));
+        EXPECT_TRUE(sameColor(b->colors.normalColor, {0.78f, 0, 0, 1}));
+        EXPECT_TRUE(sameColor(b->colors.highlightedColor, {0.78f, 0, 0, 1}));
+        EXPECT_TRUE(sameColor(b->colors.pressedColor, {0.66f, 0.0f, 0.0f, 1}));
         EXPECT_TRUE(sameColor(b->colors.disabledColor, scene.disabledColor));
     }
     // In recording mode both message buttons may record, with no recording yet.

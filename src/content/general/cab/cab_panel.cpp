@@ -65,7 +65,7 @@ CabPanel buildCabPanel(engine::Scene& scene) {
     // The controller, right of centre.
     p.controllerBg = &ui::image(root, kControllerBg, {770, -190}, {300, 400}, kPanelBg);
     p.controllerHeading =
-        &ui::textOf(ui::text(*p.controllerBg, kControllerHeading, {0, 160}, {290, 50}, "", 28, kIndicatorRed));
+        &ui::textOf(ui::text(*p.controllerBg, kControllerHeading, {0, 158}, {290, 62}, "", 24, kIndicatorRed));
     p.controllerText =
         &ui::textOf(ui::text(*p.controllerBg, kControllerText, {0, 80}, {290, 90}, "N", 72,
                              Color{1.0f, 0.5568628f, 0.08235294f, 1.0f}, engine::Text::Align::MiddleCenter, true));
@@ -122,9 +122,10 @@ CabPanel buildCabPanel(engine::Scene& scene) {
     p.horn = &ui::button(root, kHornButton, {330, -470}, {150, 84}, "HORN", palette::kButtonDark, 26);
     p.horn->setActive(false);
 
-    p.help = &ui::image(root, kHelp, {-770, -60}, {340, 330}, kPanelBg);
+    // Large enough to read in the smallest window (800x600).
+    p.help = &ui::image(root, kHelp, {-700, -62}, {500, 460}, kPanelBg);
     p.helpText = &ui::textOf(
-        ui::text(*p.help, "keys", {0, 0}, {320, 310}, "", 19, palette::kTextDim, engine::Text::Align::UpperLeft));
+        ui::text(*p.help, "keys", {0, 0}, {480, 440}, "", 26, palette::kTextDim, engine::Text::Align::UpperLeft));
     // Looking around works through the help.
     p.help->getComponent<engine::Image>()->raycastTarget = false;
     return p;

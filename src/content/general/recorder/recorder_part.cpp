@@ -32,7 +32,7 @@ constexpr int kSortingOrder = 30;  // above the cab panel and the driving screen
 constexpr Vec2 kButtonPos{880, 300};
 constexpr Vec2 kButtonSize{104, 104};
 // The panel opens to the left of its button, above the controller.
-constexpr Vec2 kPanelPos{600, 205};
+constexpr Vec2 kPanelPos{600, 215};
 constexpr Vec2 kPanelSize{460, 400};
 constexpr Vec2 kStatusPos{0, 140};
 constexpr Vec2 kStatusSize{430, 90};

@@ -17,9 +17,10 @@ using engine::Text;
 namespace {
 constexpr Color kBand{0.10f, 0.55f, 0.20f, 0.85f};
 constexpr Color kHandleStart{1.0f, 0.0f, 0.0f, 1.0f};
-// The stop window sits at the top of the screen; the indicator's track spans its width.
-constexpr engine::Vec2 kStopWindowPos{0.0f, 400.0f};
-constexpr engine::Vec2 kStopWindowSize{640.0f, 110.0f};
+// The stop window sits at the top of the screen, between the information strip and the messages;
+// the indicator's track spans its width.
+constexpr engine::Vec2 kStopWindowPos{0.0f, 374.0f};
+constexpr engine::Vec2 kStopWindowSize{640.0f, 80.0f};
 constexpr engine::Vec2 kTrackSize{560.0f, 36.0f};
 constexpr float kHandleShare = 0.04f;
 // The green band of the track, as shares of its length.
@@ -36,12 +37,12 @@ StopWindow stopWindow(GameObject& canvas) {
     GameObject& window =
         ui::image(canvas, "stop_position_window", kStopWindowPos, kStopWindowSize, ui::palette::kPanel);
     // The band sits under the track's handle, so the driver sees where the handle has to come to rest.
-    GameObject& track = ui::scrollbar(window, "stop_indicator", {0.0f, -12.0f}, kTrackSize, kHandleShare);
+    GameObject& track = ui::scrollbar(window, "stop_indicator", {0.0f, -14.0f}, kTrackSize, kHandleShare);
     const float bandWidth = kTrackSize.x * (kBandTo - kBandFrom);
     const float bandCentre = kTrackSize.x * ((kBandFrom + kBandTo) * 0.5f - 0.5f);
     GameObject& band = ui::image(track, "green_band", {bandCentre, 0.0f}, {bandWidth, kTrackSize.y}, kBand);
     band.setSiblingIndex(0);
-    ui::text(window, "marks", {0.0f, 34.0f}, {kStopWindowSize.x, 30.0f}, "|", 24, ui::palette::kTextDim);
+    ui::text(window, "marks", {0.0f, 22.0f}, {kStopWindowSize.x, 30.0f}, "|", 24, ui::palette::kTextDim);
     auto& bar = *track.getComponent<engine::Scrollbar>();
     bar.interactable = false;
     bar.targetGraphic = track.getComponent<engine::Image>();

@@ -60,7 +60,7 @@ engine::Image& imageOf(GameObject& o) {
 
 void buildMessagePanels(GameObject& screen, game::message_creator& mc) {
     // The info panel: background, 0 the icon text, 1 the message line.
-    GameObject& info = ui::image(screen, "info_message", {70, 300}, {840, 110}, Color::clear());
+    GameObject& info = ui::image(screen, "info_message", {70, 279}, {840, 110}, Color::clear());
     imageOf(info).raycastTarget = false;
     ui::text(info, "icon", {-350, 0}, {120, 100}, "i", 72, {0, 0.627451f, 1, 0}, Text::Align::MiddleCenter, true);
     ui::text(info, "message", {60, 0}, {680, 100}, "", 34, {1, 1, 1, 0}, Text::Align::MiddleLeft);
@@ -68,7 +68,7 @@ void buildMessagePanels(GameObject& screen, game::message_creator& mc) {
     mc.messageWithInfoObject = &info;
 
     // The picture panel: background, 0 the message line, 1 the picture.
-    GameObject& pic = ui::image(screen, "picture_message", {70, 160}, {840, 140}, Color::clear());
+    GameObject& pic = ui::image(screen, "picture_message", {70, 148}, {840, 140}, Color::clear());
     imageOf(pic).raycastTarget = false;
     ui::text(pic, "message", {60, 0}, {680, 120}, "", 34, {1, 1, 1, 0}, Text::Align::MiddleLeft);
     GameObject& picture = ui::image(pic, "picture", {-350, 0}, {120, 120}, {1, 1, 1, 0}, screen::signalWarning());
@@ -78,33 +78,30 @@ void buildMessagePanels(GameObject& screen, game::message_creator& mc) {
 }
 
 void buildSpeedPanel(GameObject& screen, game::spd_calculator& calc, game::spd_ctrl_system& limits) {
-    GameObject& panel = ui::image(screen, "speed_panel", {-550, 310}, {320, 200}, pal::kPanel);
+    GameObject& panel = ui::image(screen, "speed_panel", {-550, 295}, {320, 230}, pal::kPanel);
     imageOf(panel).raycastTarget = false;
     GameObject& speed =
         ui::text(panel, "speed", {-20, 45}, {260, 80}, "0 km/h", 44, pal::kText, Text::Align::MiddleLeft, true);
     calc.spdValueText = &textOf(speed);
     limits.spd_text = &textOf(speed);
-    GameObject& sign = ui::image(panel, "limit_sign", {-95, -50}, {100, 100}, Color::white(), screen::limitSign());
+    // Large enough for its figure to read in the smallest window (800x600).
+    GameObject& sign = ui::image(panel, "limit_sign", {-90, -45}, {130, 130}, Color::white(), screen::limitSign());
     imageOf(sign).raycastTarget = false;
-    GameObject& limit =
-        ui::text(sign, "limit", {0, 0}, {84, 50}, "90 kph", 17, {0.1f, 0.1f, 0.1f, 1}, Text::Align::MiddleCenter, true);
+    GameObject& limit = ui::text(sign, "limit", {0, 0}, {104, 60}, "90 kph", 24, {0.1f, 0.1f, 0.1f, 1},
+                                 Text::Align::MiddleCenter, true);
     limits.maxSpdText = &textOf(limit);
     GameObject& lampImg = ui::image(panel, "speed_control_lamp", {125, 45}, {40, 40}, {0, 1, 0, 1}, screen::lamp());
     imageOf(lampImg).raycastTarget = false;
     limits.cs_img = &imageOf(lampImg);
     GameObject& score =
-        ui::text(panel, "score", {55, -50}, {180, 70}, "0", 48, pal::kAccent, Text::Align::MiddleRight, true);
+        ui::text(panel, "score", {65, -50}, {160, 70}, "0", 48, pal::kAccent, Text::Align::MiddleRight, true);
     limits.scoreText = &textOf(score);
 }
 
 void buildInformationLine(GameObject& screen, game::time* clock) {
-    // From the screen's left edge to just short of the menu button, at any screen width; the line is
-    // drawn inside the strip only.
-    GameObject& strip =
-        ui::image(screen, "information_strip", {kStripEnd * 0.5f, 445}, {kStripEnd, 56}, {0, 0, 0, 0.55f});
-    auto& stripRect = ui::rectOf(strip);
-    stripRect.anchorMin = {0.0f, 0.5f};
-    stripRect.anchorMax = {0.5f, 0.5f};
+    // Across the 16:9 screen to just short of the menu button; the line is drawn inside the strip only.
+    GameObject& strip = ui::image(screen, "information_strip", {(kStripEnd - 960.0f) * 0.5f, 445},
+                                  {960.0f + kStripEnd, 56}, {0, 0, 0, 0.55f});
     imageOf(strip).raycastTarget = false;
     strip.addComponent<engine::RectMask>();
     // The line starts at the strip's right end and runs left, on one line however long; in the clock
