@@ -85,7 +85,7 @@ engine::GameObject* trainChild(engine::Scene& scene, const TrainParts* t, std::s
 
 void trainSystemsControl::start() {
     // The tunnel colours, for the simple-graphics head light to put back.
-    for (size_t i = 0; i < 6; ++i)
+    for (size_t i = 0; i < kStrMaterials; ++i)
         if (engine::Material* m = materialOf(tunnelStr, i)) firsterColors[i] = m->color;
     for (size_t i = 0; i < kTurnMaterials.size(); ++i)
         if (engine::Material* m = materialOf(tunnelTurn, kTurnMaterials[i])) seconderColors[i] = m->color;
@@ -217,7 +217,7 @@ void trainSystemsControl::headLightFunction() {
         paint(headLightButtonIndicator, kGrey);
         // Switching off keeps the shader and the intensity; only the light map goes.
         if (simpleGraphics) {
-            for (size_t i = 0; i < 6; ++i)
+            for (size_t i = 0; i < kStrMaterials; ++i)
                 if (auto* m = str(i)) m->setTexture("_LightMap", nullptr);
             for (size_t i : kTurnMaterials)
                 if (auto* m = turn(i)) m->setTexture("_LightMap", nullptr);
@@ -232,15 +232,15 @@ void trainSystemsControl::headLightFunction() {
     // Simple graphics light the tunnel walls with a light map instead of the lamp.
     headLight->intensity = 0.4f;
     const std::string shader(engine::kShaderLightmapped);
-    for (size_t i = 0; i < 6; ++i)
+    for (size_t i = 0; i < kStrMaterials; ++i)
         if (auto* m = str(i)) m->shader = shader;
-    if (auto* m = str(0)) {
+    if (auto* m = str(kStrWallMaterial)) {
         m->setTexture("_LightMap", lightMap);
         m->setTexture("_MainTex", wallTexture);
     }
     for (size_t i : kTurnMaterials)
         if (auto* m = turn(i)) m->shader = shader;
-    if (auto* m = turn(4)) {
+    if (auto* m = turn(kTurnWallMaterial)) {
         m->setTexture("_LightMap", lightMap);
         m->setTexture("_MainTex", wallTexture);
     }
@@ -248,7 +248,7 @@ void trainSystemsControl::headLightFunction() {
         if (auto* m = turn(i)) m->setTexture("_LightMap", lightMap);
     for (size_t i : {3, 1, 2, 4, 5})
         if (auto* m = str(i)) m->setTexture("_LightMap", lightMap);
-    for (size_t i = 0; i < 6; ++i)
+    for (size_t i = 0; i < kStrMaterials; ++i)
         if (auto* m = str(i)) m->color = firsterColors[i];
     for (size_t i = 0; i < kTurnMaterials.size(); ++i)
         if (auto* m = turn(kTurnMaterials[i])) m->color = seconderColors[i];

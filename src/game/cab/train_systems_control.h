@@ -115,8 +115,12 @@ public:
     // Shows the panel's controls again (once the start button has been pressed).
     void etc();
 
-    // The materials of the curved tunnel whose colours and light maps the head light touches.
+    // The tunnel materials whose colours and light maps the head light touches: materials 0 to 5 of the
+    // straight tunnel (0 takes the wall texture), these of the curved one (4 takes the wall texture).
+    static constexpr size_t kStrMaterials = 6;
+    static constexpr size_t kStrWallMaterial = 0;
     static constexpr std::array<size_t, 6> kTurnMaterials{0, 1, 2, 4, 8, 9};
+    static constexpr size_t kTurnWallMaterial = 4;
 
 protected:
     void start() override;

@@ -33,6 +33,11 @@ void addTrack(MeshBuilder& mb, size_t bedSub, size_t railSub, const std::vector<
 }
 
 void addTunnelShell(MeshBuilder& mb, size_t shellSub, const std::vector<engine::Vec3>& path) {
+    addTunnelLining(mb, shellSub, path);
+    addTunnelFloor(mb, shellSub, path);
+}
+
+void addTunnelLining(MeshBuilder& mb, size_t sub, const std::vector<engine::Vec3>& path) {
     // A horseshoe: straight walls from the floor, then a round roof; from the right floor over to the left.
     std::vector<engine::Vec2> section;
     const float hw = kTunnelHalfWidth, wall = kTunnelHeight - hw;
@@ -45,10 +50,14 @@ void addTunnelShell(MeshBuilder& mb, size_t shellSub, const std::vector<engine::
     }
     section.push_back({-hw, wall});
     section.push_back({-hw, -0.18f});
-    mb.sweep(shellSub, section, path, 2.0f);
+    mb.sweep(sub, section, path, 2.0f);
+}
+
+void addTunnelFloor(MeshBuilder& mb, size_t sub, const std::vector<engine::Vec3>& path) {
     // The floor beside the bed.
-    mb.sweep(shellSub, {{-hw, -0.18f}, {-1.6f, -0.18f}}, path, 2.0f);
-    mb.sweep(shellSub, {{1.6f, -0.18f}, {hw, -0.18f}}, path, 2.0f);
+    const float hw = kTunnelHalfWidth;
+    mb.sweep(sub, {{-hw, -0.18f}, {-1.6f, -0.18f}}, path, 2.0f);
+    mb.sweep(sub, {{1.6f, -0.18f}, {hw, -0.18f}}, path, 2.0f);
 }
 
 engine::GameObject& marker(engine::GameObject& parent, const char* name, const engine::Vec3& local) {

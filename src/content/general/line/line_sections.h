@@ -46,6 +46,9 @@ engine::MaterialPtr lampMaterial(const char* name, engine::Color glow);
 // Rails, bed and tunnel shell along a path (points in the section's own frame, y on the rail top).
 void addTrack(class MeshBuilder& mb, size_t bedSub, size_t railSub, const std::vector<engine::Vec3>& path);
 void addTunnelShell(MeshBuilder& mb, size_t shellSub, const std::vector<engine::Vec3>& path);
+// The shell's two parts: the walls and roof, and the floor beside the bed.
+void addTunnelLining(MeshBuilder& mb, size_t sub, const std::vector<engine::Vec3>& path);
+void addTunnelFloor(MeshBuilder& mb, size_t sub, const std::vector<engine::Vec3>& path);
 engine::GameObject& marker(engine::GameObject& parent, const char* name, const engine::Vec3& local);
 
 }  // namespace content::line
