@@ -23,7 +23,7 @@ TEST(LightEffects, AdvancesOneStopPerFrameAndParksAtTheEnd) {
     h.step();
     ASSERT_NE(fx->lightEffect, nullptr);
     EXPECT_EQ(fx->lightPoints[5], engine::Vec3(238.33f, 2, 3));
-    EXPECT_EQ(fx->lightPoints[7], engine::Vec3(418.53f, 16.36f, 13.85f));
+    EXPECT_EQ(fx->lightPoints[7], engine::Vec3(418.53f, 2, 13.85f)) << "at the effect's own height";
 
     fx->count = 3;
     front->setPosition({239, 0, 0});  // past stops 3, 4 and 5 at once
