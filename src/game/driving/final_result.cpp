@@ -87,29 +87,31 @@ void final_result::update() {
 }
 
 void final_result::fillResult() {
-    // Read everything first, so that a bad text leaves nothing half done.
-    const float score = shownScore(resultScoreMain->text);
-    const int32_t line = ctrl_angar->lineIndex;
-    const std::string lock = hubText(engine(), translationHub, "@controller_lock");
-    const std::string fines = hubText(engine(), translationHub, "@fines_total");
-    const std::string passengers = hubText(engine(), translationHub, "@passengers_transported");
-    const std::string scoreWords = hubText(engine(), translationHub, "@score");
-    const std::string autobrake = hubText(engine(), translationHub, "@msg_autobrake");
-    std::string name;
-    if (line >= 1 && line <= 5) name = hubText(engine(), translationHub, "@line_" + std::to_string(line) + "_name");
-
+    // The automatic brake and the lock come first, before any text is looked up: a text that cannot
+    // be shown must not leave the train running with live controls. They happen once, so the result
+    // window still opens when the train stands even if a text below fails.
     settingsButton->setActive(false);
-    msg_create->createMessage(kMessageAlert, autobrake, 0);
-
-    // Automatic braking: the controller is locked at full brake.
     controlleX->interactable = false;
     controllerT->interactable = false;
     train_controller::controllerPosition = "T3";
     controllerVal->text = "T3";
     controllerVal->color = kLocked;
-    controllerUpText->text = lock;
     controllerUpText->color = kLocked;
+    once = true;
 
+    // Then the message and the result: every text read first, so a missing one leaves none half done.
+    const float score = shownScore(resultScoreMain->text);
+    const int32_t line = ctrl_angar->lineIndex;
+    const std::string autobrake = hubText(engine(), translationHub, "@msg_autobrake");
+    const std::string lock = hubText(engine(), translationHub, "@controller_lock");
+    const std::string fines = hubText(engine(), translationHub, "@fines_total");
+    const std::string passengers = hubText(engine(), translationHub, "@passengers_transported");
+    const std::string scoreWords = hubText(engine(), translationHub, "@score");
+    std::string name;
+    if (line >= 1 && line <= 5) name = hubText(engine(), translationHub, "@line_" + std::to_string(line) + "_name");
+
+    msg_create->createMessage(kMessageAlert, autobrake, 0);
+    controllerUpText->text = lock;
     allFines->text = fines + std::to_string(fines_control->allFinesCounter);
     allPassanger->text = passengers + std::to_string(fines_control->allPassangerCounter);
     resultScore->text = scoreWords + resultScoreMain->text;
@@ -123,7 +125,6 @@ void final_result::fillResult() {
     perCentResult = stationsCount > 0 ? score / (static_cast<float>(stationsCount) * 100.0f) * 100.0f : 0.0f;
     perCentText->text = std::to_string(std::lround(perCentResult)) + "%";
     ballText->text = std::to_string(std::lround(markOf(perCentResult)));
-    once = true;
 }
 
 }  // namespace game
