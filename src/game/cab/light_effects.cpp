@@ -18,10 +18,10 @@ void light_effects::start() {
     const float y0 = p.y, z0 = p.z;
     // The last three stops lie beside the main track further on; this line runs level from the depot,
     // so they keep the effect's own height above the rail, where its light reaches the track.
-    lightPoints = {engine::Vec3(192.99f, y0, z0), engine::Vec3(202.16f, y0, z0), engine::Vec3(211.14f, y0, z0),
-                   engine::Vec3(220.16f, y0, z0), engine::Vec3(229.25f, y0, z0), engine::Vec3(238.33f, y0, z0),
-                   engine::Vec3(398.37f, y0, 13.85f), engine::Vec3(418.53f, y0, 13.85f),
-                   engine::Vec3(430.86f, y0, 13.85f)};
+    lightPoints = {
+        engine::Vec3(192.99f, y0, z0),     engine::Vec3(202.16f, y0, z0),     engine::Vec3(211.14f, y0, z0),
+        engine::Vec3(220.16f, y0, z0),     engine::Vec3(229.25f, y0, z0),     engine::Vec3(238.33f, y0, z0),
+        engine::Vec3(398.37f, y0, 13.85f), engine::Vec3(418.53f, y0, 13.85f), engine::Vec3(430.86f, y0, 13.85f)};
     rotationPoints = {engine::Quat(1, 0, 0, 0), engine::Quat(1, 0, 0, 0)};
 }
 
