@@ -17,10 +17,13 @@ InstanceLock::InstanceLock(const std::filesystem::path& dataFolder) {
     const std::filesystem::path file = dataFolder / "deepline.lock";
     // Never through a link: the lock file is created in the data folder itself.
     fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int err = errno;
+    // On a read-only folder the lock file of an earlier launch still carries a lock.
+    if (fd_ < 0 && (err == EROFS || err == EACCES)) fd_ = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd_ < 0) {
         problem_ = "cannot create the lock file " + file.string() + ": " +
-                   (errno == ELOOP ? std::string("it is a symbolic link, which the game does not follow")
-                                   : std::string(std::strerror(errno)));
+                   (err == ELOOP ? std::string("it is a symbolic link, which the game does not follow")
+                                 : std::string(std::strerror(err)));
         return;
     }
     while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
