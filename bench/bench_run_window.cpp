@@ -1,16 +1,22 @@
-// The run scene's frame rate in the window: the autopilot drives line 1 and, once the train runs at
-// speed on the line, frames are drawn at 1280x720 and timed. Run it under a display (Xvfb will do).
+// Frame times in the window at 1280x720, where the player meets them: the run scene at speed on
+// lines 1 and 5 in each of the three views (cab, saloon, station), the depot hall and the main menu.
+// Each case prints the median and the 95th-percentile frame time, and the pixels each camera and
+// each canvas shaded, in screens of 1280x720 (1.0: every pixel once). Run it under a display (Xvfb
+// will do), on a modest machine: taskset -c 0,1 with LP_NUM_THREADS=2.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "content/game_scenes.h"
+#include "content/general/cab/cab_names.h"
 #include "engine/core/engine.h"
 #include "engine/platform/temp_folder.h"
+#include "engine/ui/selectable.h"
 #include "game/autopilot/autopilot_player.h"
 #include "game/autopilot/autopilot_run.h"
 #include "game/driving/train_controller.h"
@@ -23,55 +29,161 @@
 namespace {
 
 #if DEEPLINE_HAS_WINDOW
-void BM_RunSceneInWindow(benchmark::State& state) {
-    if (!std::getenv("DISPLAY")) {
-        state.SkipWithError("no display: run under xvfb-run");
-        return;
-    }
-    for (auto _ : state) {
-        const engine::TempFolder folder("deepline-bench");
-        {
-            engine::Engine engine(folder.path());
-            engine.log().setEcho(false);
-            engine::sdl::WindowSettings settings;
-            settings.fixedFrameTime = 1.0f / 60.0f;
-            engine::sdl::SdlBackend window(engine, settings);
-            content::registerScenes(engine);
-            engine.scenes().loadSceneNow(content::kFirstScene);
-            const game::autopilot_player& player =
-                game::addAutopilotPlayer(engine, std::string(game::kDefaultTrain), 1);
+constexpr int kMeasuredFrames = 240;
+constexpr int kCountedFrames = 5;
+constexpr double kScreenPixels = 1280.0 * 720.0;
 
-            // The way to the line is not measured: frames run without drawing until the train is at speed.
-            auto trainSpeed = [&] {
-                engine::GameObject* root = engine.scenes().findObject("start_position_head");
-                auto* train = root ? root->getComponent<game::train_controller>() : nullptr;
-                return train ? train->expFloat : 0.0f;
-            };
-            int approach = 0;
-            while (trainSpeed() < 5.0f && !player.gaveUp() && approach++ < 200'000) engine.frame(1.0f / 60.0f);
-            if (trainSpeed() < 5.0f) {
-                state.SkipWithError(("the train did not reach speed while " + player.doing()).c_str());
-                break;
-            }
-            std::vector<double> frameMs;
-            for (int i = 0; i < static_cast<int>(state.range(0)); ++i) {
-                const auto before = std::chrono::steady_clock::now();
-                window.pollEvents(engine);
-                engine.frame(window.frameTime());
-                window.present(engine);
-                frameMs.push_back(
-                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
-            }
-            std::nth_element(frameMs.begin(), frameMs.begin() + frameMs.size() / 2, frameMs.end());
-            const double median = frameMs[frameMs.size() / 2];
-            state.counters["quality"] = engine.quality().level();
-            state.counters["median_frame_ms"] = median;
-            state.counters["median_fps"] = 1000.0 / median;
-            state.counters["budget_fps"] = 60.0;
+void frame(engine::Engine& engine, engine::sdl::SdlBackend& window) {
+    window.pollEvents(engine);
+    engine.frame(window.frameTime());
+    window.present(engine);
+}
+
+// Times frames of whatever is on the screen and reports them, then counts the pixels of a few more.
+void measure(benchmark::State& state, engine::Engine& engine, engine::sdl::SdlBackend& window,
+             const std::string& what) {
+    for (int i = 0; i < 30; ++i) frame(engine, window);  // the first frames upload meshes and textures
+    std::vector<double> frameMs;
+    for (int i = 0; i < kMeasuredFrames; ++i) {
+        const auto before = std::chrono::steady_clock::now();
+        frame(engine, window);
+        frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
+    }
+    std::sort(frameMs.begin(), frameMs.end());
+    const double median = frameMs[frameMs.size() / 2];
+    const double p95 = frameMs[frameMs.size() * 95 / 100];
+    state.counters["quality"] = engine.quality().level();
+    state.counters["median_ms"] = median;
+    state.counters["p95_ms"] = p95;
+    state.counters["median_fps"] = 1000.0 / median;
+    state.counters["draw_calls"] = window.drawCalls() + window.uiDrawCalls();
+
+    window.setCountPixels(true);
+    std::vector<engine::sdl::PassPixels> total;
+    for (int i = 0; i < kCountedFrames; ++i) {
+        frame(engine, window);
+        for (const auto& p : window.passPixels()) {
+            auto it = std::find_if(total.begin(), total.end(), [&](const auto& t) { return t.pass == p.pass; });
+            if (it == total.end())
+                total.push_back(p);
+            else
+                it->pixels += p.pixels;
         }
     }
+    window.setCountPixels(false);
+    // DEEPLINE_BENCH_SHOTS=DIR keeps a picture of each case, to see what was measured.
+    if (const char* shots = std::getenv("DEEPLINE_BENCH_SHOTS")) {
+        std::string file = what;
+        std::replace_if(
+            file.begin(), file.end(), [](char c) { return c == ' ' || c == ','; }, '_');
+        window.requestScreenshot(std::string(shots) + "/" + file + ".png");
+        frame(engine, window);
+    }
+    double all = 0.0;
+    std::string line;
+    for (const auto& p : total) {
+        const double screens = static_cast<double>(p.pixels) / kCountedFrames / kScreenPixels;
+        all += screens;
+        char part[160];
+        std::snprintf(part, sizeof part, "  %-28s %5.2f\n", p.pass.c_str(), screens);
+        line += part;
+    }
+    state.counters["screens_shaded"] = all;
+    std::printf("%s: median %.1f ms, 95th percentile %.1f ms; screens shaded per pass:\n%s", what.c_str(), median, p95,
+                line.c_str());
+    std::fflush(stdout);
 }
-BENCHMARK(BM_RunSceneInWindow)->Arg(300)->Iterations(1)->Unit(benchmark::kSecond);
+
+struct Window {
+    engine::TempFolder folder{"deepline-bench"};
+    engine::Engine engine{folder.path()};
+    std::unique_ptr<engine::sdl::SdlBackend> window;
+
+    Window() {
+        engine.log().setEcho(false);
+        engine::sdl::WindowSettings settings;
+        settings.fixedFrameTime = 1.0f / 60.0f;
+        settings.frameCap = false;
+        window = std::make_unique<engine::sdl::SdlBackend>(engine, settings);
+        content::registerScenes(engine);
+        engine.scenes().loadSceneNow(content::kFirstScene);
+    }
+};
+
+bool haveDisplay(benchmark::State& state) {
+    if (std::getenv("DISPLAY")) return true;
+    state.SkipWithError("no display: run under xvfb-run");
+    return false;
+}
+
+// The autopilot drives the line; once the train is at speed (for the station view: once it stands at
+// the first platform) the view is chosen with its key.
+void BM_RunInWindow(benchmark::State& state) {
+    if (!haveDisplay(state)) return;
+    const int line = static_cast<int>(state.range(0));
+    const int view = static_cast<int>(state.range(1));
+    for (auto _ : state) {
+        Window w;
+        const game::autopilot_player& player =
+            game::addAutopilotPlayer(w.engine, std::string(game::kDefaultTrain), line);
+        // The way to the line is not measured: frames run without drawing until the train is at speed.
+        auto trainSpeed = [&] {
+            engine::GameObject* root = w.engine.scenes().findObject("start_position_head");
+            auto* train = root ? root->getComponent<game::train_controller>() : nullptr;
+            return train ? train->expFloat : 0.0f;
+        };
+        // The station view opens while the train stands at a platform.
+        auto stationViewOpen = [&] {
+            engine::GameObject* button = w.engine.scenes().findObject(content::general::cab::kStationViewButton);
+            auto* selectable = button ? button->getComponent<engine::Selectable>() : nullptr;
+            return selectable && selectable->interactable;
+        };
+        auto ready = [&] { return view == 3 ? stationViewOpen() : trainSpeed() >= 5.0f; };
+        int approach = 0;
+        while (!ready() && !player.gaveUp() && approach++ < 200'000) w.engine.frame(1.0f / 60.0f);
+        if (!ready()) {
+            state.SkipWithError(("the view was not reached while " + player.doing()).c_str());
+            break;
+        }
+        const std::string key = std::to_string(view);
+        w.engine.input().keyDown(key);
+        frame(w.engine, *w.window);
+        w.engine.input().keyUp(key);
+        static const char* kViews[] = {"", "cab", "saloon", "station"};
+        measure(state, w.engine, *w.window, "line " + std::to_string(line) + ", " + kViews[view] + " view");
+    }
+}
+BENCHMARK(BM_RunInWindow)
+    ->ArgNames({"line", "view"})
+    ->ArgsProduct({{1, 5}, {1, 2, 3}})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+// The depot hall as a new game opens it, the trains on show.
+void BM_DepotInWindow(benchmark::State& state) {
+    if (!haveDisplay(state)) return;
+    for (auto _ : state) {
+        Window w;
+        game::autopilot_player& player = game::addAutopilotPlayer(w.engine, std::string(game::kDefaultTrain), 1);
+        int approach = 0;
+        while (player.doing() != "opening the line panel" && !player.gaveUp() && approach++ < 100'000)
+            w.engine.frame(1.0f / 60.0f);
+        // The hall as the player sees it while looking at the trains: the autopilot stops here.
+        player.setEnabled(false);
+        measure(state, w.engine, *w.window, "depot");
+    }
+}
+BENCHMARK(BM_DepotInWindow)->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_MenuInWindow(benchmark::State& state) {
+    if (!haveDisplay(state)) return;
+    for (auto _ : state) {
+        Window w;
+        w.engine.scenes().loadSceneNow("menu");
+        measure(state, w.engine, *w.window, "main menu");
+    }
+}
+BENCHMARK(BM_MenuInWindow)->Iterations(1)->Unit(benchmark::kSecond);
 #endif
 
 }  // namespace

@@ -609,6 +609,7 @@ void SceneRenderer::render(Engine& engine, int width, int height) {
     gather(engine);
     drawCalls_ = 0;
     camerasDrawn_ = 0;
+    passPixels_.clear();
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
@@ -646,7 +647,9 @@ void SceneRenderer::render(Engine& engine, int width, int height) {
         view.projection = glm::perspectiveLH_NO(glm::radians(std::clamp(cam.fieldOfView, 1.0f, 179.0f)),
                                                 static_cast<float>(w) / static_cast<float>(h),
                                                 std::max(cam.nearClip, 0.001f), view.farClip);
+        if (countPixels_) counter_.begin();
         drawView(engine, view, &cam);
+        if (countPixels_) counter_.end(passPixels_, "camera " + cam.gameObject().name());
         ++camerasDrawn_;
     }
     glViewport(0, 0, width, height);

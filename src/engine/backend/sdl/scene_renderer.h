@@ -8,6 +8,7 @@
 #include "engine/backend/sdl/font_atlas.h"
 #include "engine/backend/sdl/gl_program.h"
 #include "engine/backend/sdl/gpu_cache.h"
+#include "engine/backend/sdl/pixel_counter.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/render_requests.h"
 
@@ -45,6 +46,10 @@ public:
     // draw many objects at once.
     int drawCalls() const { return drawCalls_; }
     int camerasDrawn() const { return camerasDrawn_; }
+
+    // Counting the pixels each camera's pass shades (benchmarks ask; it waits for the driver).
+    void setCountPixels(bool on) { countPixels_ = on; }
+    const std::vector<PassPixels>& passPixels() const { return passPixels_; }
 
 private:
     struct Placed {
@@ -138,6 +143,9 @@ private:
     const Cubemap* renderingInto_ = nullptr;  // a surface never reflects the cube map being drawn
     int drawCalls_ = 0;
     int camerasDrawn_ = 0;
+    bool countPixels_ = false;
+    std::vector<PassPixels> passPixels_;
+    PixelCounter counter_;
 };
 
 }  // namespace engine::sdl

@@ -395,6 +395,17 @@ int SdlBackend::drawCalls() const {
     return scene_->drawCalls();
 }
 
+void SdlBackend::setCountPixels(bool on) {
+    scene_->setCountPixels(on);
+    ui_->setCountPixels(on);
+}
+
+std::vector<PassPixels> SdlBackend::passPixels() const {
+    std::vector<PassPixels> all = scene_->passPixels();
+    all.insert(all.end(), ui_->passPixels().begin(), ui_->passPixels().end());
+    return all;
+}
+
 int SdlBackend::uiDrawCalls() const {
     return ui_->drawCalls();
 }

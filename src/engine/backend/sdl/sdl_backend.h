@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/sdl/pixel_counter.h"
 #include "engine/backend/sdl/png_writer.h"
 #include "engine/core/backend.h"
 #include "engine/core/frame_stats.h"
@@ -96,6 +97,9 @@ public:
     // What the last frame drew (benchmarks read it): the 3D view's draw calls, and the UI's.
     int drawCalls() const;
     int uiDrawCalls() const;
+    // The pixels each camera and each canvas shaded in the last frame, once counting is on.
+    void setCountPixels(bool on);
+    std::vector<PassPixels> passPixels() const;
     int uiElementsDrawn() const;
 
 private:

@@ -245,13 +245,19 @@ void UiRenderer::render(Engine& engine, int width, int height, int viewportWidth
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
 
     drawCalls_ = 0;
+    passPixels_.clear();
     beginPass(width, height, viewportWidth, viewportHeight);
     for (Canvas* canvas : canvases) {
         if (!canvas->isActiveAndEnabled()) continue;
         tints_.clear();
         placed_.clear();
         collectControls(canvas->gameObject());
+        if (countPixels_) counter_.begin();
         drawElement(canvas->gameObject(), *canvas);
+        if (countPixels_) {
+            flush();
+            counter_.end(passPixels_, "ui " + canvas->gameObject().name());
+        }
     }
     endPass();
 }

@@ -12,6 +12,7 @@
 #include "engine/backend/sdl/font_atlas.h"
 #include "engine/backend/sdl/gl_program.h"
 #include "engine/backend/sdl/gpu_cache.h"
+#include "engine/backend/sdl/pixel_counter.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -36,6 +37,9 @@ public:
     void render(Engine& engine, int width, int height, int viewportWidth, int viewportHeight);
     int elementsDrawn() const { return elements_; }
     int drawCalls() const { return drawCalls_; }
+    // Counting the pixels each canvas shades (benchmarks ask; it waits for the driver).
+    void setCountPixels(bool on) { countPixels_ = on; }
+    const std::vector<PassPixels>& passPixels() const { return passPixels_; }
     // Lines of text in a dark box at the top left of the screen, over everything else
     // (the frame-time overlay); drawn in screen pixels, whatever the canvases' scale.
     void renderOverlay(const std::vector<std::string>& lines, int width, int height, int viewportWidth,
@@ -67,6 +71,9 @@ private:
     bool linear_ = true;
     int elements_ = 0;
     int drawCalls_ = 0;
+    bool countPixels_ = false;
+    std::vector<PassPixels> passPixels_;
+    PixelCounter counter_;
     std::unordered_map<const Graphic*, const Selectable*> tints_;
     std::unordered_map<const GameObject*, Rect> placed_;  // handles and fills moved to their control's value
 };
