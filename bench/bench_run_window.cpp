@@ -4,6 +4,7 @@
 // each canvas shaded, in screens of 1280x720 (1.0: every pixel once). Run it under a display (Xvfb
 // will do), on a modest machine: taskset -c 0,1 with LP_NUM_THREADS=2.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -33,6 +34,13 @@ constexpr int kMeasuredFrames = 240;
 constexpr int kCountedFrames = 5;
 constexpr double kScreenPixels = 1280.0 * 720.0;
 
+double processCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
+
 void frame(engine::Engine& engine, engine::sdl::SdlBackend& window) {
     window.pollEvents(engine);
     engine.frame(window.frameTime());
@@ -44,11 +52,15 @@ void measure(benchmark::State& state, engine::Engine& engine, engine::sdl::SdlBa
              const std::string& what) {
     for (int i = 0; i < 30; ++i) frame(engine, window);  // the first frames upload meshes and textures
     std::vector<double> frameMs;
+    const double cpuBefore = processCpuSeconds();
     for (int i = 0; i < kMeasuredFrames; ++i) {
         const auto before = std::chrono::steady_clock::now();
         frame(engine, window);
         frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
     }
+    // On a shared machine the wall clock also counts other programs' turns; the processor time of
+    // all threads (the renderer's included) does not.
+    const double cpuMs = (processCpuSeconds() - cpuBefore) * 1000.0 / kMeasuredFrames;
     std::sort(frameMs.begin(), frameMs.end());
     const double median = frameMs[frameMs.size() / 2];
     const double p95 = frameMs[frameMs.size() * 95 / 100];
@@ -56,7 +68,9 @@ void measure(benchmark::State& state, engine::Engine& engine, engine::sdl::SdlBa
     state.counters["median_ms"] = median;
     state.counters["p95_ms"] = p95;
     state.counters["median_fps"] = 1000.0 / median;
+    state.counters["cpu_ms"] = cpuMs;
     state.counters["draw_calls"] = window.drawCalls() + window.uiDrawCalls();
+    state.counters["triangles"] = static_cast<double>(window.trianglesDrawn());
 
     window.setCountPixels(true);
     std::vector<engine::sdl::PassPixels> total;
@@ -89,8 +103,8 @@ void measure(benchmark::State& state, engine::Engine& engine, engine::sdl::SdlBa
         line += part;
     }
     state.counters["screens_shaded"] = all;
-    std::printf("%s: median %.1f ms, 95th percentile %.1f ms; screens shaded per pass:\n%s", what.c_str(), median, p95,
-                line.c_str());
+    std::printf("%s: median %.1f ms, 95th percentile %.1f ms, processor %.1f ms a frame; screens shaded per pass:\n%s",
+                what.c_str(), median, p95, cpuMs, line.c_str());
     std::fflush(stdout);
 }
 

@@ -184,8 +184,11 @@ void main() {
 }
 )";
 
-// Point and spot lights lit per pixel at each quality level; the others are lit per vertex.
+// Point and spot lights lit per pixel at each quality level; the others are lit per vertex. A
+// software renderer pays for a light per pixel in every pixel an object covers (it more than halves
+// the frame rate of the run scene), so there only the two highest levels light per pixel.
 constexpr std::array<int, 6> kPixelLights{0, 0, 1, 2, 4, 8};
+constexpr std::array<int, 6> kSoftwarePixelLights{0, 0, 0, 0, 1, 2};
 
 // A 3D text's glyphs are drawn from this font size and scaled to its line height.
 constexpr int kTextMeshPixels = 64;
@@ -281,7 +284,9 @@ void SceneRenderer::gather(Engine& engine) {
     std::stable_sort(cameras_.begin(), cameras_.end(),
                      [](const PlacedCamera& a, const PlacedCamera& b) { return a.camera->depth < b.camera->depth; });
     preset_ = engine.quality().current();
-    pixelLightLimit_ = kPixelLights[static_cast<size_t>(std::clamp(engine.quality().level(), 0, 5))];
+    pixelLightLimit_ =
+        (softwareRenderer_ ? kSoftwarePixelLights
+                           : kPixelLights)[static_cast<size_t>(std::clamp(engine.quality().level(), 0, 5))];
     if (Scene* active = engine.scenes().activeScene()) {
         const Environment& env = active->environment();
         const Color a = env.ambientColor * env.ambientIntensity;
@@ -445,6 +450,7 @@ void SceneRenderer::drawBatches(const View& view) {
                                 reinterpret_cast<const void*>(static_cast<size_t>(b.first) * sizeof(uint32_t)),
                                 static_cast<GLsizei>(b.instances));
         ++drawCalls_;
+        trianglesDrawn_ += static_cast<uint64_t>(b.count / 3) * b.instances;
     }
 }
 
@@ -608,6 +614,7 @@ void SceneRenderer::drawView(Engine& engine, const View& view, const Camera*) {
 void SceneRenderer::render(Engine& engine, int width, int height) {
     gather(engine);
     drawCalls_ = 0;
+    trianglesDrawn_ = 0;
     camerasDrawn_ = 0;
     passPixels_.clear();
     glViewport(0, 0, width, height);

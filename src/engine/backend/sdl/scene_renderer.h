@@ -3,6 +3,7 @@
 // cube maps that probes and cameras ask for.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/backend/sdl/font_atlas.h"
@@ -46,6 +47,10 @@ public:
     // draw many objects at once.
     int drawCalls() const { return drawCalls_; }
     int camerasDrawn() const { return camerasDrawn_; }
+    uint64_t trianglesDrawn() const { return trianglesDrawn_; }
+
+    // A software renderer lights fewer objects per pixel at the same quality level.
+    void setSoftwareRenderer(bool software) { softwareRenderer_ = software; }
 
     // Counting the pixels each camera's pass shades (benchmarks ask; it waits for the driver).
     void setCountPixels(bool on) { countPixels_ = on; }
@@ -143,9 +148,11 @@ private:
     const Cubemap* renderingInto_ = nullptr;  // a surface never reflects the cube map being drawn
     int drawCalls_ = 0;
     int camerasDrawn_ = 0;
+    uint64_t trianglesDrawn_ = 0;
     bool countPixels_ = false;
     std::vector<PassPixels> passPixels_;
     PixelCounter counter_;
+    bool softwareRenderer_ = false;
 };
 
 }  // namespace engine::sdl

@@ -68,7 +68,8 @@ SdlBackend::SdlBackend(Engine& engine, const WindowSettings& settings) : engine_
     if (softwareRenderer_)
         engine.log().write(
             "Drawing with the software renderer (" + renderer +
-            "): multisampling is off and the render scale is full; a graphics driver gives smoother edges.");
+            "): multisampling is off, the render scale is full and only the highest quality levels light per "
+            "pixel; a graphics driver gives smoother edges and light.");
     // A fixed frame time is for runs as fast as possible; otherwise keep to the display.
     vsync_ = !settings.fixedFrameTime && SDL_GL_SetSwapInterval(1) == 0;
     if (settings.fixedFrameTime) SDL_GL_SetSwapInterval(0);
@@ -84,6 +85,7 @@ SdlBackend::SdlBackend(Engine& engine, const WindowSettings& settings) : engine_
         atlas_ = std::make_unique<FontAtlas>();
         cache_ = std::make_unique<GpuCache>();
         scene_ = std::make_unique<SceneRenderer>(*cache_, *atlas_);
+        scene_->setSoftwareRenderer(softwareRenderer_);
         ui_ = std::make_unique<UiRenderer>(*cache_, *atlas_);
         targets_ = std::make_unique<RenderTargets>();
     } catch (const std::exception& e) {
@@ -404,6 +406,10 @@ std::vector<PassPixels> SdlBackend::passPixels() const {
     std::vector<PassPixels> all = scene_->passPixels();
     all.insert(all.end(), ui_->passPixels().begin(), ui_->passPixels().end());
     return all;
+}
+
+uint64_t SdlBackend::trianglesDrawn() const {
+    return scene_->trianglesDrawn();
 }
 
 int SdlBackend::uiDrawCalls() const {

@@ -97,6 +97,7 @@ public:
     // What the last frame drew (benchmarks read it): the 3D view's draw calls, and the UI's.
     int drawCalls() const;
     int uiDrawCalls() const;
+    uint64_t trianglesDrawn() const;
     // The pixels each camera and each canvas shaded in the last frame, once counting is on.
     void setCountPixels(bool on);
     std::vector<PassPixels> passPixels() const;
