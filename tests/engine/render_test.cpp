@@ -144,6 +144,36 @@ TEST(Animator, PlaysNamedStatesOfKeyframes) {
     EXPECT_TRUE(h.engine().log().contains("has no state \"nonexistent\""));
 }
 
+TEST(Animator, LinkedAnimatorsPlayAndFinishInStep) {
+    Harness h;
+    engine::Animator* head = nullptr;
+    engine::Animator* coupled = nullptr;
+    h.build("fixture", [&](Scene& s) {
+        engine::AnimationState open;
+        open.tracks.push_back({"leaf", {{0.0f, {0, 0, 0}, {}}, {1.0f, {1, 0, 0}, {}}}});
+        for (const char* car : {"head", "coupled"}) {
+            auto& doors = s.createObject(car);
+            doors.createChild("leaf");
+            (car[0] == 'h' ? head : coupled) = &doors.addComponent<engine::Animator>();
+        }
+        head->addState("open", open);
+        coupled->addState("open", open);
+        head->linked.push_back(coupled);
+    });
+    head->play("open");
+    EXPECT_EQ(coupled->currentState(), "open");
+    h.advance(0.5f);
+    EXPECT_NEAR(h.find("coupled/leaf")->localPosition().x, h.find("head/leaf")->localPosition().x, 1e-4f);
+    head->finish();
+    EXPECT_FLOAT_EQ(h.find("coupled/leaf")->localPosition().x, 1.0f);
+    // A linked animator without the state says so, and the one that holds it still plays.
+    head->addState("close", head->states.at("open"));
+    head->play("close");
+    EXPECT_EQ(head->currentState(), "close");
+    EXPECT_EQ(coupled->currentState(), "open");
+    EXPECT_TRUE(h.engine().log().contains("has no state \"close\""));
+}
+
 TEST(RenderRequests, ProbesAndCamerasAskTheBackendForCubeMaps) {
     Harness h;
     engine::ReflectionProbe* probe = nullptr;

@@ -8,10 +8,13 @@
 #include "content/translations/translation_setup.h"
 #include "engine/backend/headless/harness.h"
 #include "engine/core/scene.h"
+#include "engine/ui/button.h"
 #include "game/depot/control_angar.h"
 #include "game/depot/trains_rotator.h"
+#include "game/driving/final_result.h"
 #include "game/driving/train_controller.h"
 #include "game/shared/process_values.h"
+#include "game/shared/train_table.h"
 #include "game/texts/text_translation_hub.h"
 
 namespace {
@@ -109,4 +112,57 @@ TEST(DepotScenario, FromNewGameThroughTheDepotOntoTheLineWithEachTrain) {
         ASSERT_NE(train, nullptr);
         EXPECT_EQ(train->expFloat, 0.0f);
     }
+}
+
+// A run that ends through the result window leads back to the menu; the next game's depot opens
+// on the carousel's first train, and that is the train the go button puts on the line.
+TEST(DepotScenario, AfterAResultTheNextGameRunsTheTrainTheCarouselShows) {
+    engine::Harness h;
+    content::registerScenes(h.engine());
+    content::translations::prepareLanguage(h.engine(), "en");
+    game::resetProcessValues();
+    const game::TrainInfo& first = game::kTrains[0];
+    const game::TrainInfo& other = game::kTrains[1];
+    auto newGame = [&] {
+        h.load("menu");
+        h.step();
+        if (!h.click("Canvas/Menu/MainButtons/NewGame")) return false;
+        if (!h.stepUntil([&] { return sceneName(h) == "general"; }, 20.0f)) return false;
+        h.step(2);
+        return true;
+    };
+    auto goOnLine = [&](int line) {
+        if (!h.click(kRoot + "/selector_btn")) return false;
+        h.advance(1.0f);
+        if (!h.click(kPanel + "/line_list/viewport/content/line_" + std::to_string(line))) return false;
+        if (!h.click(kPanel + "/route_controls/go")) return false;
+        h.advance(4.5f);
+        return true;
+    };
+
+    // The first run takes another train than the first and ends at the result window.
+    ASSERT_TRUE(newGame());
+    ASSERT_TRUE(h.click(kRoot + "/train_card/next_train"));
+    ASSERT_TRUE(goOnLine(1));
+    ASSERT_EQ(h.get("start_position_head_car").child(0)->name(), other.trainObject);
+    auto* end = h.scene()->findObjectOfType<game::final_result>(true);
+    ASSERT_NE(end, nullptr);
+    // The end point is where the line builder's turnaround would bring it: under the standing train.
+    end->overPoint->setPosition(end->trainFrontRadar->position() - engine::Vec3(1, 0, 0));
+    end->setEnabled(true);
+    ASSERT_TRUE(h.stepUntil([&] { return end->resultWindow->activeInHierarchy(); }, 10.0f));
+    ASSERT_TRUE(h.click(end->toMenu->gameObject().path()));
+    ASSERT_TRUE(h.stepUntil([&] { return sceneName(h) == "menu"; }, 20.0f));
+
+    // The next game: the depot shows the first train, and going without touching the carousel
+    // places that train.
+    h.step(2);  // the menu starts and binds its buttons
+    ASSERT_TRUE(h.click("Canvas/Menu/MainButtons/NewGame"));
+    ASSERT_TRUE(h.stepUntil([&] { return sceneName(h) == "general"; }, 20.0f));
+    h.step(2);
+    EXPECT_EQ(h.text(kRoot + "/train_card/name_train"), first.caption);
+    ASSERT_TRUE(goOnLine(2));
+    EXPECT_EQ(game::Control_angar::currentTrain, first.id);
+    EXPECT_EQ(h.get("start_position_head_car").child(0)->name(), first.trainObject);
+    EXPECT_TRUE(h.active(first.cabCamera));
 }

@@ -46,6 +46,9 @@ constexpr float kWall = 0.06f;
 constexpr float kCabLength = 2.3f;
 constexpr float kDoorWidth = 1.3f;
 constexpr float kDoorSlide = 0.62f;
+// The controller handle's frames on the desk.
+constexpr const char* kControllerMount = "controller_mount";
+constexpr const char* kSlideFrame = "slide_frame";
 constexpr float kDoorTime = 1.2f;
 
 struct Materials {
@@ -392,8 +395,8 @@ GameObject& partAt(GameObject& car, const CarFrames& f, std::string name, Vec3 m
 }
 
 // Two door leaves per door along one side; the animator opens them by sliding them apart.
-void doorSide(GameObject& car, const CarFrames& f, const Materials& m, const TrainLook& look, std::string name,
-              int side, bool animated) {
+engine::Animator* doorSide(GameObject& car, const CarFrames& f, const Materials& m, const TrainLook& look,
+                           std::string name, int side, bool animated) {
     GameObject& doors = modelFrame(car, f, std::move(name));
     const float s = static_cast<float>(side);
     const float z = s * (kHalfWidth + 0.03f);
@@ -416,10 +419,11 @@ void doorSide(GameObject& car, const CarFrames& f, const Materials& m, const Tra
             close.tracks.push_back({leafName, {{0.0f, wide, {}}, {kDoorTime, shut, {}}}});
         }
     }
-    if (!animated) return;
+    if (!animated) return nullptr;
     auto& animator = doors.addComponent<engine::Animator>();
     animator.addState(std::string(game::kDoorsOpenState), std::move(open));
     animator.addState(std::string(game::kDoorsCloseState), std::move(close));
+    return &animator;
 }
 
 engine::Camera& trainCamera(GameObject& o) {
@@ -446,7 +450,7 @@ GameObject* controllerHandle(GameObject& car, const CarFrames& f, const Material
     const float half = look.length * 0.5f;
     const Vec3 desk(half - 0.6f, 0.3f, 0.75f);
     // The car object's own axes, with the origin on the desk.
-    GameObject& mount = car.createChild("controller_mount");
+    GameObject& mount = car.createChild(kControllerMount);
     mount.setLocalPosition(f.modelPosition + f.modelRotation * desk);
     GameObject* handle = nullptr;
     auto lever = [&](GameObject& h, Vec3 stem) {
@@ -464,7 +468,7 @@ GameObject* controllerHandle(GameObject& car, const CarFrames& f, const Material
         lever(*handle, {0.2f, -0.06f, 0});
     } else {
         // Sliding handles: the pose sets local x (and y) around -9.5.
-        GameObject& slide = mount.createChild("slide_frame");
+        GameObject& slide = mount.createChild(kSlideFrame);
         slide.setLocalPosition({9.529257f, 0.0629f, 0.0f});
         handle = &slide.createChild(std::string(name));
         handle->setLocalPosition({-9.529257f, -0.0629f, 0.0f});
@@ -540,13 +544,12 @@ GameObject& buildCar(GameObject& parent, std::string_view id, bool head, Vec3 ro
     GameObject& frame = modelFrame(car, f, "model");
     mb.build(frame, "body");
 
-    if (!head) {
-        doorSide(car, f, m, look, "doors_left", 1, false);
-        doorSide(car, f, m, look, "doors_right", -1, false);
-        return car;
-    }
-    doorSide(car, f, m, look, std::string(names ? names->leftDoors : "doors_left"), 1, true);
-    doorSide(car, f, m, look, std::string(names ? names->rightDoors : "doors_right"), -1, true);
+    // The second car's doors open and close with the head car's, which the cab panel plays.
+    const std::string left = head && names ? std::string(names->leftDoors) : "doors_left";
+    const std::string right = head && names ? std::string(names->rightDoors) : "doors_right";
+    out.leftDoors[head ? 0 : 1] = doorSide(car, f, m, look, left, 1, true);
+    out.rightDoors[head ? 0 : 1] = doorSide(car, f, m, look, right, -1, true);
+    if (!head) return car;
     lightsAndGlow(car, f, m, look);
 
     const float half = look.length * 0.5f;
@@ -573,7 +576,23 @@ BuiltTrain buildTrain(GameObject& parent, std::string_view id, Vec3 rootPosition
     BuiltTrain out;
     out.head = &buildCar(parent, id, true, rootPosition, rootRotation, m, look, out);
     out.second = &buildCar(parent, id, false, rootPosition, rootRotation, m, look, out);
+    out.leftDoors[0]->linked.push_back(out.leftDoors[1]);
+    out.rightDoors[0]->linked.push_back(out.rightDoors[1]);
     return out;
+}
+
+GameObject* controllerHandleOf(GameObject& headCar, const game::TrainInfo& train) {
+    switch (train.handleKind) {
+        case game::HandleKind::None:
+            return nullptr;
+        case game::HandleKind::TurnAboutZ:
+        case game::HandleKind::EulerAngles:
+            return headCar.find(std::string(kControllerMount) + "/" + std::string(train.handle));
+        case game::HandleKind::SlideXY:
+        case game::HandleKind::SlideX:
+            return headCar.find(std::string(kControllerMount) + "/" + kSlideFrame + "/" + std::string(train.handle));
+    }
+    return nullptr;
 }
 
 }  // namespace content::trains

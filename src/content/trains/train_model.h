@@ -5,6 +5,11 @@
 #include <string_view>
 
 #include "engine/core/game_object.h"
+#include "game/shared/train_table.h"
+
+namespace engine {
+class Animator;
+}
 
 namespace content::trains {
 
@@ -18,7 +23,10 @@ struct BuiltTrain {
     engine::GameObject* second = nullptr;
     engine::GameObject* cabCamera = nullptr;
     engine::GameObject* salonCamera = nullptr;
-    engine::GameObject* handle = nullptr;  // nullptr for the two trains without one
+    engine::GameObject* handle = nullptr;  // nullptr for a train without one
+    // The door animators of each side, head car first; the head car's play the second car's too.
+    engine::Animator* leftDoors[2] = {nullptr, nullptr};
+    engine::Animator* rightDoors[2] = {nullptr, nullptr};
 };
 
 // The two cars become the next two children of parent, head car first. Each car is placed where it
@@ -26,5 +34,8 @@ struct BuiltTrain {
 // so that moving the cars onto the start position shows them the right way round.
 BuiltTrain buildTrain(engine::GameObject& parent, std::string_view id, engine::Vec3 rootPosition,
                       engine::Quat rootRotation);
+
+// The controller handle in the cab of a built train's head car (nullptr for a train without one).
+engine::GameObject* controllerHandleOf(engine::GameObject& headCar, const game::TrainInfo& train);
 
 }  // namespace content::trains

@@ -16,6 +16,8 @@ float AnimationState::length() const {
 }
 
 void Animator::play(std::string_view state) {
+    for (Animator* other : linked)
+        if (other && other != this) other->play(state);
     if (states.find(state) == states.end()) {
         engine().log().write("Animator on '" + gameObject().path() + "' has no state \"" + std::string(state) + "\"");
         return;
@@ -31,6 +33,8 @@ bool Animator::isPlaying() const {
 }
 
 void Animator::finish() {
+    for (Animator* other : linked)
+        if (other && other != this) other->finish();
     auto it = states.find(current_);
     if (it == states.end()) return;
     time_ = it->second.length();

@@ -33,14 +33,18 @@ class Animator : public Component {
 public:
     std::map<std::string, AnimationState, std::less<>> states;
     float speed = 1.0f;
+    // Animators that play every state this one plays, from the same moment, such as the same doors
+    // on a coupled car. Each holds the states itself; one without a state logs it as play() does.
+    std::vector<Animator*> linked;
 
     void addState(std::string name, AnimationState state) { states[std::move(name)] = std::move(state); }
-    // Plays a state from its beginning; an unknown name is logged and changes nothing.
+    // Plays a state from its beginning, and on the linked animators; an unknown name is logged and
+    // changes nothing here.
     void play(std::string_view state);
     const std::string& currentState() const { return current_; }
     float stateTime() const { return time_; }
     bool isPlaying() const;
-    // Jumps to the end of the current state.
+    // Jumps to the end of the current state, here and on the linked animators.
     void finish();
 
 protected:

@@ -16,6 +16,7 @@
 #include "game/driving/spd_calculator.h"
 #include "game/driving/spd_ctrl_system.h"
 #include "game/driving/train_controller.h"
+#include "game/shared/train_id.h"
 #include "game/shared/view_id.h"
 #include "game/texts/hub_text.h"
 #include "game/texts/text_translation_hub.h"
@@ -66,6 +67,9 @@ void final_result::start() {
 }
 
 void final_result::exitToMenu() {
+    // The next depot opens at the carousel's first train, so the selected train goes back to it, as
+    // the exit menu's way out does; otherwise the next run would place this run's train.
+    Control_angar::currentTrain = std::string(kDefaultTrain);
     engine().scenes().loadScene("Out");
 }
 

@@ -1,10 +1,13 @@
 // The line part of the driving scene: the four sections, the depot exit, the line builder and the train's
 // controller, wired to the sections' markers and points.
+#include <string>
+
 #include "content/general/general_parts.h"
 #include "content/general/line/line_layout.h"
 #include "content/general/line/line_sections.h"
 #include "content/general/line/line_sounds.h"
 #include "content/kit/wiring.h"
+#include "content/trains/train_model.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene.h"
 #include "engine/render/mesh_renderer.h"
@@ -13,6 +16,7 @@
 #include "game/driving/time.h"
 #include "game/driving/train_controller.h"
 #include "game/driving/way_builder.h"
+#include "game/shared/train_table.h"
 
 namespace content::general {
 
@@ -55,6 +59,18 @@ void wireController(const kit::Wiring& w, game::train_controller& tc, GameObject
     tc.startMove = sounds::startMove();
     tc.engine717 = sounds::engineHum();
     tc.motorStart = sounds::motorStart();
+}
+
+// The cab handles of the depot's trains, one field of the controller for each kind of handle; the
+// controller poses the selected train's.
+void wireHandles(const kit::Wiring& w, game::train_controller& tc) {
+    for (const game::TrainInfo& t : game::kTrains) {
+        if (t.handleKind == game::HandleKind::None) continue;
+        GameObject& car = w.object(t.trainObject);
+        GameObject* handle = content::trains::controllerHandleOf(car, t);
+        if (!handle) w.fail("object not found: " + std::string(t.handle) + " (relative to " + car.path() + ")");
+        *tc.handleField(t.handleKind) = handle;
+    }
 }
 
 }  // namespace
@@ -107,6 +123,7 @@ void buildLine(engine::Scene& scene) {
 
     auto& tc = root.addComponent<game::train_controller>();
     wireController(w, tc, root, depotExit, curved, wb);
+    wireHandles(w, tc);
 }
 
 }  // namespace content::general
