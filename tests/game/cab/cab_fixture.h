@@ -16,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/texts/text_translation_hub.h"
+#include "support/text_hub.h"
 
 namespace cabtest {
 
@@ -31,15 +32,8 @@ inline float mixedLevel(engine::Engine& e) {
     return f.empty() ? 0.0f : f[0];
 }
 
-inline game::TextTranslationHub& hub(engine::Scene& s, const std::vector<std::pair<std::string, std::string>>& texts) {
-    auto& h = s.createObject("hub").addComponent<game::TextTranslationHub>();
-    h.currentDatabaseContent.id = std::vector<std::string>{};
-    h.currentDatabaseContent.text = std::vector<std::string>{};
-    for (const auto& [id, text] : texts) {
-        h.currentDatabaseContent.id->push_back(id);
-        h.currentDatabaseContent.text->push_back(text);
-    }
-    return h;
+inline game::TextTranslationHub& hub(engine::Scene& s, const testsupport::Texts& texts) {
+    return testsupport::textHub(s, texts);
 }
 
 // A button object with a label at child 0 and an indicator text at child 1, as the panel expects.

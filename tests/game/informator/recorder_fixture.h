@@ -13,6 +13,7 @@
 #include "engine/backend/headless/harness.h"
 #include "game/informator/informator_control.h"
 #include "game/texts/text_translation_hub.h"
+#include "support/text_hub.h"
 
 namespace informator_test {
 
@@ -24,14 +25,7 @@ inline const std::vector<std::pair<std::string, std::string>> kTexts = {
 
 // The hub's own start-up stays off: the texts are given here.
 inline void addTextHub(engine::Scene& scene) {
-    auto& hub = scene.createObject("TextHub").addComponent<game::TextTranslationHub>();
-    hub.setEnabled(false);
-    hub.currentDatabaseContent.id = std::vector<std::string>{};
-    hub.currentDatabaseContent.text = std::vector<std::string>{};
-    for (const auto& [id, text] : kTexts) {
-        hub.currentDatabaseContent.id->push_back(id);
-        hub.currentDatabaseContent.text->push_back(text);
-    }
+    testsupport::textHub(scene, kTexts, "TextHub").setEnabled(false);
 }
 
 inline const std::string kGroup =
