@@ -1,7 +1,5 @@
 // Trims any sample sequence and saves it as a WAV file, then checks both against a plain model
 // of the rules and reads the file back: the header, every stored sample and the loaded clip.
-#include <stdlib.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -16,6 +14,7 @@
 
 #include "engine/audio/clip_loader.h"
 #include "engine/core/engine.h"
+#include "engine/platform/temp_folder.h"
 #include "game/informator/save_audio.h"
 
 namespace {
@@ -24,17 +23,15 @@ void require(bool condition) {
     if (!condition) __builtin_trap();
 }
 
-// One data folder for the whole run, in memory-backed storage where there is one.
+// One data folder for the whole run, removed when the run ends (scripts/fuzz puts it in memory).
 engine::Engine& theEngine() {
-    static std::unique_ptr<engine::Engine> engine = [] {
-        const std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : "/tmp";
-        std::string folder = (base / "deepline-wav-fuzz-XXXXXX").string();
-        require(mkdtemp(folder.data()) != nullptr);
-        auto e = std::make_unique<engine::Engine>(folder);
-        e->log().setEcho(false);
-        return e;
-    }();
-    return *engine;
+    struct Run {
+        engine::TempFolder folder{"deepline-wav-fuzz"};
+        engine::Engine engine{folder.path()};
+        Run() { engine.log().setEcho(false); }
+    };
+    static Run run;
+    return run.engine;
 }
 
 // Takes bytes off the front of the input.
