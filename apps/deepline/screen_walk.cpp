@@ -225,8 +225,12 @@ std::vector<Stop> screenWalk(const std::string& language) {
     });
     add("going_to_line",
         [depot](engine::Harness& h) { return clickAndSettle(h, depot + "/line_panel/route_controls/go", 0.3f); });
+    add("arriving_on_line", [](engine::Harness& h) {
+        h.advance(2.2f);
+        return true;
+    });
     add("cab", [](engine::Harness& h) {
-        h.advance(4.0f);
+        h.advance(2.0f);
         return true;
     });
     addRunStops(stops);

@@ -91,6 +91,14 @@ TEST(LayoutCheck, FindsEachKindOfFault) {
              label(p.gameObject(), {560, 80}, "Pale", Color::white());
          },
          "contrast of"},
+        {"a text over another's panel",
+         [](GameObject& root) {
+             panel(root, "Saloon", {0, -300}, {190, 84}, Color::black());
+             // Wider than the button, so it is no label of it.
+             Text& t = label(root, {600, 80}, "loading, please wait");
+             t.gameObject().setLocalPosition({0, -320, 0});
+         },
+         " overlaps Canvas/Saloon"},
         {"panels over each other",
          [](GameObject& root) {
              panel(root, "Signal", {0, 0}, {400, 100}, Color::black());

@@ -30,8 +30,8 @@ engine::LayoutRules rules() {
         // The menu's dialogs dim everything under them; its emblem lies under the panels that open there.
         {"Canvas/Menu/QualityDialog", "*"},
         {"Canvas/Menu/LoadingOverlay", "*"},
-        {"Canvas/Menu/Backdrop/Logo", "Canvas/Menu/QualityDialog/*"},
-        {"Canvas/Menu/Backdrop/Logo", "Canvas/Menu/About"},
+        {"Canvas/Menu/Backdrop/*", "Canvas/Menu/QualityDialog*"},
+        {"Canvas/Menu/Backdrop/*", "Canvas/Menu/About*"},
         // The depot's line panel darkens the hall under it; the fade to the line covers everything.
         {"depot_canvas/Control_angar/line_panel*", "depot_canvas/Control_angar/*"},
         {"fade_canvas/go_to_line_bg", "*"},

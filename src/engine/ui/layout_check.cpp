@@ -270,16 +270,18 @@ private:
         const float margin = rules_.tolerance;
         for (size_t i = 0; i < shown_.size(); ++i) {
             const Shown& a = shown_[i];
-            if (a.element.text || !a.element.onScreen) continue;
+            if (!a.element.onScreen) continue;
             for (size_t j = i + 1; j < shown_.size(); ++j) {
                 const Shown& b = shown_[j];
-                if (b.element.text || !b.element.onScreen) continue;
+                // Panels with panels, and texts with the panels of others; texts side by side are
+                // measured against their own rectangles.
+                if (!b.element.onScreen || (a.element.text && b.element.text)) continue;
                 if (!intersects(a.element.screen, b.element.screen, margin * a.scale)) continue;
                 if (related(a.object, b.object)) continue;
                 // An image over the whole window drawn first is the backdrop of what follows, and so
                 // is one drawn first that holds whole what follows it in its group (a list's background under its
                 // rows).
-                if (coversScreen(a.element.screen)) continue;
+                if (!a.element.text && coversScreen(a.element.screen)) continue;
                 if (holds(a.object->parent(), b.object) && inside(b.element.screen, a.element.screen, 0.5f)) continue;
                 if (const GameObject* c = control(a.object); c && c == control(b.object)) continue;
                 if (allowed(a.element.path, b.element.path)) continue;

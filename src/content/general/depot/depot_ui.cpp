@@ -239,10 +239,11 @@ void buildInterface(engine::Scene& scene, const DepotObjects& objects) {
     GameObject& fadeCanvas = ui::canvas(scene, "fade_canvas", 100);
     GameObject& overlay = ui::fill(fadeCanvas, "go_to_line_bg");
     overlay.addComponent<engine::Image>().color = {0, 0, 0, 0};
-    GameObject& crossing = ui::image(overlay, "train_icon", {-520, -300}, {180, 90}, Color::white(), icons::train());
-    ui::text(overlay, "wait_text", {0, -400}, {400, 80}, "", 60, pal::kText);
-    GameObject& arcStart = ui::rect(overlay, "arc_start", {-520, -300}, {10, 10});
-    GameObject& arcEnd = ui::rect(overlay, "arc_end", {520, -300}, {10, 10});
+    // Both in the view's middle, where the cab's panels and buttons leave room as the fade lifts.
+    GameObject& crossing = ui::image(overlay, "train_icon", {-340, -60}, {180, 90}, Color::white(), icons::train());
+    ui::text(overlay, "wait_text", {0, 40}, {400, 80}, "", 60, pal::kText);
+    GameObject& arcStart = ui::rect(overlay, "arc_start", {-340, -60}, {10, 10});
+    GameObject& arcEnd = ui::rect(overlay, "arc_end", {340, -60}, {10, 10});
     overlay.addComponent<game::check_>();
     auto& mover = crossing.addComponent<game::test>();
     mover.sunrise = &arcStart;
