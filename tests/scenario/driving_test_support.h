@@ -19,8 +19,8 @@
 namespace driving_test {
 
 // The game's scenes registered and a kept-alive translation hub, as after the front end.
-inline void prepareScenes(engine::Harness& h) {
-    content::translations::prepareLanguage(h.engine(), "en");
+inline void prepareScenes(engine::Harness& h, const std::string& language = "en") {
+    content::translations::prepareLanguage(h.engine(), language);
     content::registerScenes(h.engine());
     h.build("hub_host", [](engine::Scene& s) {
         auto& hub = content::translations::addTranslationHub(s);
@@ -30,8 +30,9 @@ inline void prepareScenes(engine::Harness& h) {
 }
 
 // Loads "general" beside a kept-alive translation hub, as after the front end.
-inline engine::Scene& loadGeneral(engine::Harness& h, const std::string& train = "81-717") {
-    prepareScenes(h);
+inline engine::Scene& loadGeneral(engine::Harness& h, const std::string& train = "81-717",
+                                  const std::string& language = "en") {
+    prepareScenes(h, language);
     game::resetProcessValues();
     game::Control_angar::currentTrain = train;
     engine::Scene& scene = h.load("general");

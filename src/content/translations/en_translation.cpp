@@ -153,6 +153,54 @@ const char* const kEnglish = R"qor($lang:English
 @exit_quit:Quit game
 @exit_to_menu:Main menu
 @exit_back:Continue
+
+# Cab panel labels
+@cab_start:START
+@cab_power:▲ POWER
+@cab_brake:▼ BRAKE
+@cab_air:AIR
+@cab_battery:BAT
+@cab_converter:CONV
+@cab_doors:DOORS
+@cab_light:CAB LIGHT
+@cab_headlight:HEADLIGHT
+@cab_view_cab:CAB
+@cab_view_saloon:SALOON
+@cab_view_station:STATION
+@cab_horn:HORN
+@speed_unit:km/h
+@distance_unit:m
+
+# The cab's key list (F1): what each key does, and the names of keys that are words
+@keys_power:power +
+@keys_brake:brake +
+@keys_start:start
+@keys_doors:doors
+@keys_cab_light:cab light
+@keys_headlight:headlight
+@keys_horn:horn (hold)
+@keys_cab_view:cab view
+@keys_saloon_view:saloon view
+@keys_station_view:station view
+@keys_camera_setup:camera set-up
+@keys_exit_menu:exit menu
+@keys_help:these keys
+@key_up:Up
+@key_down:Down
+@key_space:Space
+@key_pad:pad
+
+# Privacy notice (shown in English on a first launch, before a language is chosen)
+@privacy_title:Your data and this game
+@privacy_text:Deepline keeps your settings, your chosen language and the announcements you record with the microphone in its data folder on this computer.
+@@:
+@@:To play, please agree that the game stores these files. Nothing is sent anywhere. You can read this notice again from the main menu.
+@privacy_view_only_text:Deepline keeps your settings, your chosen language and the announcements you record with the microphone in its data folder on this computer.
+@@:
+@@:Nothing is sent anywhere. Deleting the data folder removes everything the game has stored.
+@privacy_accept:Accept and continue
+@privacy_decline:Decline and quit
+@privacy_back:Back to Main Menu
 )qor";
 
 }  // namespace content::translations

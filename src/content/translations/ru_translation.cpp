@@ -153,6 +153,54 @@ const char* const kRussian = R"qor($lang:Русский
 @exit_quit:Выйти из игры
 @exit_to_menu:В главное меню
 @exit_back:Продолжить
+
+# Надписи пульта кабины
+@cab_start:ПУСК
+@cab_power:▲ ХОД
+@cab_brake:▼ ТОРМОЗ
+@cab_air:ВОЗДУХ
+@cab_battery:АКБ
+@cab_converter:ПРЕОБР.
+@cab_doors:ДВЕРИ
+@cab_light:СВЕТ КАБ.
+@cab_headlight:ФАРЫ
+@cab_view_cab:КАБИНА
+@cab_view_saloon:САЛОН
+@cab_view_station:СТАНЦИЯ
+@cab_horn:ГУДОК
+@speed_unit:км/ч
+@distance_unit:м
+
+# Список клавиш кабины (F1): что делает каждая клавиша, и названия клавиш словами
+@keys_power:ход +
+@keys_brake:тормоз +
+@keys_start:пуск
+@keys_doors:двери
+@keys_cab_light:свет в кабине
+@keys_headlight:фары
+@keys_horn:гудок (держать)
+@keys_cab_view:вид из кабины
+@keys_saloon_view:вид в салоне
+@keys_station_view:вид на станцию
+@keys_camera_setup:настр. камеры
+@keys_exit_menu:меню паузы
+@keys_help:эта подсказка
+@key_up:Вверх
+@key_down:Вниз
+@key_space:Пробел
+@key_pad:геймпад
+
+# Уведомление о данных
+@privacy_title:Ваши данные и эта игра
+@privacy_text:Deepline хранит ваши настройки, выбранный язык и объявления, записанные с микрофона, в своей папке данных на этом компьютере.
+@@:
+@@:Чтобы играть, пожалуйста, согласитесь, что игра хранит эти файлы. Ничего никуда не отправляется. Это уведомление можно снова прочитать из главного меню.
+@privacy_view_only_text:Deepline хранит ваши настройки, выбранный язык и объявления, записанные с микрофона, в своей папке данных на этом компьютере.
+@@:
+@@:Ничего никуда не отправляется. Удаление папки данных стирает всё, что сохранила игра.
+@privacy_accept:Принять
+@privacy_decline:Отказаться и выйти
+@privacy_back:В главное меню
 )qor";
 
 }  // namespace content::translations

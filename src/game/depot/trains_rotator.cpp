@@ -1,6 +1,8 @@
 // The train carousel: stepping through the catalogue and gliding the depot camera.
 #include "game/depot/trains_rotator.h"
 
+#include <string_view>
+
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "game/depot/control_angar.h"
 #include "game/shared/train_table.h"
+#include "game/texts/hub_text.h"
 
 namespace game {
 
@@ -38,6 +41,14 @@ void trains_rotator::start() {
         if (auto* b = next_btn->getComponent<engine::Button>()) b->addListener([this] { next_button_click(); });
     if (prev_btn)
         if (auto* b = prev_btn->getComponent<engine::Button>()) b->addListener([this] { prev_button_click(); });
+    if (max_spd && current_index >= 0 && current_index < kEntries)
+        max_spd->text = shownSpeed(spds[static_cast<size_t>(current_index)]);
+}
+
+std::string trains_rotator::shownSpeed(const std::string& spd) {
+    constexpr std::string_view unit = " km/h";
+    if (spd.size() < unit.size() || spd.compare(spd.size() - unit.size(), unit.size(), unit) != 0) return spd;
+    return spd.substr(0, spd.size() - unit.size()) + " " + hubText(engine(), hub_, "@speed_unit");
 }
 
 void trains_rotator::next_button_click() {
@@ -64,11 +75,12 @@ void trains_rotator::change_all() {
     if (raiting_img) raiting_img->texture = raiting[at];
     if (cab_image) cab_image->texture = cab_button_textures[at];
     if (indoor_img) indoor_img->texture = indoor_button_textures[at];
-    if (max_spd) max_spd->text = spds[at];
     if (name_train) name_train->text = names[at];
     if (i != 5 && next_btn_text) next_btn_text->text = names_simple[at + 1];
     if (i != 0 && prev_btn_text) prev_btn_text->text = names_simple[at - 1];
     Control_angar::currentTrain = names_simple[at];
+    // Last: a failed lookup of the unit leaves the choice made and only the speed unchanged.
+    if (max_spd) max_spd->text = shownSpeed(spds[at]);
 }
 
 void trains_rotator::update() {

@@ -20,6 +20,8 @@ class Text;
 
 namespace game {
 
+class TextTranslationHub;
+
 class trains_rotator : public engine::Component {
 public:
     static constexpr int kEntries = 6;
@@ -59,6 +61,11 @@ public:
 protected:
     void start() override;
     void update() override;
+
+private:
+    // A top speed of spds with its unit in the player's language ("90 km/h" becomes "90 км/ч").
+    std::string shownSpeed(const std::string& spd);
+    TextTranslationHub* hub_ = nullptr;
 };
 
 }  // namespace game

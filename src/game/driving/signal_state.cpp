@@ -39,7 +39,8 @@ void signal_state::update() {
     }
     const long metres = std::lround(glm::length(f - p));
     // A no-break space keeps the distance and its unit on one line.
-    mainText->text = shown + " (" + std::to_string(metres) + "\u00A0m)";
+    const std::string unit = hubText(engine(), translationHub, "@distance_unit");
+    mainText->text = shown + " (" + std::to_string(metres) + "\u00A0" + unit + ")";
 }
 
 }  // namespace game

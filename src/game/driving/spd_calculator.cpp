@@ -9,6 +9,7 @@
 #include "game/depot/control_angar.h"
 #include "game/driving/train_controller.h"
 #include "game/shared/train_table.h"
+#include "game/texts/hub_text.h"
 
 namespace game {
 
@@ -25,11 +26,14 @@ std::string spd_calculator::cabDisplayText(float shown) {
 
 void spd_calculator::update() {
     calculatedWay = shownSpeed(Control_angar::currentTrain, trs_control ? trs_control->expFloat : 0.0f);
-    if (spdValueText) spdValueText->text = std::to_string(std::lround(calculatedWay)) + " km/h";
     const std::string cab = cabDisplayText(calculatedWay);
     for (engine::TextMesh* display : {cabText, cabTextSecond, cabTextThird})
         if (display) display->text = cab;
     result_w = calculatedWay;
+    // Last: a failed lookup of the unit leaves the published speed and the cab displays right.
+    if (!spdValueText) return;
+    if (unit_.empty()) unit_ = hubText(engine(), hub_, "@speed_unit");
+    spdValueText->text = std::to_string(std::lround(calculatedWay)) + " " + unit_;
 }
 
 }  // namespace game

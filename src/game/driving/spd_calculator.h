@@ -13,6 +13,7 @@ class TextMesh;
 namespace game {
 
 class train_controller;
+class TextTranslationHub;
 
 class spd_calculator : public engine::Component {
 public:
@@ -31,6 +32,11 @@ public:
 
 protected:
     void update() override;
+
+private:
+    // The unit after the number on the screen, in the player's language ("km/h").
+    TextTranslationHub* hub_ = nullptr;
+    std::string unit_;
 };
 
 }  // namespace game

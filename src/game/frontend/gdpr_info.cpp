@@ -3,6 +3,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "game/texts/text_translation_hub.h"
 
 namespace game {
 
@@ -11,8 +12,11 @@ void gdprInfo::start() {
     if (settings.getInt("gdprShowOnly", 0) == 1) {
         mainText->text = textWithoutGdpr->text;
         okButton->gameObject().setActive(false);
-        if (auto* label = quitButton->gameObject().child(0)->getComponent<engine::Text>())
-            label->text = "Back to Main Menu";
+        // Read from the menu, a language is chosen: the label speaks it when a hub answers.
+        if (auto* label = quitButton->gameObject().child(0)->getComponent<engine::Text>()) {
+            TextTranslationHub* hub = TextTranslationHub::find(engine());
+            label->text = hub ? hub->GetTextById("@privacy_back") : "Back to Main Menu";
+        }
     } else {
         okButton->addListener([this] {
             engine().settings().setInt("gdprOk", 1);

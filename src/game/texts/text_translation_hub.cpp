@@ -146,7 +146,8 @@ std::string TextTranslationHub::GetTextById(const std::string& wanted) const {
     for (const std::string& code : {loadedCode_, std::string(kFallbackLanguage)}) {
         const std::string* text = builtinText(code, wanted);
         if (!text) continue;
-        if (fellBack_.insert(wanted).second)
+        // With no language chosen yet English is simply the default, not news.
+        if (!loadedCode_.empty() && fellBack_.insert(wanted).second)
             log("Translation hub: the text <" + printable(wanted) + "> is missing from the language \"" +
                 printable(loadedCode_) + "\"; the built-in \"" + code + "\" text is shown.");
         return *text;
@@ -200,6 +201,7 @@ void TextTranslationHub::InitializeTranslationDatabaseContent() {
 
 void TextTranslationHub::InitializeStrings() {
     const std::string code = engine().settings().getString("currentLangCode", "");
+    loadedCode_ = code;
     if (code.empty() || databasePath.empty()) return;
     // The stored code is outside input: it may only name a file of the translation folder.
     if (!tf::isPlainCode(code)) {
@@ -207,7 +209,6 @@ void TextTranslationHub::InitializeStrings() {
             "\" is not a translation file name; no texts loaded.");
         return;
     }
-    loadedCode_ = code;
     if (!currentDatabaseContent.id || !currentDatabaseContent.text) InitializeTranslationDatabaseContent();
     const fs::path file = databasePath + code + tf::kExtension;
     std::error_code ec;

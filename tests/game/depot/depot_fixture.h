@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/game_scenes.h"
+#include "content/translations/translation_setup.h"
 #include "engine/audio/audio_source.h"
 #include "engine/backend/headless/harness.h"
 #include "engine/core/scene.h"
@@ -40,6 +41,10 @@ struct Depot {
     explicit Depot(const std::string& train = "81-717") {
         game::Control_angar::currentTrain = train;
         content::registerScenes(h.engine());
+        // A hub lives on from the front end, as in the game: the card's texts are translated.
+        content::translations::prepareLanguage(h.engine(), "en");
+        h.build("hub_host", [](engine::Scene& s) { content::translations::addTranslationHub(s); });
+        h.step();
         h.load("general");
         h.step();
         depot = h.scene()->findObjectOfType<game::Control_angar>(true);

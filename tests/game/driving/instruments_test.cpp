@@ -1,6 +1,7 @@
 // The shown speed per train and its cab display, and the clock's time of day and interval timer.
 #include <gtest/gtest.h>
 
+#include "content/translations/translation_setup.h"
 #include "engine/backend/headless/harness.h"
 #include "engine/core/scene.h"
 #include "engine/render/text_mesh.h"
@@ -45,7 +46,9 @@ TEST(SpdCalculator, DisplaysTheWholeNumberWithTwoDigitsInTheCab) {
     game::Control_angar::currentTrain = "81-720";  // shown = expFloat / 15 × 100
     game::spd_calculator* calc = nullptr;
     game::train_controller* tc = nullptr;
+    content::translations::prepareLanguage(h.engine(), "en");  // the unit is a translated text
     h.build("fixture", [&](engine::Scene& s) {
+        content::translations::addTranslationHub(s);
         auto& o = s.createObject("screen");
         calc = &o.addComponent<game::spd_calculator>();
         calc->spdValueText = &o.createChild("speed").addComponent<engine::Text>();

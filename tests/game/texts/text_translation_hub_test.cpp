@@ -145,7 +145,7 @@ TEST(TextTranslationHub, AMissingTextComesFromTheBuiltInFileAndIsReportedOnce) {
                 EXPECT_EQ(lookupError(hub, c.id),
                           std::string("QOR Translation Hub: Translation Id <") + c.id + "> not found!");
         }
-        const bool fellBack = c.text && std::string(c.text) != "Выйти";
+        const bool fellBack = c.text && std::string(c.text) != "Выйти" && c.code[0];
         EXPECT_EQ(h.engine().log().count(std::string("the text <") + c.id + "> is missing"), fellBack ? 1u : 0u);
     }
 }

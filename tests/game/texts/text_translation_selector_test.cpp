@@ -66,7 +66,10 @@ TEST(TextTranslationSelector, WithoutConsentTheHubGoesAndTheConsentSceneComes) {
     f.h.engine().settings().deleteKey("gdprOk");
     f.open();
     EXPECT_EQ(f.h.scene()->name(), "gdpr");
-    EXPECT_EQ(game::TextTranslationHub::find(f.h.engine()), nullptr);
+    // The language scene's hub went; the one that lives is the consent scene's own, for its texts.
+    const auto hubs = f.h.engine().scenes().findObjectsOfType<game::TextTranslationHub>(true);
+    ASSERT_EQ(hubs.size(), 1u);
+    EXPECT_EQ(hubs[0]->currentDatabaseContent.id, std::nullopt) << "no language is loaded before one is chosen";
     // With consent, the next visit starts a new hub that lives on.
     f.h.engine().settings().setInt("gdprOk", 1);
     f.h.engine().settings().deleteKey("firstRun");

@@ -22,6 +22,7 @@
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/slider.h"
 #include "game/cab/cab_input.h"
+#include "game/cab/cab_key_list.h"
 #include "game/cab/cab_ui_switch.h"
 #include "game/cab/camera_effects.h"
 #include "game/cab/camera_position.h"
@@ -76,6 +77,7 @@ engine::TexturePtr headLightMap() {
 }
 
 // Keys and gamepad buttons of the cab; a key already bound (a scene loaded before) is not bound twice.
+// The help is the text id of what the keys do, for the key list.
 struct Binding {
     const char* action;
     std::vector<const char*> keys;
@@ -83,51 +85,55 @@ struct Binding {
 };
 const std::vector<Binding>& bindings() {
     static const std::vector<Binding> b = {
-        {cab::kActionUp, {"W", "Up", "Pad.DPadUp"}, "traction +"},
-        {cab::kActionDown, {"S", "Down", "Pad.DPadDown"}, "brake +"},
-        {cab::kActionStart, {"Space", "Pad.Start"}, "start"},
-        {cab::kActionDoors, {"D", "Pad.X"}, "doors"},
-        {cab::kActionCabLight, {"L", "Pad.DPadLeft"}, "cab light"},
-        {cab::kActionHeadLight, {"F", "Pad.DPadRight"}, "headlight"},
-        {cab::kActionHorn, {"H", "Pad.A"}, "horn (hold)"},
-        {cab::kActionCabView, {"1", "Pad.Y"}, "cab view"},
-        {cab::kActionSalonView, {"2", "Pad.LeftShoulder"}, "saloon view"},
-        {cab::kActionStationView, {"3", "Pad.RightShoulder"}, "station view"},
-        {cab::kActionCameraSetup, {"C", "Pad.RightStick"}, "camera set-up"},
-        {cab::kActionBack, {"Escape", "Pad.Back"}, "exit menu"},
-        {cab::kActionHelp, {"F1", "Pad.LeftStick"}, "these keys"},
+        {cab::kActionUp, {"W", "Up", "Pad.DPadUp"}, "@keys_power"},
+        {cab::kActionDown, {"S", "Down", "Pad.DPadDown"}, "@keys_brake"},
+        {cab::kActionStart, {"Space", "Pad.Start"}, "@keys_start"},
+        {cab::kActionDoors, {"D", "Pad.X"}, "@keys_doors"},
+        {cab::kActionCabLight, {"L", "Pad.DPadLeft"}, "@keys_cab_light"},
+        {cab::kActionHeadLight, {"F", "Pad.DPadRight"}, "@keys_headlight"},
+        {cab::kActionHorn, {"H", "Pad.A"}, "@keys_horn"},
+        {cab::kActionCabView, {"1", "Pad.Y"}, "@keys_cab_view"},
+        {cab::kActionSalonView, {"2", "Pad.LeftShoulder"}, "@keys_saloon_view"},
+        {cab::kActionStationView, {"3", "Pad.RightShoulder"}, "@keys_station_view"},
+        {cab::kActionCameraSetup, {"C", "Pad.RightStick"}, "@keys_camera_setup"},
+        {cab::kActionBack, {"Escape", "Pad.Back"}, "@keys_exit_menu"},
+        {cab::kActionHelp, {"F1", "Pad.LeftStick"}, "@keys_help"},
     };
     return b;
 }
 
-// How the help names a key: gamepad buttons short, after the keys.
+// How the key list names a key: key caps as printed, keys named by a word as a text id, gamepad
+// buttons short, after the keys.
 std::string shownKey(std::string_view key) {
+    if (key == "Up") return "@key_up";
+    if (key == "Down") return "@key_down";
+    if (key == "Space") return "@key_space";
+    if (key == "Escape") return "Esc";
     constexpr std::string_view pad = "Pad.";
     if (key.substr(0, pad.size()) != pad) return std::string(key);
     key.remove_prefix(pad.size());
-    if (key == "DPadUp") return "pad \u25B2";
-    if (key == "DPadDown") return "pad \u25BC";
-    if (key == "DPadLeft") return "pad \u25C0";
-    if (key == "DPadRight") return "pad \u25B6";
-    if (key == "LeftShoulder") return "pad LB";
-    if (key == "RightShoulder") return "pad RB";
-    if (key == "LeftStick") return "pad L3";
-    if (key == "RightStick") return "pad R3";
-    return "pad " + std::string(key);
+    if (key == "DPadUp") return "@key_pad \u25B2";
+    if (key == "DPadDown") return "@key_pad \u25BC";
+    if (key == "DPadLeft") return "@key_pad \u25C0";
+    if (key == "DPadRight") return "@key_pad \u25B6";
+    if (key == "LeftShoulder") return "@key_pad LB";
+    if (key == "RightShoulder") return "@key_pad RB";
+    if (key == "LeftStick") return "@key_pad L3";
+    if (key == "RightStick") return "@key_pad R3";
+    return "@key_pad " + std::string(key);
 }
 
-std::string bindKeys(engine::Input& input) {
-    std::string help;
+// Binds the cab's keys and fills the key list's lines.
+void bindKeys(engine::Input& input, game::cab_key_list& list) {
     for (const Binding& b : bindings()) {
         const auto bound = input.keysFor(b.action);
-        std::string keys;
+        game::cab_key_list::Row row{b.help, {}};
         for (const char* k : b.keys) {
             if (std::find(bound.begin(), bound.end(), k) == bound.end()) input.bind(b.action, k);
-            keys += (keys.empty() ? "" : ", ") + shownKey(k);
+            row.keys.push_back(shownKey(k));
         }
-        help += b.help + std::string(": ") + keys + "\n";
+        list.rows.push_back(std::move(row));
     }
-    return help;
 }
 
 }  // namespace
@@ -304,7 +310,9 @@ void buildCab(engine::Scene& scene) {
 
     // Keys and gamepad.
     auto& keys = systems.addComponent<game::cab_input>();
-    ui.helpText->text = bindKeys(scene.engine().input());
+    auto& keyList = ui.help->addComponent<game::cab_key_list>();
+    keyList.list = ui.helpText;
+    bindKeys(scene.engine().input(), keyList);
     keys.presses = {
         {cab::kActionUp, ui.controllerUp},
         {cab::kActionDown, ui.controllerDown},

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
+#include "game/texts/text_processing_component.h"
 
 namespace content::general::run {
 
@@ -93,6 +94,7 @@ ResultWindow resultWindow(GameObject& canvas) {
     r.mark = line("mark", -190.0f, 72, true);
     ui::textOf(*r.mark).color = ui::palette::kAccent;
     r.toMenu = &ui::button(panel, "to_menu", {0.0f, -300.0f}, {320.0f, 80.0f}, "OK");
+    r.toMenu->childByName("Text")->addComponent<game::TextProcessingComponent>().Id = "menu_ok";
     window.setActive(false);
     r.window = &window;
     return r;

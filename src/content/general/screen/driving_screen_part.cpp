@@ -81,7 +81,7 @@ void buildSpeedPanel(GameObject& screen, game::spd_calculator& calc, game::spd_c
     GameObject& panel = ui::image(screen, "speed_panel", {-550, 295}, {320, 230}, pal::kPanel);
     imageOf(panel).raycastTarget = false;
     GameObject& speed =
-        ui::text(panel, "speed", {-20, 45}, {260, 80}, "0 km/h", 44, pal::kText, Text::Align::MiddleLeft, true);
+        ui::text(panel, "speed", {-20, 45}, {260, 80}, "0", 44, pal::kText, Text::Align::MiddleLeft, true);
     calc.spdValueText = &textOf(speed);
     limits.spd_text = &textOf(speed);
     // Large enough for its figure to read in the smallest window (800x600).
