@@ -9,6 +9,8 @@
 #include "engine/backend/headless/harness.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
+#include "game/cab/light_and_sound_station.h"
+#include "game/cab/train_systems_control.h"
 #include "game/depot/control_angar.h"
 #include "game/depot/trains_rotator.h"
 #include "game/driving/final_result.h"
@@ -39,12 +41,6 @@ std::string sceneName(engine::Harness& h) {
     return h.scene() ? h.scene()->name() : "";
 }
 
-engine::Component* componentNamed(engine::Scene& scene, const std::string& type) {
-    for (engine::Component* c : scene.components())
-        if (c->typeName() == type) return c;
-    return nullptr;
-}
-
 }  // namespace
 
 TEST(DepotScenario, FromNewGameThroughTheDepotOntoTheLineWithEachTrain) {
@@ -62,8 +58,8 @@ TEST(DepotScenario, FromNewGameThroughTheDepotOntoTheLineWithEachTrain) {
 
         // The depot opens on the first train, with the run's systems still off.
         engine::Scene& scene = *h.scene();
-        engine::Component* panel = componentNamed(scene, "trainSystemsControl");
-        engine::Component* stationLight = componentNamed(scene, "light_and_sound_station");
+        engine::Component* panel = scene.findObjectOfType<game::trainSystemsControl>(true);
+        engine::Component* stationLight = scene.findObjectOfType<game::light_and_sound_station>(true);
         ASSERT_NE(panel, nullptr);
         ASSERT_NE(stationLight, nullptr);
         EXPECT_FALSE(panel->enabled());
