@@ -1,11 +1,11 @@
 // The depot hall: a roundhouse whose tracks point at the turntable, one train on each, the depot
 // camera, light and reflection probe, and the train's start position on the line.
 #include <cmath>
-#include <stdexcept>
 #include <string>
 
 #include "content/general/depot/depot_layout.h"
 #include "content/kit/scene_kit.h"
+#include "content/kit/wiring.h"
 #include "content/trains/mesh_builder.h"
 #include "content/trains/train_model.h"
 #include "engine/render/light.h"
@@ -140,6 +140,7 @@ void hallShell(GameObject& depo) {
 }  // namespace
 
 void buildHall(engine::Scene& scene, DepotObjects& out) {
+    const kit::Wiring w(scene, "depot");
     GameObject& depo = scene.createObject(game::scene_names::kDepot);
     depo.setLocalPosition(kHallCentre);
     out.depo = &depo;
@@ -152,8 +153,8 @@ void buildHall(engine::Scene& scene, DepotObjects& out) {
         const trains::BuiltTrain t = trains::buildTrain(depo, id, p.root - kHallCentre, p.rotation);
         const game::TrainInfo& info = game::kTrains[static_cast<size_t>(carousel)];
         if (depo.child(static_cast<size_t>(info.placement.k)) != t.head)
-            throw std::logic_error("general/depot: the head car of " + std::string(id) + " is not child " +
-                                   std::to_string(info.placement.k) + " of depo");
+            w.fail("the head car of " + std::string(id) + " is not child " + std::to_string(info.placement.k) +
+                   " (relative to " + depo.path() + ")");
         out.cabCameras[static_cast<size_t>(carousel)] = t.cabCamera;
         out.salonCameras[static_cast<size_t>(carousel)] = t.salonCamera;
     }

@@ -1,7 +1,6 @@
 // The depot's interface: the train selection with the carousel, the two inside views, the line panel,
 // the exit buttons, the run's caption and the fade overlay, all wired to the depot controller.
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "content/general/depot/depot_names.h"
 #include "content/general/depot/depot_sounds.h"
 #include "content/kit/ui_kit.h"
+#include "content/kit/wiring.h"
 #include "content/scenes/exit_menu_builder.h"
 #include "content/trains/train_pictures.h"
 #include "engine/audio/audio_source.h"
@@ -47,10 +47,9 @@ constexpr float kAmbienceVolume = 0.617f;
 
 // The depot controller addresses these parts by their position under their parent: a part that is
 // not where it is addressed stops the build.
-void expectAt(const GameObject& parent, size_t index, const GameObject& part) {
+void expectAt(const kit::Wiring& w, const GameObject& parent, size_t index, const GameObject& part) {
     if (parent.child(index) != &part)
-        throw std::logic_error("general/depot: " + part.name() + " is not child " + std::to_string(index) + " of " +
-                               parent.path());
+        w.fail(part.name() + " is not child " + std::to_string(index) + " (relative to " + parent.path() + ")");
 }
 
 engine::Image& imageOf(GameObject& o) {
@@ -112,6 +111,7 @@ GameObject& viewButton(GameObject& parent, std::string name, Vec2 pos, engine::T
 }  // namespace
 
 void buildInterface(engine::Scene& scene, const DepotObjects& objects) {
+    const kit::Wiring w(scene, "depot");
     GameObject& canvas = ui::canvas(scene, "depot_canvas", 10);
     GameObject& root = ui::fill(canvas, "Control_angar");
     auto& depot = root.addComponent<game::Control_angar>();
@@ -153,10 +153,10 @@ void buildInterface(engine::Scene& scene, const DepotObjects& objects) {
     cabBack.setActive(false);
     GameObject& salonBack = iconButton(root, "salonToAngar", {-840, 440}, {150, 110}, icons::back());
     salonBack.setActive(false);
-    expectAt(root, game::angar::kCabViewControl, cabButton);
-    expectAt(root, game::angar::kSalonViewControl, salonButton);
-    expectAt(root, game::angar::kCabBack, cabBack);
-    expectAt(root, game::angar::kSalonBack, salonBack);
+    expectAt(w, root, game::angar::kCabViewControl, cabButton);
+    expectAt(w, root, game::angar::kSalonViewControl, salonButton);
+    expectAt(w, root, game::angar::kCabBack, cabBack);
+    expectAt(w, root, game::angar::kSalonBack, salonBack);
 
     // 7: the line panel, darkened in by the depot; the list and the route controls.
     GameObject& panel = ui::fill(root, "line_panel");
@@ -188,15 +188,15 @@ void buildInterface(engine::Scene& scene, const DepotObjects& objects) {
     GameObject& panelBack = iconButton(route, "back", {-280, 0}, {300, 130}, icons::back());
     GameObject& go = iconButton(route, "go", {280, 0}, {300, 130}, icons::go(), pal::kOk);
     ui::buttonOf(go).interactable = false;
-    expectAt(root, game::angar::kLinePanel, panel);
-    expectAt(panel, game::angar::kLineList, list);
-    expectAt(list, 0, listViewport);
-    expectAt(listViewport, 0, content);
+    expectAt(w, root, game::angar::kLinePanel, panel);
+    expectAt(w, panel, game::angar::kLineList, list);
+    expectAt(w, list, 0, listViewport);
+    expectAt(w, listViewport, 0, content);
     for (int line = 1; line <= 5; ++line)
-        expectAt(content, static_cast<size_t>(line), *content.childByName("line_" + std::to_string(line)));
-    expectAt(panel, game::angar::kRouteControls, route);
-    expectAt(route, game::angar::kPanelBack, panelBack);
-    expectAt(route, game::angar::kGoButton, go);
+        expectAt(w, content, static_cast<size_t>(line), *content.childByName("line_" + std::to_string(line)));
+    expectAt(w, panel, game::angar::kRouteControls, route);
+    expectAt(w, route, game::angar::kPanelBack, panelBack);
+    expectAt(w, route, game::angar::kGoButton, go);
 
     // 8: the top bar; its child 3 heads the line panel while it is open.
     GameObject& top = ui::rect(root, "top_bar", {0, 470}, {1920, 140});
@@ -207,14 +207,14 @@ void buildInterface(engine::Scene& scene, const DepotObjects& objects) {
     GameObject& heading = ui::image(top, "line_heading", {0, -80}, {200, 100}, Color::white(), icons::lineChoice());
     imageOf(heading).raycastTarget = false;
     heading.setActive(false);
-    expectAt(root, game::angar::kTopBar, top);
-    expectAt(top, game::angar::kLineHeading, heading);
+    expectAt(w, root, game::angar::kTopBar, top);
+    expectAt(w, top, game::angar::kLineHeading, heading);
 
     // 9: the run's own controls: the way to the exit menu.
     GameObject& run = ui::fill(root, kRunUi);
     GameObject& exitLine = iconButton(run, "exit_line", {870, 480}, {120, 100}, icons::menu());
     run.setActive(false);
-    expectAt(root, game::angar::kRunInterface, run);
+    expectAt(w, root, game::angar::kRunInterface, run);
 
     // Empty places keep the run's caption and train icon at the positions the depot shows them by.
     while (root.childCount() < game::angar::kRunCaption)
@@ -232,8 +232,8 @@ void buildInterface(engine::Scene& scene, const DepotObjects& objects) {
     GameObject& runTrain = ui::image(root, "run_train_icon", {-320, 500}, {90, 50}, Color::white(), icons::train());
     imageOf(runTrain).raycastTarget = false;
     runTrain.setActive(false);
-    expectAt(root, game::angar::kRunCaption, runCaption);
-    expectAt(root, game::angar::kRunTrainIcon, runTrain);
+    expectAt(w, root, game::angar::kRunCaption, runCaption);
+    expectAt(w, root, game::angar::kRunTrainIcon, runTrain);
 
     // The fade to the line, over every other canvas, with a waiting ticker and a train crossing it.
     GameObject& fadeCanvas = ui::canvas(scene, "fade_canvas", 100);
