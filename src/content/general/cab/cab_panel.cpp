@@ -95,9 +95,10 @@ CabPanel buildCabPanel(engine::Scene& scene) {
 
     // The brake line pressure: a bar that grows to the right from its left end.
     p.pressure = &ui::image(root, kPressure, {770, -440}, {300, 70}, kPanelBg);
-    translated(ui::text(*p.pressure, "label", {-98, 0}, {100, 60}, "AIR", 24, palette::kTextDim), "cab_air");
-    ui::image(*p.pressure, "track", {35, 0}, {170, 26}, palette::kPanelLight);
-    auto& bar = ui::image(*p.pressure, kPressureBar, {-50, 0}, {40, 26}, palette::kAccent);
+    // The label has room for the longest built-in word for it ("ВОЗДУХ") on one line.
+    translated(ui::text(*p.pressure, "label", {-85, 0}, {125, 60}, "AIR", 24, palette::kTextDim), "cab_air");
+    ui::image(*p.pressure, "track", {50, 0}, {140, 26}, palette::kPanelLight);
+    auto& bar = ui::image(*p.pressure, kPressureBar, {-20, 0}, {40, 26}, palette::kAccent);
     p.pressureBar = &ui::rectOf(bar);
     p.pressureBar->pivot = {0.0f, 0.5f};
     p.pressure->setActive(false);
