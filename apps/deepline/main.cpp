@@ -3,6 +3,7 @@
 
 #include "autopilot_main.h"
 #include "content/game_scenes.h"
+#include "deepline_version.h"
 #include "engine/core/engine.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/instance_lock.h"
@@ -19,6 +20,10 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::cout << deepline::usage();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "deepline " << deepline::kVersion << "\n";
         return 0;
     }
     if (options.tourDir) return deepline::runTour(options);

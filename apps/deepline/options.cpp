@@ -74,7 +74,8 @@ std::string usage() {
              "  --fixed-dt SECONDS  advance every frame by this time instead of the clock\n"
              "  --tour DIR        walk through every screen in each built-in language and save a PNG\n"
              "                    of each into DIR (at the --window size), then exit\n";
-    u += "  --help            show this text\n";
+    u += "  --version         print the game's version\n"
+         "  --help            show this text\n";
     return u;
 }
 
@@ -99,6 +100,8 @@ Options parseOptions(const std::vector<std::string>& args, std::string& error) {
             o.headless = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--verbose") {
             o.verbose = true;
         } else if (a == "--data-dir") {

@@ -14,6 +14,7 @@ namespace deepline {
 struct Options {
     bool headless = false;
     bool help = false;
+    bool version = false;
     // The log's detail lines (kept for diagnosis) on the terminal too, not only in the log file.
     bool verbose = false;
     std::optional<std::filesystem::path> dataDir;

@@ -18,8 +18,7 @@ float smooth(float edge0, float edge1, float x) {
 }
 }  // namespace
 
-engine::TexturePtr logoTexture() {
-    constexpr int size = 256;
+engine::TexturePtr logoTexture(int size) {
     auto tex = std::make_shared<engine::Texture>("deepline_logo", size, size);
     tex->repeat = false;
     const engine::Color ring = ui::palette::kAccent;

@@ -9,8 +9,8 @@
 
 namespace content::front {
 
-// The game's emblem: a ring around a tunnel mouth with a train's lit front.
-engine::TexturePtr logoTexture();
+// The game's emblem: a ring around a tunnel mouth with a train's lit front, size pixels square.
+engine::TexturePtr logoTexture(int size = 256);
 // A deep blue-to-black backdrop with faint tunnel rings.
 engine::TexturePtr backdropTexture();
 // The short click of the menus.

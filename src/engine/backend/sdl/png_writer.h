@@ -1,23 +1,11 @@
-// Writes RGBA pixels (rows top down) as a PNG file.
+// The window's frames are saved with the engine's PNG writer.
 #pragma once
 
-#include <cstdint>
-#include <filesystem>
-#include <string>
-#include <vector>
+#include "engine/render/png_file.h"
 
 namespace engine::sdl {
 
-struct FramePixels {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgba;  // rows top down
-    // The pixel at (x, y) from the top left, as 0..255 values.
-    const uint8_t* at(int x, int y) const {
-        return &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
-    }
-};
-
-// Creates the folder when needed; on failure, error says why.
-bool writePng(const std::filesystem::path& file, const FramePixels& frame, std::string& error);
+using engine::FramePixels;
+using engine::writePng;
 
 }  // namespace engine::sdl

@@ -1,14 +1,28 @@
 // PNG output through stb_image_write.
-#include "engine/backend/sdl/png_writer.h"
+#include "engine/render/png_file.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <system_error>
 
 #include "engine/platform/safe_file.h"
+#include "engine/render/texture.h"
 
-namespace engine::sdl {
+namespace engine {
+
+FramePixels picturePixels(const Texture& texture) {
+    FramePixels f;
+    f.width = texture.width();
+    f.height = texture.height();
+    const size_t row = static_cast<size_t>(f.width) * 4;
+    f.rgba.resize(row * static_cast<size_t>(f.height));
+    for (int y = 0; y < f.height; ++y)
+        std::copy_n(texture.rgba().begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(y)), row,
+                    f.rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(f.height - 1 - y)));
+    return f;
+}
 
 bool writePng(const std::filesystem::path& file, const FramePixels& frame, std::string& error) {
     if (frame.width <= 0 || frame.height <= 0 ||
@@ -41,4 +55,4 @@ bool writePng(const std::filesystem::path& file, const FramePixels& frame, std::
     return true;
 }
 
-}  // namespace engine::sdl
+}  // namespace engine
