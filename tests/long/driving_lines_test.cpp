@@ -1,8 +1,11 @@
-// Each of the five lines driven from the depot to the turnaround with the cab's controller buttons: the
-// sections laid in the plan's order, every station after a curved tunnel 524.89 lower with the train out
-// on its track and straight, the turnaround behind the start until it is laid, the announcement advancing.
+// Each of the five lines (and the first again with the sixth train) driven from the depot to the turnaround with the
+// cab's controller buttons: the sections laid in the plan's order, every station after a curved tunnel 524.89 lower
+// with the train out on its track and straight, the second car on the track through every curved tunnel, the turnaround
+// behind the start until it is laid, the announcement advancing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -57,6 +60,9 @@ TEST_P(DrivingWholeLine, FromTheDepotToTheTurnaround) {
     const auto names = wb.names(c.line);
     const float stopMarkerLocal = ln::kStopMarkerX;
     const bool stopsAdvance = wb.stop_pos != nullptr;
+    engine::GameObject& rear = h.get(ln::kCarAnchor);
+    float rearOff = 0.0f;
+    int rearMeasured = 0;
 
     const bool reached = h.stepUntil(
         [&] {
@@ -88,6 +94,12 @@ TEST_P(DrivingWholeLine, FromTheDepotToTheTurnaround) {
                     << "after curve " << curves;
                 afterCurve = false;
             }
+            // The second car on the track through every curved tunnel.
+            if (wb.lastTunnel == "tunnelTurn")
+                if (const auto off = driving_test::offCurvedTrack(*wb.tunnelWithTurn, rear.position())) {
+                    rearOff = std::max(rearOff, *off);
+                    ++rearMeasured;
+                }
             // The announcement and the name sign move on at each stop marker.
             if (stopsAdvance && wb.specialStationIndex != special) {
                 EXPECT_EQ(wb.specialStationIndex, special + 1);
@@ -101,6 +113,8 @@ TEST_P(DrivingWholeLine, FromTheDepotToTheTurnaround) {
     ASSERT_TRUE(reached) << "stations laid: " << laid.size();
     EXPECT_EQ(laid, c.plan);
     EXPECT_EQ(wb.currentStationIndex, c.lastIndex);
+    EXPECT_GT(rearMeasured, 100 * curves) << "the second car ran through every curved tunnel";
+    EXPECT_LT(rearOff, 0.5f) << "the second car's farthest distance from a curved tunnel's track";
     if (stopsAdvance) {
         EXPECT_EQ(wb.specialStationIndex, static_cast<int>(c.plan.size()));
         EXPECT_EQ(wb.stationNameText->text, names.back());
@@ -122,9 +136,13 @@ INSTANTIATE_TEST_SUITE_P(Lines, DrivingWholeLine,
                                            LineCase{2, "81-720", split("S S C S C S C S O"), 8},
                                            LineCase{3, "R143", split("S C S C C C O"), 6},
                                            LineCase{4, "81-760", split("S C S C S C C S C O"), 9},
-                                           LineCase{5, "81-707", split("S S C S S S S S C S S C S S S C O"), 17}),
+                                           LineCase{5, "81-707", split("S S C S S S S S C S S C S S S C O"), 17},
+                                           LineCase{1, "81-717.6", split("S S C S S S S C S O"), 9}),
                          [](const ::testing::TestParamInfo<LineCase>& info) {
-                             return "Line" + std::to_string(info.param.line);
+                             std::string train = info.param.train;
+                             std::replace_if(
+                                 train.begin(), train.end(), [](char ch) { return !std::isalnum(ch); }, '_');
+                             return "Line" + std::to_string(info.param.line) + "_" + train;
                          });
 
 }  // namespace

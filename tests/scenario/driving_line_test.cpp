@@ -69,36 +69,24 @@ TEST_F(DrivingLine, FirstLineSettlesThenFollowsItsFirstCurvedTunnel) {
     EXPECT_FALSE(h.engine().log().contains("way_builder"));
 }
 
-// Known bug: the rear car hangs rigidly on the train's root, so on the curved tunnel's 60-unit bends it
-// swings about three units off the track (the car articulation is not placed in the scene yet).
-TEST_F(DrivingLine, DISABLED_TheRearCarStaysOnTheTrackThroughTheCurvedTunnel) {
+// Hung rigidly on the root, the rear car would swing about three units off the curved tunnel's 60-unit bends.
+TEST_F(DrivingLine, TheRearCarStaysOnTheTrackThroughTheCurvedTunnel) {
     go(1, "81-717");
     auto& wb = driving_test::builder(h);
-    engine::GameObject& tunnel = *wb.tunnelWithTurn;
     engine::GameObject& rear = h.get(ln::kCarAnchor);
-    const std::vector<engine::Vec3> centreline = ln::curvedTunnelShape().centreline;
     float worst = 0.0f;
-    const auto offTrack = [&] {
-        const engine::Vec3 at = rear.position();
-        float nearest = 1e9f;
-        for (size_t i = 1; i < centreline.size(); ++i) {
-            const engine::Vec3 a = tunnel.position() + tunnel.rotation() * centreline[i - 1];
-            const engine::Vec3 b = tunnel.position() + tunnel.rotation() * centreline[i];
-            const engine::Vec2 ab(b.x - a.x, b.z - a.z), ap(at.x - a.x, at.z - a.z);
-            const float t = std::clamp(glm::dot(ap, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
-            nearest = std::min(nearest, glm::length(ap - ab * t));
-        }
-        return nearest;
-    };
+    int measured = 0;
     ASSERT_TRUE(h.stepUntil(
         [&] {
-            const float x = rear.position().x;
-            const float start = (tunnel.position() + tunnel.rotation() * centreline.front()).x;
-            const float end = (tunnel.position() + tunnel.rotation() * centreline.back()).x;
-            if (wb.lastTunnel == "tunnelTurn" && start < x && x < end) worst = std::max(worst, offTrack());
+            if (wb.lastTunnel == "tunnelTurn")
+                if (const auto off = driving_test::offCurvedTrack(*wb.tunnelWithTurn, rear.position())) {
+                    worst = std::max(worst, *off);
+                    ++measured;
+                }
             return wb.currentStationIndex == 4;
         },
         400.0f));
+    EXPECT_GT(measured, 100) << "the rear car ran through the curved tunnel";
     EXPECT_LT(worst, 0.5f) << "the rear car's farthest distance from the curved tunnel's track";
 }
 

@@ -2,11 +2,15 @@
 // depot, and the train driven by the controller position the cab panel writes.
 #pragma once
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "content/game_scenes.h"
 #include "content/general/cab/cab_names.h"
 #include "content/general/line/line_layout.h"
+#include "content/general/line/line_sections.h"
 #include "content/translations/translation_setup.h"
 #include "engine/backend/headless/harness.h"
 #include "engine/core/scene.h"
@@ -54,6 +58,22 @@ inline engine::GameObject& train(engine::Harness& h) {
 }
 inline float frontX(engine::Harness& h) {
     return h.get(content::line::kFrontRadar).position().x;
+}
+
+// How far a point lies, across the ground, from the curved tunnel's track; nothing while it lies outside
+// the tunnel's x range.
+inline std::optional<float> offCurvedTrack(const engine::GameObject& tunnel, const engine::Vec3& at) {
+    static const std::vector<engine::Vec3> centreline = content::line::curvedTunnelShape().centreline;
+    const auto world = [&](const engine::Vec3& p) { return tunnel.position() + tunnel.rotation() * p; };
+    if (!(world(centreline.front()).x < at.x && at.x < world(centreline.back()).x)) return std::nullopt;
+    float nearest = 1e9f;
+    for (size_t i = 1; i < centreline.size(); ++i) {
+        const engine::Vec3 a = world(centreline[i - 1]), b = world(centreline[i]);
+        const engine::Vec2 ab(b.x - a.x, b.z - a.z), ap(at.x - a.x, at.z - a.z);
+        const float t = std::clamp(glm::dot(ap, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+        nearest = std::min(nearest, glm::length(ap - ab * t));
+    }
+    return nearest;
 }
 
 // Chooses the line in the depot's line panel and goes, as the player does; returns once the train stands

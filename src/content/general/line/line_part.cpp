@@ -13,6 +13,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "game/depot/control_angar.h"
+#include "game/driving/coupled_car.h"
 #include "game/driving/time.h"
 #include "game/driving/train_controller.h"
 #include "game/driving/way_builder.h"
@@ -124,6 +125,8 @@ void buildLine(engine::Scene& scene) {
     auto& tc = root.addComponent<game::train_controller>();
     wireController(w, tc, root, depotExit, curved, wb);
     wireHandles(w, tc);
+    // After the controller, so the second car follows where the root has just moved.
+    root.addComponent<game::coupled_car>().car = &w.child(root, ln::kCarAnchor);
 }
 
 }  // namespace content::general
