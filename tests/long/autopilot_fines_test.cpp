@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "content/game_scenes.h"
 #include "engine/backend/headless/harness.h"
@@ -18,6 +19,7 @@
 #include "game/driving/spd_calculator.h"
 #include "game/driving/spd_ctrl_system.h"
 #include "game/driving/stop_ctrl_and_ppl.h"
+#include "game/review/run_trace.h"
 #include "game/texts/text_translation_hub.h"
 
 namespace {
@@ -43,6 +45,8 @@ TEST(AutopilotFaults, RedSignalAndOverspeedCostExactlyWhatTheRulesSay) {
     int signalFines = 0, overspeedFines = 0, bonuses = 0, lastFines = 0;
     double drained = 0.0, overspeedHeld = 0.0;
     bool episode = false, lastSp = false;
+    // Where the trace stood when the rules counted each fine, and how many metres the train ran.
+    float signalFineAt = -1.0f, overspeedFrom = -1.0f;
 
     auto watch = [&] {
         auto& scenes = h.engine().scenes();
@@ -60,6 +64,8 @@ TEST(AutopilotFaults, RedSignalAndOverspeedCostExactlyWhatTheRulesSay) {
         if (speed->result_w >= limits->maxSpd + 5.0f) drained += dt;
         int newFines = limits->allFinesCounter - lastFines;
         lastFines = limits->allFinesCounter;
+        auto* trace = scenes.findObjectOfType<game::run_trace>(true);
+        if (limits->wasNotClear && !episode && trace) overspeedFrom = trace->distance();
         if (limits->wasNotClear) episode = true;
         if (episode && !limits->wasNotClear) {
             episode = false;
@@ -67,6 +73,7 @@ TEST(AutopilotFaults, RedSignalAndOverspeedCostExactlyWhatTheRulesSay) {
             --newFines;
         }
         signalFines += newFines;
+        if (newFines > 0 && signalFineAt < 0.0f && trace) signalFineAt = trace->distance();
         if (lastSp && !stop->sp) ++bonuses;
         lastSp = stop->sp;
 
@@ -140,6 +147,45 @@ TEST(AutopilotFaults, RedSignalAndOverspeedCostExactlyWhatTheRulesSay) {
     const float perCent = static_cast<float>(shownScore) / 700.0f * 100.0f;
     EXPECT_EQ(r.perCent, std::to_string(std::lround(perCent)) + "%");
     EXPECT_EQ(r.mark, std::to_string(std::lround(game::final_result::markOf(perCent))));
+
+    // The trace tells the same story, each fine where it happened and with its points.
+    auto* trace = h.engine().scenes().findObjectOfType<game::run_trace>(true);
+    ASSERT_NE(trace, nullptr);
+    std::vector<game::TraceEvent> fines, stations, redSignals;
+    int warnings = 0;
+    for (const game::TraceEvent& e : trace->events()) {
+        if (e.kind == game::TraceEventKind::SignalFine || e.kind == game::TraceEventKind::OverspeedFine)
+            fines.push_back(e);
+        if (e.kind == game::TraceEventKind::Station) stations.push_back(e);
+        if (e.kind == game::TraceEventKind::Signal && e.red) redSignals.push_back(e);
+        if (e.kind == game::TraceEventKind::OverspeedWarning) ++warnings;
+    }
+    ASSERT_EQ(fines.size(), 2u);
+    EXPECT_EQ(fines[0].kind, game::TraceEventKind::SignalFine);
+    EXPECT_NEAR(fines[0].distance, signalFineAt, 1.0f);
+    EXPECT_FLOAT_EQ(fines[0].points, game::sign_control::kFine);
+    EXPECT_EQ(fines[1].kind, game::TraceEventKind::OverspeedFine);
+    EXPECT_NEAR(fines[1].distance, overspeedFrom, 1.0f);
+    EXPECT_NEAR(fines[1].points, drained, 0.05);
+    EXPECT_GT(fines[1].distance, fines[0].distance);
+    EXPECT_EQ(warnings, 1);
+    ASSERT_EQ(redSignals.size(), 1u);
+    EXPECT_NEAR(redSignals[0].distance, signalFineAt, 1.0f);
+    // Seven stops, each in the band with its bonus, passengers out and in adding up to the total.
+    ASSERT_EQ(stations.size(), 7u);
+    int moved = 0;
+    for (const game::TraceEvent& s : stations) {
+        EXPECT_TRUE(s.stopped && s.inBand);
+        EXPECT_GE(s.stopGap, 0.0f);
+        EXPECT_FLOAT_EQ(s.points, game::stop_ctrl_and_ppl::kStopBonus);
+        moved += s.passengersIn + s.passengersOut;
+    }
+    EXPECT_EQ(moved, 280);
+    // One sample a metre over the whole run; the limit in a curve's 35 where the overspeed began.
+    EXPECT_NEAR(static_cast<float>(trace->samples().size()), trace->distance(), 2.0f);
+    const auto at = static_cast<size_t>(overspeedFrom);
+    ASSERT_LT(at, trace->samples().size());
+    EXPECT_EQ(trace->samples()[at].limit, 35);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "game/driving/train_controller.h"
 #include "game/driving/way_builder.h"
 #include "game/frontend/follow_active.h"
+#include "game/review/run_trace.h"
 #include "game/shared/train_table.h"
 
 namespace content::general {
@@ -174,6 +175,17 @@ void buildRun(engine::Scene& scene) {
         state.ControlScript = &control;
         state.signal_ = &signal;
         state.frontRadar = &front;
+    }
+
+    // The run's trace, for the review at the end.
+    {
+        auto& trace = runRoot.createChild("run_trace").addComponent<game::run_trace>();
+        trace.limits = &limits;
+        trace.speed = &speed;
+        trace.motion = &motion;
+        trace.stop = scene.findObjectOfType<game::stop_ctrl_and_ppl>(true);
+        trace.signal = scene.findObjectOfType<game::sign_control>(true);
+        trace.frontRadar = &front;
     }
 
     // The end of the run.

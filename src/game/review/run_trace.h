@@ -1,0 +1,97 @@
+// The trace of a run: speed, limit and controller position every metre along the line, and what
+// happened where (stops, signals passed, fines and warnings). It only watches the run's components.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+
+namespace engine {
+class GameObject;
+class Image;
+}  // namespace engine
+
+namespace game {
+
+class sign_control;
+class spd_calculator;
+class spd_ctrl_system;
+class stop_ctrl_and_ppl;
+class train_controller;
+
+// One sample per metre: 4 bytes, so a 30 km line keeps some 120 KB.
+struct TraceSample {
+    uint16_t speedTenths = 0;  // the shown speed, km/h × 10
+    uint8_t limit = 0;         // the limit in force, km/h
+    int8_t controller = 0;     // the controller position, −3 (T3) to +3 (X3), 0 for neutral
+};
+
+enum class TraceEventKind { Station, Signal, SignalFine, OverspeedFine, OverspeedWarning, RedSignalWarning };
+
+struct TraceEvent {
+    TraceEventKind kind = TraceEventKind::Station;
+    float distance = 0.0f;  // metres since the train left its place in the depot
+    float points = 0.0f;    // taken off the score (fines); the bonus earned (stations)
+    // Stations: where the train stood before the stop mark (metres), and whether that was in the green band.
+    bool stopped = false;
+    float stopGap = 0.0f;
+    bool inBand = false;
+    int32_t passengersOut = 0;
+    int32_t passengersIn = 0;
+    // Signals: the aspect when the train's front passed it.
+    bool red = false;
+};
+
+// The text id and the stored name of an event's kind.
+const char* traceEventName(TraceEventKind kind);
+
+class run_trace : public engine::Component {
+public:
+    static constexpr float kStep = 1.0f;  // metres between samples
+
+    spd_ctrl_system* limits = nullptr;
+    spd_calculator* speed = nullptr;
+    train_controller* motion = nullptr;
+    stop_ctrl_and_ppl* stop = nullptr;
+    sign_control* signal = nullptr;
+    engine::GameObject* frontRadar = nullptr;
+
+    const std::vector<TraceSample>& samples() const { return samples_; }
+    const std::vector<TraceEvent>& events() const { return events_; }
+    float distance() const { return distance_; }
+
+    // The controller position as the trace keeps it (0 for anything else).
+    static int8_t controllerValue(const std::string& position);
+
+protected:
+    void start() override;
+    void update() override;
+
+private:
+    void sample();
+    void watchStation(float x);
+    void watchSignal();
+    void watchFines();
+
+    std::vector<TraceSample> samples_;
+    std::vector<TraceEvent> events_;
+    float distance_ = 0.0f;
+    float nextSample_ = 0.0f;
+    // The stop being approached, and the run's passenger total when it was last looked at.
+    bool inWindow_ = false;
+    TraceEvent station_;
+    int32_t lastPassengers_ = 0;
+    bool lastSp_ = false;
+    // The signal and the fines as they stood the frame before.
+    bool signalAhead_ = false;
+    bool warnedRed_ = false;
+    int32_t lastFines_ = 0;
+    float lastScore_ = 0.0f;
+    bool lastOverspeed_ = false;
+    bool scoreSp_ = false;
+    size_t overspeedFine_ = 0;  // index of the open overspeed fine in events_
+};
+
+}  // namespace game
