@@ -8,6 +8,7 @@
 #include "engine/platform/temp_folder.h"
 #include "game/autopilot/autopilot_player.h"
 #include "game/autopilot/autopilot_run.h"
+#include "game/review/run_review.h"
 
 namespace deepline {
 
@@ -41,6 +42,13 @@ int runAutopilotHeadless(engine::Engine& engine, const Options& options) {
     }
     std::cout << "Autopilot: train " << options.train << ", line " << options.line << "\n"
               << game::describeResult(player);
+    if (const auto* review = engine.scenes().findObjectOfType<game::run_review>(true); review && review->done()) {
+        std::cout << game::describeReview(*review);
+        if (!review->writeError().empty()) {
+            std::cerr << "deepline: the run's record was not written: " << review->writeError() << "\n";
+            return 1;
+        }
+    }
     return 0;
 }
 

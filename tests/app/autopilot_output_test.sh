@@ -10,13 +10,21 @@ coordinates='^\(-?[0-9]+\.[0-9]+, '
 rm -rf "$data"
 out="$("$game" --headless --autopilot --data-dir "$data" 2>&1)"
 for label in "Autopilot: train " "Line: " "Fines: " "Passengers carried: " "Score: " "Share of the best score: " \
-  "Mark: " "Game time: "; do
+  "Mark: " "Game time: " "Fines by kind: " "Station 1: " "Record: " "Plot: "; do
   if ! printf '%s\n' "$out" | grep -q "^$label"; then
     echo "No line starts with \"$label\" in what the run printed:"
     printf '%s\n' "$out"
     exit 1
   fi
 done
+# The record and the plot it names are there, in the data folder's runs/.
+record="$(printf '%s\n' "$out" | sed -n 's/^Record: //p')"
+plot="$(printf '%s\n' "$out" | sed -n 's/^Plot: //p')"
+case "$record" in "$data"/runs/*.json) ;; *) echo "The record $record is not in $data/runs"; exit 1 ;; esac
+if [ ! -s "$record" ] || [ ! -s "$plot" ]; then
+  echo "The record $record or the plot $plot was not written"
+  exit 1
+fi
 if printf '%s\n' "$out" | grep -qE "$coordinates"; then
   echo "Diagnostic lines reached the terminal without --verbose:"
   printf '%s\n' "$out" | grep -E "$coordinates" | head -5

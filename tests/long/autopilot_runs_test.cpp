@@ -2,6 +2,9 @@
 // every train on every line, with every stop made and nothing fined.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "content/game_scenes.h"
@@ -9,6 +12,9 @@
 #include "game/autopilot/autopilot_player.h"
 #include "game/autopilot/autopilot_run.h"
 #include "game/driving/final_result.h"
+#include "game/review/run_record.h"
+#include "game/review/run_review.h"
+#include "game/review/run_trace.h"
 #include "game/shared/train_id.h"
 #include "game/texts/text_translation_hub.h"
 
@@ -57,6 +63,34 @@ TEST_P(AutopilotRun, ReachesTheResultWithEveryStopMadeAndNoFines) {
     EXPECT_EQ(r.passengers, hub->GetTextById("@passengers_transported") + std::to_string(stops * 40));
     EXPECT_EQ(r.perCent, "100%");
     EXPECT_EQ(r.mark, "5");
+
+    // The run's record: a JSON file a parser reads, its trace over the whole line one sample a metre and
+    // never faster than the limit in force, every stop in it, and the plot beside it.
+    auto* review = h.engine().scenes().findObjectOfType<game::run_review>(true);
+    auto* trace = h.engine().scenes().findObjectOfType<game::run_trace>(true);
+    ASSERT_TRUE(review && trace && review->done());
+    EXPECT_EQ(review->writeError(), "");
+    ASSERT_TRUE(std::filesystem::is_regular_file(review->recordPath()));
+    EXPECT_TRUE(std::filesystem::is_regular_file(review->plotPath()));
+    EXPECT_EQ(review->recordPath().parent_path(), h.dataFolder() / game::kRunsFolder);
+    const auto j = nlohmann::json::parse(std::ifstream(review->recordPath()));
+    const auto& speeds = j.at("trace").at("speed_kmh");
+    const auto& limits = j.at("trace").at("limit_kmh");
+    ASSERT_EQ(speeds.size(), limits.size());
+    EXPECT_NEAR(static_cast<double>(speeds.size()), trace->distance() / game::run_trace::kStep, 2.0);
+    EXPECT_GT(speeds.size(), 1000u * static_cast<size_t>(stops) / 2);
+    size_t over = 0;
+    for (size_t i = 0; i < speeds.size(); ++i)
+        if (speeds[i].get<double>() > limits[i].get<double>()) ++over;
+    EXPECT_EQ(over, 0u);
+    // Stations the line passes through are listed too, without a stop.
+    int stopped = 0;
+    for (const auto& st : j.at("breakdown").at("stations"))
+        if (st.at("stopped").get<bool>() && st.at("points").get<double>() == 100.0) ++stopped;
+    EXPECT_EQ(stopped, stops);
+    EXPECT_TRUE(j.at("breakdown").at("fines").empty());
+    EXPECT_EQ(j.at("result").at("score"), stops * 100);
+    EXPECT_EQ(game::readRecord(review->recordPath()).result.train, run.train);
     RecordProperty("game_seconds", std::to_string(static_cast<long>(player.gameSeconds())));
 }
 

@@ -171,6 +171,30 @@ const char* const kEnglish = R"qor($lang:English
 @speed_unit:km/h
 @distance_unit:m
 
+# The run review: the plot, the details page, the best results
+@plot_km:km
+@plot_speed:speed
+@plot_limit:speed limit
+@review_details:DETAILS
+@review_back:BACK
+@review_fines:Fines
+@review_no_fines:No fines
+@review_red_signal:Red signal passed
+@review_overspeed:Overspeed
+@review_points:points
+@review_stations:Stations
+@review_from_mark:m from the mark
+@review_in_band:in the band
+@review_off_band:off the band
+@review_not_stopped:no stop
+@review_bonus:bonus
+@review_passengers_out:out
+@review_passengers_in:in
+@review_new_best:New best on this line!
+@best_result:Best: 
+@best_mark:, mark 
+@best_none:Best: no runs yet
+
 # The cab's key list (F1): what each key does, and the names of keys that are words
 @keys_power:power +
 @keys_brake:brake +

@@ -171,6 +171,30 @@ const char* const kRussian = R"qor($lang:Русский
 @speed_unit:км/ч
 @distance_unit:м
 
+# The run review: the plot, the details page, the best results
+@plot_km:км
+@plot_speed:скорость
+@plot_limit:ограничение скорости
+@review_details:ПОДРОБНО
+@review_back:НАЗАД
+@review_fines:Штрафы
+@review_no_fines:Штрафов нет
+@review_red_signal:Проезд запрещающего сигнала
+@review_overspeed:Превышение скорости
+@review_points:очков
+@review_stations:Станции
+@review_from_mark:м от отметки
+@review_in_band:в зоне
+@review_off_band:вне зоны
+@review_not_stopped:без остановки
+@review_bonus:бонус
+@review_passengers_out:вышли
+@review_passengers_in:вошли
+@review_new_best:Новый рекорд на этой линии!
+@best_result:Лучший результат: 
+@best_mark:, оценка 
+@best_none:Лучший результат: поездок ещё не было
+
 # Список клавиш кабины (F1): что делает каждая клавиша, и названия клавиш словами
 @keys_power:ход +
 @keys_brake:тормоз +

@@ -35,6 +35,7 @@
 #include "game/driving/train_controller.h"
 #include "game/driving/way_builder.h"
 #include "game/frontend/follow_active.h"
+#include "game/review/run_review.h"
 #include "game/review/run_trace.h"
 #include "game/shared/train_table.h"
 
@@ -178,8 +179,10 @@ void buildRun(engine::Scene& scene) {
     }
 
     // The run's trace, for the review at the end.
+    game::run_trace* traced = nullptr;
     {
         auto& trace = runRoot.createChild("run_trace").addComponent<game::run_trace>();
+        traced = &trace;
         trace.limits = &limits;
         trace.speed = &speed;
         trace.motion = &motion;
@@ -217,6 +220,13 @@ void buildRun(engine::Scene& scene) {
         // The line builder switches it on when it lays the turnaround.
         end.setEnabled(false);
         builder.final_script = &end;
+
+        // The review: the record and the plot of the run once the window opens.
+        auto& review = runRoot.createChild("run_review").addComponent<game::run_review>();
+        review.trace = traced;
+        review.end = &end;
+        review.limits = &limits;
+        review.depot = &depot;
     }
 
     // The autopilot, handed the train with the key P; it sees the screen and presses the cab's buttons.

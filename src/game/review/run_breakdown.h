@@ -1,0 +1,25 @@
+// What a run's fines and stops came to: the fines by kind and a row per station, from the trace's events.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "game/review/run_trace.h"
+
+namespace game {
+
+struct FineRow {
+    TraceEventKind kind = TraceEventKind::SignalFine;
+    int32_t count = 0;
+    float points = 0.0f;
+};
+
+struct RunBreakdown {
+    std::vector<FineRow> fines;          // one row per kind that occurred, red signals first
+    std::vector<TraceEvent> stations;    // in the order the train reached them
+    std::vector<TraceEvent> fineEvents;  // every fine, where it was
+};
+
+RunBreakdown breakdownOf(const std::vector<TraceEvent>& events);
+
+}  // namespace game

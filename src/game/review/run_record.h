@@ -1,0 +1,62 @@
+// The record of a finished run in <data folder>/runs/: a JSON file with the result, the breakdown, the
+// trace and the events, and the plot as a PNG beside it. Reading them back gives each train's best.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "deepline_version.h"
+#include "game/review/run_breakdown.h"
+#include "game/review/run_trace.h"
+
+namespace engine {
+class Log;
+}
+
+namespace game {
+
+// The game's version as records carry it.
+inline constexpr const char* kGameVersion = deepline::kVersion;
+inline constexpr const char* kRecordFormat = "deepline-run";
+inline constexpr const char* kRunsFolder = "runs";
+
+// The result window's figures.
+struct RunResult {
+    std::string train;
+    int32_t line = 0;
+    int32_t fines = 0;
+    int32_t passengers = 0;
+    int32_t score = 0;
+    int32_t perCent = 0;
+    int32_t mark = 0;
+};
+
+struct RunRecord {
+    std::string date;  // UTC, ISO 8601
+    std::string gameVersion;
+    RunResult result;
+};
+
+// The JSON text of a run's record.
+std::string recordJson(const std::string& date, const RunResult& result, const RunBreakdown& breakdown,
+                       const std::vector<TraceSample>& samples, const std::vector<TraceEvent>& events);
+// Reads a record; throws std::runtime_error saying what is wrong with it.
+RunRecord readRecord(const std::filesystem::path& file);
+// Every record in the folder; a damaged or foreign file is skipped with a log line.
+std::vector<RunRecord> loadRecords(const std::filesystem::path& folder, engine::Log& log);
+
+struct BestResult {
+    int32_t score = 0;
+    int32_t mark = 0;
+};
+// The best score (and its mark) of a train on each line.
+std::map<int32_t, BestResult> bestResults(const std::vector<RunRecord>& records, const std::string& train);
+
+// A file name for a run's files without extension: the date, the train and the line, made safe for a path.
+std::string recordBaseName(const std::string& date, const RunResult& result);
+
+}  // namespace game

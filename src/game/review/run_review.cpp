@@ -1,0 +1,137 @@
+// The review at the end of a run.
+#include "game/review/run_review.h"
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/platform/safe_file.h"
+#include "engine/render/png_file.h"
+#include "engine/ui/font.h"
+#include "game/depot/control_angar.h"
+#include "game/driving/final_result.h"
+#include "game/driving/spd_ctrl_system.h"
+#include "game/review/run_plot.h"
+#include "game/review/run_trace.h"
+#include "game/texts/hub_text.h"
+#include "game/texts/text_translation_hub.h"
+
+namespace game {
+
+std::string utcNow() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &tm);
+    return text;
+}
+
+engine::Font& run_review::font() {
+    static engine::Font font;
+    return font;
+}
+
+void run_review::start() {
+    if (!trace || !end || !limits || !depot) throw std::runtime_error("run_review: not wired to the run");
+}
+
+void run_review::update() {
+    if (!done_ && end->once && end->resultWindow && end->resultWindow->activeSelf()) finish();
+}
+
+void run_review::finish() {
+    done_ = true;
+    result_.train = Control_angar::currentTrain;
+    result_.line = depot->lineIndex;
+    result_.fines = limits->allFinesCounter;
+    result_.passengers = limits->allPassangerCounter;
+    result_.score = static_cast<int32_t>(std::lround(limits->currentScore));
+    result_.perCent = static_cast<int32_t>(std::lround(end->perCentResult));
+    result_.mark = static_cast<int32_t>(std::lround(final_result::markOf(end->perCentResult)));
+    breakdown_ = breakdownOf(trace->events());
+
+    TextTranslationHub* hub = TextTranslationHub::find(engine());
+    PlotTexts texts;
+    texts.km = hubText(engine(), hub, "@plot_km");
+    texts.kmh = hubText(engine(), hub, "@speed_unit");
+    texts.speed = hubText(engine(), hub, "@plot_speed");
+    texts.limit = hubText(engine(), hub, "@plot_limit");
+    plot_ = drawRunPlot(trace->samples(), trace->events(), font(), texts);
+
+    const std::filesystem::path folder = engine().dataFolder() / kRunsFolder;
+    const auto best = bestResults(loadRecords(folder, engine().log()), result_.train);
+    if (auto it = best.find(result_.line); it != best.end()) previousBest_ = it->second;
+    newBest_ = !previousBest_ || result_.score > previousBest_->score;
+    writeRecord(utcNow());
+}
+
+void run_review::writeRecord(const std::string& date) {
+    const std::filesystem::path folder = engine().dataFolder() / kRunsFolder;
+    try {
+        if (const std::string wrong = engine::prepareOwnFolder(folder); !wrong.empty()) throw std::runtime_error(wrong);
+        // Two runs in the same second get their own names.
+        const std::string base = recordBaseName(date, result_);
+        std::filesystem::path json = folder / (base + ".json");
+        std::filesystem::path png = folder / (base + ".png");
+        for (int n = 2; std::filesystem::exists(json) || std::filesystem::exists(png); ++n) {
+            json = folder / (base + "-" + std::to_string(n) + ".json");
+            png = folder / (base + "-" + std::to_string(n) + ".png");
+        }
+        // The plot first: a record on disk always has its picture.
+        engine::FramePixels pixels;
+        pixels.width = plot_->width();
+        pixels.height = plot_->height();
+        pixels.rgba = plot_->rgba();
+        if (std::string error; !engine::writePng(png, pixels, error)) throw std::runtime_error(error);
+        engine::writeFileReplacing(json, recordJson(date, result_, breakdown_, trace->samples(), trace->events()));
+        recordPath_ = json;
+        plotPath_ = png;
+    } catch (const std::exception& e) {
+        writeError_ = e.what();
+        engine().log().write("The run's record was not written: " + writeError_);
+    }
+}
+
+namespace {
+std::string fixed1(float v) {
+    std::ostringstream out;
+    out.setf(std::ios::fixed);
+    out.precision(1);
+    out << v;
+    return out.str();
+}
+}  // namespace
+
+std::string describeReview(const run_review& review) {
+    const RunBreakdown& b = review.breakdown();
+    std::ostringstream out;
+    int32_t count = 0;
+    for (const FineRow& f : b.fines) count += f.count;
+    out << "Fines by kind: " << count << "\n";
+    for (const FineRow& f : b.fines)
+        out << "Fine " << traceEventName(f.kind) << ": " << f.count << ", points: " << fixed1(f.points) << "\n";
+    for (const TraceEvent& e : b.fineEvents)
+        out << "Fine at: " << fixed1(e.distance / 1000.0f) << " km, " << traceEventName(e.kind)
+            << ", points: " << fixed1(e.points) << "\n";
+    int n = 0;
+    for (const TraceEvent& s : b.stations) {
+        out << "Station " << ++n << ": ";
+        if (s.stopped)
+            out << "stop " << fixed1(s.stopGap) << " m from the mark, " << (s.inBand ? "in the band" : "off the band");
+        else
+            out << "no stop";
+        out << ", bonus: " << fixed1(s.points) << ", passengers out: " << s.passengersOut
+            << ", passengers in: " << s.passengersIn << "\n";
+    }
+    if (review.newBest()) out << "New best: " << review.result().score << "\n";
+    if (!review.recordPath().empty()) out << "Record: " << review.recordPath().string() << "\n";
+    if (!review.plotPath().empty()) out << "Plot: " << review.plotPath().string() << "\n";
+    return out.str();
+}
+
+}  // namespace game

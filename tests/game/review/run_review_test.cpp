@@ -1,0 +1,176 @@
+// The run's plot, its record on disk and the best results read back from the records.
+#include "game/review/run_review.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/platform/temp_folder.h"
+#include "game/review/run_breakdown.h"
+#include "game/review/run_plot.h"
+#include "game/review/run_record.h"
+
+namespace {
+
+using game::TraceEvent;
+using game::TraceEventKind;
+using game::TraceSample;
+
+// Two kilometres: 90 and 40 km/h in the first, the 50 of a station zone and 30 km/h in the second,
+// a station at 1.5 km and an overspeed fine at 0.5 km.
+struct FaultRun {
+    std::vector<TraceSample> samples;
+    std::vector<TraceEvent> events;
+    FaultRun() {
+        for (int m = 0; m < 2000; ++m)
+            samples.push_back({uint16_t(m < 1000 ? 400 : 300), uint8_t(m < 1000 ? 90 : 50), 1});
+        TraceEvent station;
+        station.kind = TraceEventKind::Station;
+        station.distance = 1500.0f;
+        station.stopped = true;
+        station.stopGap = 0.4f;
+        station.inBand = true;
+        station.points = 100.0f;
+        station.passengersIn = 25;
+        station.passengersOut = 15;
+        TraceEvent fine;
+        fine.kind = TraceEventKind::OverspeedFine;
+        fine.distance = 500.0f;
+        fine.points = 3.5f;
+        TraceEvent red;
+        red.kind = TraceEventKind::SignalFine;
+        red.distance = 800.0f;
+        red.points = 50.0f;
+        events = {fine, red, station};
+    }
+};
+
+bool near(const engine::Color& a, const engine::Color& b) {
+    return std::abs(a.r - b.r) < 0.02f && std::abs(a.g - b.g) < 0.02f && std::abs(a.b - b.b) < 0.02f;
+}
+
+TEST(RunPlot, DrawsTheLimitTheSpeedTheStationAndTheFineWhereTheyAre) {
+    const FaultRun run;
+    const auto plot = game::drawRunPlot(run.samples, run.events, game::run_review::font(), {"km", "km/h", "v", "lim"});
+    const game::PlotFrame f = game::plotFrameOf(run.samples);
+    ASSERT_EQ(plot->width(), game::PlotFrame::kWidth);
+    EXPECT_FLOAT_EQ(f.maxDistance, 2000.0f);
+    struct Case {
+        float metres, kmh;
+        engine::Color colour;
+        const char* what;
+    };
+    const Case cases[] = {
+        {250.0f, 90.0f, game::kPlotLimit, "the 90 limit"},
+        {1200.0f, 50.0f, game::kPlotLimit, "the station zone's 50"},
+        {250.0f, 40.0f, game::kPlotSpeed, "the speed on the first kilometre"},
+        {1750.0f, 30.0f, game::kPlotSpeed, "the speed on the second"},
+        {500.0f, 40.0f, game::kPlotFine, "the overspeed"},
+        {800.0f, 40.0f, game::kPlotFine, "the red signal"},
+        {1500.0f, f.maxSpeed, game::kPlotStation, "the station's mark at the top"},
+        {1300.0f, 70.0f, game::kPlotBackground, "nothing between the lines"},
+    };
+    for (const Case& c : cases) EXPECT_TRUE(near(plot->pixel(f.xOf(c.metres), f.yOf(c.kmh)), c.colour)) << c.what;
+    // The limit steps down at the kilometre: the 90 is not drawn past it.
+    EXPECT_FALSE(near(plot->pixel(f.xOf(1200.0f), f.yOf(90.0f)), game::kPlotLimit));
+}
+
+TEST(RunPlot, ScalesToTheLineAndItsHighestLimit) {
+    EXPECT_FLOAT_EQ(game::plotFrameOf({}).maxDistance, 100.0f);
+    std::vector<TraceSample> fast(30000, TraceSample{1100, 100, 0});
+    const game::PlotFrame f = game::plotFrameOf(fast);
+    EXPECT_FLOAT_EQ(f.maxDistance, 30000.0f);
+    EXPECT_GE(f.maxSpeed, 110.0f);
+    EXPECT_LT(f.yOf(110.0f), f.yOf(100.0f));
+}
+
+TEST(RunBreakdown, CountsTheFinesByKindAndListsTheStations) {
+    FaultRun run;
+    run.events.push_back(run.events[1]);
+    const game::RunBreakdown b = game::breakdownOf(run.events);
+    ASSERT_EQ(b.fines.size(), 2u);
+    EXPECT_EQ(b.fines[0].kind, TraceEventKind::SignalFine);
+    EXPECT_EQ(b.fines[0].count, 2);
+    EXPECT_FLOAT_EQ(b.fines[0].points, 100.0f);
+    EXPECT_EQ(b.fines[1].kind, TraceEventKind::OverspeedFine);
+    EXPECT_EQ(b.fines[1].count, 1);
+    ASSERT_EQ(b.stations.size(), 1u);
+    EXPECT_EQ(b.fineEvents.size(), 3u);
+}
+
+game::RunResult resultOf(const std::string& train, int line, int score, int mark) {
+    return {train, line, 1, 280, score, score / 7, mark};
+}
+
+void writeRecord(const std::filesystem::path& folder, const std::string& date, const game::RunResult& r) {
+    const FaultRun run;
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / (game::recordBaseName(date, r) + ".json"))
+        << game::recordJson(date, r, game::breakdownOf(run.events), run.samples, run.events);
+}
+
+TEST(RunRecord, IsReadBackAndDamagedOrForeignFilesAreSkipped) {
+    const engine::TempFolder tmp("deepline-records");
+    const auto folder = tmp.path() / game::kRunsFolder;
+    writeRecord(folder, "2026-12-24T17:00:00Z", resultOf("81-720", 3, 612, 4));
+
+    // The JSON holds the whole run: the trace a metre a sample and every event.
+    const auto name = folder / (game::recordBaseName("2026-12-24T17:00:00Z", resultOf("81-720", 3, 0, 0)) + ".json");
+    std::ifstream in(name);
+    const auto j = nlohmann::json::parse(in);
+    EXPECT_EQ(j["train"], "81-720");
+    EXPECT_EQ(j["game_version"], game::kGameVersion);
+    EXPECT_EQ(j["trace"]["speed_kmh"].size(), 2000u);
+    EXPECT_EQ(j["events"].size(), 3u);
+    EXPECT_EQ(j["breakdown"]["fines"][0]["kind"], "red_signal");
+    EXPECT_EQ(j["breakdown"]["stations"][0]["passengers_in"], 25);
+
+    // Beside it: a cut record, a foreign JSON, text that is not JSON, and a plot (not a record at all).
+    const std::string full = nlohmann::json::parse(std::ifstream(name)).dump();
+    std::ofstream(folder / "cut.json") << full.substr(0, full.size() / 2);
+    std::ofstream(folder / "foreign.json") << R"({"format":"something-else","score":9999})";
+    std::ofstream(folder / "wrong.json") << R"({"format":"deepline-run","date":"x"})";
+    std::ofstream(folder / "words.json") << "not json at all";
+    std::ofstream(folder / "picture.png") << "png";
+    engine::Log log;
+    log.setEcho(false);
+    const auto records = game::loadRecords(folder, log);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].result.score, 612);
+    EXPECT_EQ(records[0].result.mark, 4);
+    EXPECT_EQ(records[0].result.line, 3);
+    EXPECT_EQ(records[0].date, "2026-12-24T17:00:00Z");
+    for (const char* skipped : {"cut.json", "foreign.json", "wrong.json", "words.json"})
+        EXPECT_TRUE(log.contains(std::string("skipped ") + skipped)) << skipped;
+    EXPECT_FALSE(log.contains("picture.png"));
+    // No folder yet: no records, no complaint.
+    EXPECT_TRUE(game::loadRecords(tmp.path() / "none", log).empty());
+}
+
+TEST(RunRecord, BestIsTheHighestScoreOfTheTrainOnEachLine) {
+    const engine::TempFolder tmp("deepline-records");
+    writeRecord(tmp.path(), "2026-12-24T17:00:00Z", resultOf("81-720", 3, 412, 3));
+    writeRecord(tmp.path(), "2026-12-24T17:30:00Z", resultOf("81-720", 3, 650, 5));
+    writeRecord(tmp.path(), "2026-12-24T17:40:00Z", resultOf("81-720", 3, 500, 4));
+    writeRecord(tmp.path(), "2026-12-24T17:50:00Z", resultOf("81-720", 1, 900, 5));
+    writeRecord(tmp.path(), "2026-12-24T18:00:00Z", resultOf("81-717", 3, 999, 5));
+    engine::Log log;
+    log.setEcho(false);
+    const auto best = game::bestResults(game::loadRecords(tmp.path(), log), "81-720");
+    ASSERT_EQ(best.size(), 2u);
+    EXPECT_EQ(best.at(3).score, 650);
+    EXPECT_EQ(best.at(3).mark, 5);
+    EXPECT_EQ(best.at(1).score, 900);
+    EXPECT_TRUE(game::bestResults({}, "81-720").empty());
+}
+
+TEST(RunRecord, FileNamesKeepToTheFolder) {
+    const std::string name = game::recordBaseName("2026-12-24T17:00:00Z", resultOf("../../etc/x y", 2, 0, 1));
+    EXPECT_EQ(name.find('/'), std::string::npos);
+    EXPECT_EQ(name.find(".."), std::string::npos);
+    EXPECT_EQ(name, "run-20261224170000-______etc_x_y-line2");
+}
+
+}  // namespace
