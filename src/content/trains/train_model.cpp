@@ -6,6 +6,7 @@
 // them, so every car shows upright and facing the train's way whatever the start position asks of it.
 #include "content/trains/train_model.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -50,6 +51,14 @@ constexpr float kDoorSlide = 0.62f;
 constexpr const char* kControllerMount = "controller_mount";
 constexpr const char* kSlideFrame = "slide_frame";
 constexpr float kDoorTime = 1.2f;
+// Half the width of the front door on the fronts that have one.
+constexpr float kDoorPost = 0.36f;
+// The driver's eye in the cab, in the model frame, before it is fitted to the camera set-up's travel.
+constexpr float kEyeBack = 1.35f;  // behind the front end
+constexpr float kEyeHeight = 0.55f;
+constexpr float kEyeSide = 0.35f;  // the driver sits left of the middle
+// What a cab camera keeps between its eye and the cab's walls and glass.
+constexpr float kEyeMargin = 0.12f;
 
 struct Materials {
     MaterialPtr body, lower, stripe, stripe2, mask, roof, door, interior, seats, desk, floor, ceiling, lamp, glow, head,
@@ -281,15 +290,21 @@ void front(MeshBuilder& mb, const Materials& m, const TrainLook& look) {
     float glassBottom = 0.3f, glassTop = 1.35f;
     if (look.front == FrontShape::Sloped) glassBottom = 0.2f, glassTop = 1.45f;
     if (look.front == FrontShape::Pointed) glassBottom = 0.1f, glassTop = 1.5f;
-    if (look.frontDoor) glassBottom = 0.45f, glassTop = 1.25f;
+    // The front door between the windscreens has a window of its own, as low as theirs, so the driver
+    // sees the track close ahead through both.
+    if (look.frontDoor) glassBottom = 0.2f, glassTop = 1.3f;
     const float side = 1.12f;
     mb.box(m.mask, {f0, kShellBottom, -kHalfWidth}, {half, glassBottom, kHalfWidth});
     mb.box(m.mask, {f0, glassTop, -kHalfWidth}, {half, kRoofLine, kHalfWidth});
     mb.box(m.mask, {f0, glassBottom, -kHalfWidth}, {half, glassTop, -side});
     mb.box(m.mask, {f0, glassBottom, side}, {half, glassTop, kHalfWidth});
-    if (look.front == FrontShape::Flat && !look.oneWindscreen) {
-        const float pillar = look.frontDoor ? 0.36f : 0.09f;
-        mb.box(m.mask, {f0, glassBottom, -pillar}, {half, glassTop, pillar});
+    if (look.front == FrontShape::Flat && !look.oneWindscreen && !look.frontDoor)
+        mb.box(m.mask, {f0, glassBottom, -0.09f}, {half, glassTop, 0.09f});
+    if (look.frontDoor) {
+        // The door's two narrow posts and a rail across it at the driver's knee height, under his eye line.
+        for (float z : {-kDoorPost, kDoorPost})
+            mb.box(m.mask, {f0, glassBottom, z - 0.04f}, {half, glassTop, z + 0.04f});
+        mb.box(m.mask, {f0, glassBottom, -kDoorPost}, {half, glassBottom + 0.05f, kDoorPost});
     }
     mb.box(m.roof, {half - 0.3f, kRoofLine, -kHalfWidth + 0.25f}, {half, kRoofTop - 0.05f, kHalfWidth - 0.25f});
 
@@ -313,7 +328,8 @@ void front(MeshBuilder& mb, const Materials& m, const TrainLook& look) {
         // Buffer beam and a front door outline on the older fronts.
         mb.box(m.under, {half, -1.15f, -kHalfWidth + 0.1f}, {half + 0.12f, -0.95f, kHalfWidth - 0.1f});
         if (look.frontDoor)
-            mb.box(m.dark, {half, glassBottom - 0.9f, -0.3f}, {half + 0.01f, glassBottom - 0.05f, 0.3f});
+            mb.box(m.dark, {half, glassBottom - 0.9f, -kDoorPost + 0.06f},
+                   {half + 0.01f, glassBottom - 0.05f, kDoorPost - 0.06f});
     }
     if (look.routeBoard) mb.box(m.board, {half, glassTop + 0.05f, -0.5f}, {half + 0.02f, glassTop + 0.22f, 0.5f});
 
@@ -424,6 +440,25 @@ engine::Animator* doorSide(GameObject& car, const CarFrames& f, const Materials&
     animator.addState(std::string(game::kDoorsOpenState), std::move(open));
     animator.addState(std::string(game::kDoorsCloseState), std::move(close));
     return &animator;
+}
+
+// The driver's eye, moved from its usual place just as far as the camera set-up's two ends need to stay
+// in the cab: the set-up moves the camera by the train's offsets along the car object's own axes.
+Vec3 eyeIn(std::string_view id, const CarFrames& f, float half) {
+    Vec3 eye(half - kEyeBack, kEyeHeight, kEyeSide);
+    const game::TrainInfo* t = game::trainInfo(id);
+    if (!t) return eye;
+    const CabSpace room = cabSpaceOf(id);
+    const Quat toModel = glm::inverse(f.modelRotation);
+    const Vec3 a = toModel * t->cameraToRight;
+    const Vec3 b = toModel * t->cameraToLeft;
+    for (int i = 0; i < 3; ++i) {
+        const float lo = std::min({a[i], b[i], 0.0f});
+        const float hi = std::max({a[i], b[i], 0.0f});
+        if (eye[i] + hi > room.max[i]) eye[i] = room.max[i] - hi;
+        if (eye[i] + lo < room.min[i]) eye[i] = room.min[i] - lo;
+    }
+    return eye;
 }
 
 engine::Camera& trainCamera(GameObject& o) {
@@ -541,7 +576,7 @@ GameObject& buildCar(GameObject& parent, std::string_view id, bool head, Vec3 ro
     saloon(mb, m, look, true);
     cabInterior(mb, m, look);
     front(mb, m, look);
-    GameObject& frame = modelFrame(car, f, "model");
+    GameObject& frame = modelFrame(car, f, kModelFrameName);
     mb.build(frame, "body");
 
     // The second car's doors open and close with the head car's, which the cab panel plays.
@@ -554,7 +589,7 @@ GameObject& buildCar(GameObject& parent, std::string_view id, bool head, Vec3 ro
 
     const float half = look.length * 0.5f;
     // The driver's eye, looking ahead through the windscreen.
-    GameObject& cab = partAt(car, f, std::string(names ? names->cabCamera : "cab_cam"), {half - 1.35f, 0.55f, 0.35f},
+    GameObject& cab = partAt(car, f, std::string(names ? names->cabCamera : "cab_cam"), eyeIn(id, f, half),
                              engine::eulerDegrees(6, 90, 0));
     trainCamera(cab);
     // Standing in the saloon, looking down its length.
@@ -569,6 +604,14 @@ GameObject& buildCar(GameObject& parent, std::string_view id, bool head, Vec3 ro
 }
 
 }  // namespace
+
+CabSpace cabSpaceOf(std::string_view id) {
+    const float half = lookOf(id).length * 0.5f;
+    const float inner = kHalfWidth - kWall - kEyeMargin;
+    // From the partition to the saloon to the windscreen's inner face, floor to ceiling.
+    return {{half - kCabLength + kEyeMargin, kFloor + kEyeMargin, -inner},
+            {half - 0.08f - kEyeMargin, kRoofLine - kEyeMargin, inner}};
+}
 
 BuiltTrain buildTrain(GameObject& parent, std::string_view id, Vec3 rootPosition, Quat rootRotation) {
     const TrainLook& look = lookOf(id);

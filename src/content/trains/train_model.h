@@ -35,6 +35,15 @@ struct BuiltTrain {
 BuiltTrain buildTrain(engine::GameObject& parent, std::string_view id, engine::Vec3 rootPosition,
                       engine::Quat rootRotation);
 
+// The room inside a head car's cab, in the frame of its "model" child (+x ahead, +y up), less a margin
+// that keeps a camera's near plane off the walls and the windscreen.
+struct CabSpace {
+    engine::Vec3 min;
+    engine::Vec3 max;
+};
+CabSpace cabSpaceOf(std::string_view id);
+inline constexpr const char* kModelFrameName = "model";
+
 // The controller handle in the cab of a built train's head car (nullptr for a train without one).
 engine::GameObject* controllerHandleOf(engine::GameObject& headCar, const game::TrainInfo& train);
 

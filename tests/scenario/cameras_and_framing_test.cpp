@@ -1,0 +1,91 @@
+// What the player sees through the cameras on the real driving scene: the cab camera set-up keeps the
+// eye inside every cab, and a turn of the depot hall does not outlive the train it was made on.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/general/cab/cab_names.h"
+#include "content/trains/train_model.h"
+#include "driving_test_support.h"
+#include "engine/ui/drag_look.h"
+#include "engine/ui/slider.h"
+#include "game/cab/camera_position.h"
+#include "game/shared/train_table.h"
+
+namespace {
+
+namespace cab = content::general::cab;
+
+const std::string kCard = "depot_canvas/Control_angar/train_card";
+
+// The point lies in the head car's cab, in the frame of the car's model.
+::testing::AssertionResult insideCab(engine::GameObject& headCar, const std::string& train, engine::Vec3 world) {
+    const content::trains::CabSpace room = content::trains::cabSpaceOf(train);
+    const engine::Vec3 p = headCar.find(content::trains::kModelFrameName)->inverseTransformPoint(world);
+    for (int i = 0; i < 3; ++i)
+        if (p[i] < room.min[i] - 1e-4f || p[i] > room.max[i] + 1e-4f)
+            return ::testing::AssertionFailure()
+                   << "axis " << i << " at " << p[i] << ", the cab runs from " << room.min[i] << " to " << room.max[i];
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+TEST(CabCameraSetUp, BothEndsOfTheSliderKeepTheEyeInsideEveryCab) {
+    for (const game::TrainInfo& t : game::kTrains) {
+        SCOPED_TRACE(std::string(t.id));
+        engine::Harness h;
+        driving_test::loadGeneral(h, std::string(t.id));
+        ASSERT_TRUE(driving_test::chooseLineAndGo(h, 1));
+        engine::GameObject& headCar = h.get(std::string(t.trainObject));
+        engine::GameObject& eye = h.get(std::string(t.trainObject) + "/" + std::string(t.cabCamera));
+        EXPECT_TRUE(insideCab(headCar, std::string(t.id), eye.position())) << "where the run starts";
+
+        ASSERT_TRUE(h.click(std::string(cab::kCanvas) + "/" + cab::kUi + "/" + cab::kCameraSetup));
+        auto& slider = *h.get(std::string(cab::kCanvas) + "/" + cab::kUi + "/" + cab::kCameraSlider)
+                            .getComponent<engine::Slider>();
+        const engine::Vec3 start = eye.localPosition();
+        for (float s : {0.0f, 2.0f}) {
+            slider.setValue(s);
+            h.step();
+            EXPECT_TRUE(insideCab(headCar, std::string(t.id), eye.position())) << "slider at " << s;
+            // The set-up still moves the eye by the train's own offsets.
+            const engine::Vec3 moved = eye.localPosition() - start;
+            const engine::Vec3 offset = s == 0.0f ? t.cameraToRight : t.cameraToLeft;
+            EXPECT_NEAR(glm::length(moved - offset), 0.0f, 1e-3f) << "slider at " << s;
+        }
+    }
+}
+
+TEST(DepotHall, ATurnOfTheHallIsUndoneWhenTheCarouselMovesOn) {
+    engine::Harness h;
+    driving_test::loadGeneral(h, "81-717");
+    engine::GameObject& depo = h.get("depo");
+    const engine::Quat straight = depo.localRotation();
+
+    // A drag over the hall turns it, as a hand does.
+    auto dragHall = [&] {
+        auto& pointer = h.engine().ui();
+        const auto& app = h.engine().app();
+        const engine::Vec2 at = engine::UiEvents::screenCenterOf(h.get("depot_canvas/Control_angar/scroll_viewPort"),
+                                                                 app.screenWidth(), app.screenHeight());
+        pointer.pointerDown(at);
+        h.step(2);
+        for (int i = 1; i <= 6; ++i) {
+            pointer.pointerMove(at + engine::Vec2(40.0f * static_cast<float>(i), 0.0f));
+            h.step();
+        }
+        pointer.pointerUp(at + engine::Vec2(240.0f, 0.0f));
+        h.step(2);
+    };
+    // Either arrow brings the hall back, so the next train stands where its viewpoint looks.
+    for (const char* arrow : {"next_train", "prev_train"}) {
+        SCOPED_TRACE(arrow);
+        dragHall();
+        ASSERT_GT(std::abs(depo.getComponent<engine::DragLook>()->yaw()), 5.0f) << "the drag turned the hall";
+        ASSERT_LT(std::abs(glm::dot(depo.localRotation(), straight)), 0.9999f);
+        ASSERT_TRUE(h.click(kCard + "/" + arrow));
+        EXPECT_NEAR(std::abs(glm::dot(depo.localRotation(), straight)), 1.0f, 1e-5f);
+        EXPECT_EQ(depo.getComponent<engine::DragLook>()->yaw(), 0.0f);
+    }
+}
