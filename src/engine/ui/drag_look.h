@@ -16,6 +16,8 @@ public:
 
     // Called by the UI event dispatch for drags that no control took.
     void drag(const Vec2& delta);
+    // Turns the object back to where it stood at start, as if it had never been dragged.
+    void resetLook();
     float yaw() const { return yaw_; }
     float pitch() const { return pitch_; }
 
@@ -25,6 +27,7 @@ protected:
 private:
     Vec3 baseEuler_{0.0f};
     float yaw_ = 0.0f, pitch_ = 0.0f;
+    bool started_ = false;  // baseEuler_ is taken: before that nothing has been dragged
 };
 
 }  // namespace engine

@@ -51,6 +51,12 @@ void Control_angar::cmeraActive(engine::Engine& engine, bool toActivate) {
     if (auto* look = depo->getComponent<engine::DragLook>()) look->setEnabled(toActivate);
 }
 
+void Control_angar::straightenDepot(engine::Engine& engine) {
+    engine::GameObject* depo = engine.scenes().findObject("depo");
+    if (!depo) return;
+    if (auto* look = depo->getComponent<engine::DragLook>()) look->resetLook();
+}
+
 void Control_angar::start() {
     engine().app().setKeepScreenAwake(true);
     clickSoundSource = gameObject().getComponent<engine::AudioSource>();

@@ -83,6 +83,8 @@ public:
     // Lets the depot model be turned by dragging, or stops it. The static has no scene of its
     // own, so it is given the engine whose live scenes hold "depo".
     static void cmeraActive(engine::Engine& engine, bool toActivate);
+    // Undoes the player's turn of the depot model, so that the next train's viewpoint frames it.
+    static void straightenDepot(engine::Engine& engine);
 
     void cabCam();
     void cabCamToAngar();

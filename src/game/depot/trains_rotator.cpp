@@ -79,6 +79,7 @@ void trains_rotator::change_all() {
     if (i != 5 && next_btn_text) next_btn_text->text = names_simple[at + 1];
     if (i != 0 && prev_btn_text) prev_btn_text->text = names_simple[at - 1];
     Control_angar::currentTrain = names_simple[at];
+    Control_angar::straightenDepot(engine());
     // Last: a failed lookup of the unit leaves the choice made and only the speed unchanged.
     if (max_spd) max_spd->text = shownSpeed(spds[at]);
 }
