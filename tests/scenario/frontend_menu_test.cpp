@@ -53,7 +53,9 @@ TEST(FrontendMenu, QualityDialogOkStoresAllThreeCancelNone) {
     f.h.advance(1.0f);
     EXPECT_FLOAT_EQ(f.dimAlpha(), 0.6f);
 
-    // Cancel after changing everything keeps the stored values.
+    // Cancel after changing everything keeps the stored values, and the controls show them again.
+    const bool simpleShown = f.h.get(kSimple).getComponent<engine::Toggle>()->isOn();
+    const bool reflectionsShown = f.h.get(kReflections).getComponent<engine::Toggle>()->isOn();
     f.slider().setValue(0);
     EXPECT_TRUE(f.h.get(kSlider).child(3)->getComponent<engine::Text>()->bold);
     EXPECT_FALSE(f.h.get(kSlider).child(5)->getComponent<engine::Text>()->bold);
@@ -67,14 +69,27 @@ TEST(FrontendMenu, QualityDialogOkStoresAllThreeCancelNone) {
     EXPECT_FALSE(f.h.active(kOk));
     f.h.advance(1.0f);
     EXPECT_FLOAT_EQ(f.dimAlpha(), 0.0f);
+    ASSERT_TRUE(f.h.click("Canvas/Menu/MainButtons/Quality"));
+    EXPECT_FLOAT_EQ(f.slider().value(), 2.0f);
+    EXPECT_TRUE(f.h.get(kSlider).child(5)->getComponent<engine::Text>()->bold);
+    EXPECT_FALSE(f.h.get(kSlider).child(3)->getComponent<engine::Text>()->bold);
+    EXPECT_EQ(f.h.get(kSimple).getComponent<engine::Toggle>()->isOn(), simpleShown);
+    EXPECT_EQ(f.h.get(kReflections).getComponent<engine::Toggle>()->isOn(), reflectionsShown);
+    // So a later OK stores none of the cancelled choice.
+    ASSERT_TRUE(f.h.click(kOk));
+    EXPECT_EQ(settings.getInt("qual"), 3);
+    EXPECT_EQ(settings.getInt("simpleGraphics", -1), simpleShown ? 1 : 0);
+    EXPECT_EQ(settings.getInt("reflections", -1), reflectionsShown ? 1 : 0);
 
-    // OK stores all three.
+    // OK stores all three, and the controls keep showing them.
     ASSERT_TRUE(f.h.click("Canvas/Menu/MainButtons/Quality"));
     f.slider().setValue(1);
+    ASSERT_TRUE(f.h.click(kSimple));
     ASSERT_TRUE(f.h.click(kOk));
     EXPECT_EQ(settings.getInt("qual"), 2);
-    EXPECT_EQ(settings.getInt("simpleGraphics", -1), 1);
-    EXPECT_EQ(settings.getInt("reflections", -1), 0);
+    EXPECT_EQ(settings.getInt("simpleGraphics", -1), simpleShown ? 0 : 1);
+    EXPECT_EQ(settings.getInt("reflections", -1), reflectionsShown ? 1 : 0);
+    EXPECT_FLOAT_EQ(f.slider().value(), 1.0f);
     EXPECT_FALSE(f.h.active(kSlider));
     EXPECT_EQ(f.h.get("Canvas/Menu/MainButtons/Quality").getComponent<engine::Button>()->colors.normalColor,
               game::menu::kIdleColor);

@@ -42,6 +42,8 @@ void menu::start() {
     // 2.
     if (settings.hasKey("simpleGraphics") && checkbox) checkbox->setIsOn(settings.getInt("simpleGraphics") == 1);
     if (settings.hasKey("reflections") && glassCheck) glassCheck->setIsOn(settings.getInt("reflections") == 1);
+    simpleGraphicsAtStart_ = checkbox && checkbox->isOn();
+    reflectionsAtStart_ = glassCheck && glassCheck->isOn();
     // 3.
     if (chgLang) chgLang->addListener([this] { changeLang(); });
     // 4.
@@ -121,6 +123,8 @@ void menu::cancelButtonClick() {
     if (cancelButtonTarget == "quality") {
         gameObject().child(2)->child(0)->setActive(false);
         target = qualButton;
+        // After OK this shows what OK just stored.
+        showStoredQuality();
     }
     setNormalColor(*target, kIdleColor);
     // 4.
@@ -129,6 +133,17 @@ void menu::cancelButtonClick() {
     if (state != "lima") canHideBg = true;
     // 6.
     state = "foxtrot";
+}
+
+void menu::showStoredQuality() {
+    auto& settings = engine().settings();
+    if (settings.hasKey("qual") && qualitySelector)
+        qualitySelector->setValue(static_cast<float>(storedQual(settings) - 1));
+    if (checkbox)
+        checkbox->setIsOn(settings.hasKey("simpleGraphics") ? settings.getInt("simpleGraphics") == 1
+                                                            : simpleGraphicsAtStart_);
+    if (glassCheck)
+        glassCheck->setIsOn(settings.hasKey("reflections") ? settings.getInt("reflections") == 1 : reflectionsAtStart_);
 }
 
 void menu::QualBtnClick() {

@@ -86,6 +86,11 @@ private:
     void playClick();
     static void setNormalColor(engine::GameObject& button, const engine::Color& c);
     void setLabelBold(int position, bool bold);
+    // Puts the dialog's controls back to what is stored, so a cancelled choice is not saved later.
+    void showStoredQuality();
+    // What the toggles show while their keys are not stored yet: the scene's own state.
+    bool simpleGraphicsAtStart_ = false;
+    bool reflectionsAtStart_ = false;
 };
 
 }  // namespace game
