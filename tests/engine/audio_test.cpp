@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <stdexcept>
 
@@ -291,13 +292,21 @@ TEST(ClipLoader, AClipIsBoundedByItsCallersLengthAndByWhatTheFileHolds) {
         double maxSeconds;
         size_t frames;  // 0: refused
     };
+    const std::string pcm441 = sound_files::wav(1, 44100, 441);  // its format chunk at 12, its data at 36
     const Case cases[] = {
         {"ten seconds, the bound", sound_files::wav(1, 44100, 441000), 10.0, 441000},
         {"one frame more", sound_files::wav(1, 44100, 441001), 10.0, 0},
         {"a stereo second at 48 kHz", sound_files::wav(2, 48000, 48000), 1.0, 48000},
-        {"a second of unknown length", sound_files::withFlacLength(sound_files::flac(1, 44100, 44100), 0), 10.0, 44100},
-        {"a second of unknown length, bound below it",
-         sound_files::withFlacLength(sound_files::flac(1, 44100, 44100), 0), 0.5, 0},
+        // What other recorders write is read as well, as long as the samples are plain.
+        {"float samples", sound_files::encoded(SF_FORMAT_WAV | SF_FORMAT_FLOAT, 1, 44100, 44100), 10.0, 44100},
+        {"double samples, one frame more", sound_files::encoded(SF_FORMAT_WAV | SF_FORMAT_DOUBLE, 1, 8000, 8001), 1.0,
+         0},
+        {"24-bit stereo, extensible", sound_files::encoded(SF_FORMAT_WAVEX | SF_FORMAT_PCM_24, 2, 48000, 4800), 1.0,
+         4800},
+        {"an odd-sized chunk before the format, a second format after it",
+         sound_files::riffWave(sound_files::chunk("JUNK", "odd") + pcm441.substr(12, 24) +
+                               sound_files::chunk("fmt ", sound_files::format(1, 2, 8000, 8)) + pcm441.substr(36)),
+         10.0, 441},
     };
     Harness h;
     for (const auto& c : cases) {
@@ -317,6 +326,22 @@ TEST(ClipLoader, AClipIsBoundedByItsCallersLengthAndByWhatTheFileHolds) {
         ASSERT_NE(fromFile, nullptr);
         EXPECT_EQ(fromFile->data(), clip->data());
     }
+}
+
+TEST(ClipLoader, FloatSamplesAreHeldToASoundsRange) {
+    const float values[] = {0.5f, 2.0f, -3.0f, std::nanf(""), -INFINITY};
+    std::string data;
+    for (float v : values) {
+        uint32_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        data += sound_files::le(bits, 4);
+    }
+    const std::string file = sound_files::riffWave(sound_files::chunk("fmt ", sound_files::format(3, 1, 8000, 32)) +
+                                                   sound_files::chunk("data", data));
+    std::string error;
+    const ClipPtr clip = engine::ClipLoader::decode(file, "clip", 1.0, error);
+    ASSERT_NE(clip, nullptr) << error;
+    EXPECT_EQ(clip->data(), (std::vector<float>{0.5f, 1.0f, -1.0f, 0.0f, 0.0f}));
 }
 
 TEST(ClipLoader, APipeOrAFolderInTheFilesPlaceDoesNotHoldTheGame) {

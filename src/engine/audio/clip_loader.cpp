@@ -1,4 +1,4 @@
-// Audio files through libsndfile, decoded in bounded chunks.
+// Recordings as WAV files: the container checked here, the samples decoded by libsndfile in bounded chunks.
 #include "engine/audio/clip_loader.h"
 
 #include <fcntl.h>
@@ -13,25 +13,32 @@
 #include <exception>
 #include <filesystem>
 
+#include "engine/audio/wav_container.h"
 #include "engine/core/log.h"
 
 namespace engine {
 
 namespace {
 
-// A file held in memory, read through libsndfile's virtual I/O.
-struct MemoryFile {
-    std::string_view bytes;
+// What the decoder is given: a plain header and the data chunk's bytes, read from the file as
+// asked for. The file's other chunks never reach it.
+struct PlainWavFile {
+    std::string header;
+    const ByteSource* file = nullptr;
+    uint64_t dataOffset = 0;
+    uint64_t dataSize = 0;
     sf_count_t position = 0;
+
+    sf_count_t size() const { return static_cast<sf_count_t>(header.size() + dataSize); }
 };
 
-sf_count_t memoryLength(void* user) {
-    return static_cast<sf_count_t>(static_cast<MemoryFile*>(user)->bytes.size());
+sf_count_t plainLength(void* user) {
+    return static_cast<PlainWavFile*>(user)->size();
 }
 
-sf_count_t memorySeek(sf_count_t offset, int whence, void* user) {
-    auto& f = *static_cast<MemoryFile*>(user);
-    const auto size = static_cast<sf_count_t>(f.bytes.size());
+sf_count_t plainSeek(sf_count_t offset, int whence, void* user) {
+    auto& f = *static_cast<PlainWavFile*>(user);
+    const sf_count_t size = f.size();
     sf_count_t base = 0;
     if (whence == SEEK_CUR) base = f.position;
     if (whence == SEEK_END) base = size;
@@ -41,21 +48,35 @@ sf_count_t memorySeek(sf_count_t offset, int whence, void* user) {
     return f.position;
 }
 
-sf_count_t memoryRead(void* out, sf_count_t count, void* user) {
-    auto& f = *static_cast<MemoryFile*>(user);
-    const auto size = static_cast<sf_count_t>(f.bytes.size());
-    const sf_count_t n = std::clamp<sf_count_t>(count, 0, size - f.position);
-    if (n > 0) std::memcpy(out, f.bytes.data() + f.position, static_cast<size_t>(n));
-    f.position += n;
-    return n;
+sf_count_t plainRead(void* out, sf_count_t count, void* user) {
+    auto& f = *static_cast<PlainWavFile*>(user);
+    auto* to = static_cast<char*>(out);
+    const sf_count_t end = f.position + std::clamp<sf_count_t>(count, 0, f.size() - f.position);
+    const auto headerSize = static_cast<sf_count_t>(f.header.size());
+    if (f.position < headerSize && f.position < end) {
+        const sf_count_t n = std::min(end, headerSize) - f.position;
+        std::memcpy(to, f.header.data() + f.position, static_cast<size_t>(n));
+        to += n;
+        f.position += n;
+    }
+    if (f.position < end) {
+        const auto n = static_cast<size_t>(end - f.position);
+        // A file that shrank meanwhile reads as one cut short.
+        if (!f.file->readAt(f.dataOffset + static_cast<uint64_t>(f.position - headerSize), to, n)) {
+            return to - static_cast<char*>(out);
+        }
+        f.position = end;
+        to += n;
+    }
+    return to - static_cast<char*>(out);
 }
 
-sf_count_t memoryWrite(const void*, sf_count_t, void*) {
+sf_count_t plainWrite(const void*, sf_count_t, void*) {
     return 0;
 }
 
-sf_count_t memoryTell(void* user) {
-    return static_cast<MemoryFile*>(user)->position;
+sf_count_t plainTell(void* user) {
+    return static_cast<PlainWavFile*>(user)->position;
 }
 
 // Closes the file whichever way the decoding ends.
@@ -74,15 +95,6 @@ std::string seconds(double s) {
 ClipPtr decodeOpened(SNDFILE* file, const SF_INFO& info, const std::string& name, double maxSeconds,
                      std::string& error) {
     SndFileCloser closer{file};
-    if (info.channels < 1 || info.channels > ClipLoader::kMaxChannels) {
-        error = "it has " + std::to_string(info.channels) + " channels; a clip has 1 to " +
-                std::to_string(ClipLoader::kMaxChannels);
-        return nullptr;
-    }
-    if (info.samplerate < 1 || info.samplerate > ClipLoader::kMaxFrequency) {
-        error = "its sample rate of " + std::to_string(info.samplerate) + " Hz is not one a sound has";
-        return nullptr;
-    }
     const double allowed = std::isfinite(maxSeconds) ? std::clamp(maxSeconds, 0.0, 1.0e6) : 0.0;
     const auto maxFrames = static_cast<sf_count_t>(std::floor(allowed * info.samplerate));
     // SF_COUNT_MAX (and a negative count) means the header does not say.
@@ -105,6 +117,8 @@ ClipPtr decodeOpened(SNDFILE* file, const SF_INFO& info, const std::string& name
         got += n;
     }
     samples.resize(static_cast<size_t>(got) * channels);
+    // Float samples may hold anything: what is not a number is silence, the rest stays in -1 to 1.
+    for (float& v : samples) v = std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f;
     if (sf_error(file) != SF_ERR_NO_ERROR) {
         error = std::string("it cannot be decoded: ") + sf_strerror(file);
         return nullptr;
@@ -123,6 +137,27 @@ ClipPtr decodeOpened(SNDFILE* file, const SF_INFO& info, const std::string& name
         return nullptr;
     }
     return AudioClip::create(name, info.channels, info.samplerate, std::move(samples));
+}
+
+// Closes a file descriptor whichever way the reading ends.
+struct FdCloser {
+    int fd;
+    ~FdCloser() { close(fd); }
+};
+
+// The container is checked first; the decoder sees only a plain header and the sound data.
+ClipPtr decodeWav(const ByteSource& file, const std::string& name, double maxSeconds, std::string& error) {
+    const auto wav = WavContainer::read(file, {ClipLoader::kMaxChannels, ClipLoader::kMaxFrequency}, error);
+    if (!wav) return nullptr;
+    PlainWavFile plain{wav->plainHeader(), &file, wav->dataOffset, wav->dataSize};
+    SF_VIRTUAL_IO io{plainLength, plainSeek, plainRead, plainWrite, plainTell};
+    SF_INFO info{};
+    SNDFILE* sound = sf_open_virtual(&io, SFM_READ, &info, &plain);
+    if (!sound) {
+        error = std::string("it cannot be decoded: ") + sf_strerror(nullptr);
+        return nullptr;
+    }
+    return decodeOpened(sound, info, name, maxSeconds, error);
 }
 
 // Runs a decoding step so that no failure, not even running out of memory, leaves it.
@@ -158,15 +193,12 @@ ClipPtr ClipLoader::readFile(const std::string& path, std::string* error, double
 
 ClipPtr ClipLoader::decode(std::string_view bytes, const std::string& name, double maxSeconds, std::string& error) {
     return contained(error, [&]() -> ClipPtr {
-        MemoryFile memory{bytes};
-        SF_VIRTUAL_IO io{memoryLength, memorySeek, memoryRead, memoryWrite, memoryTell};
-        SF_INFO info{};
-        SNDFILE* file = sf_open_virtual(&io, SFM_READ, &info, &memory);
-        if (!file) {
-            error = std::string("it is not a sound file: ") + sf_strerror(nullptr);
-            return nullptr;
-        }
-        return decodeOpened(file, info, name, maxSeconds, error);
+        const ByteSource memory{bytes.size(), [bytes](uint64_t offset, char* out, size_t n) {
+                                    if (offset > bytes.size() || n > bytes.size() - offset) return false;
+                                    std::memcpy(out, bytes.data() + offset, n);
+                                    return true;
+                                }};
+        return decodeWav(memory, name, maxSeconds, error);
     });
 }
 
@@ -178,19 +210,24 @@ ClipPtr ClipLoader::read(const std::string& path, double maxSeconds, std::string
             error = "cannot open it: " + std::string(std::strerror(errno));
             return nullptr;
         }
+        const FdCloser closer{fd};
         struct stat st {};
         if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-            close(fd);
             error = "it is not a regular file";
             return nullptr;
         }
-        SF_INFO info{};
-        SNDFILE* file = sf_open_fd(fd, SFM_READ, &info, SF_TRUE);
-        if (!file) {
-            error = std::string("it is not a sound file: ") + sf_strerror(nullptr);
-            return nullptr;
-        }
-        return decodeOpened(file, info, std::filesystem::path(path).stem().string(), maxSeconds, error);
+        const ByteSource file{static_cast<uint64_t>(st.st_size), [fd](uint64_t offset, char* out, size_t n) {
+                                  while (n > 0) {
+                                      const ssize_t got = pread(fd, out, n, static_cast<off_t>(offset));
+                                      if (got < 0 && errno == EINTR) continue;
+                                      if (got <= 0) return false;
+                                      out += got;
+                                      offset += static_cast<uint64_t>(got);
+                                      n -= static_cast<size_t>(got);
+                                  }
+                                  return true;
+                              }};
+        return decodeWav(file, std::filesystem::path(path).stem().string(), maxSeconds, error);
     });
 }
 

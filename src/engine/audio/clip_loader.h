@@ -1,4 +1,4 @@
-// Reads audio files given as "file://" addresses into clips; requests are polled once a frame.
+// Reads WAV files given as "file://" addresses into clips; requests are polled once a frame.
 // The files come from outside (a player may put anything in their place), so a clip is bounded
 // by the length its caller allows and by what the file really holds, never by what a header says.
 #pragma once
@@ -50,7 +50,8 @@ public:
     // Reads a file into a clip at once (content and tests); nullptr with a log line on failure.
     ClipPtr readFile(const std::string& path, std::string* error = nullptr, double maxSeconds = kDefaultMaxSeconds);
 
-    // Decodes a sound file held in memory; nullptr with error saying why. Never throws.
+    // Decodes a WAV file held in memory; nullptr with error saying why. Never throws. Other
+    // containers and compressed samples are refused (see wav_container.h).
     static ClipPtr decode(std::string_view bytes, const std::string& name, double maxSeconds, std::string& error);
 
 private:
