@@ -307,6 +307,15 @@ TEST(ClipLoader, AClipIsBoundedByItsCallersLengthAndByWhatTheFileHolds) {
          sound_files::riffWave(sound_files::chunk("JUNK", "odd") + pcm441.substr(12, 24) +
                                sound_files::chunk("fmt ", sound_files::format(1, 2, 8000, 8)) + pcm441.substr(36)),
          10.0, 441},
+        // libsndfile seeks past the pad byte of odd-sized data; refused that, it read the samples as
+        // chunks, and a list of 4 GiB among them held it.
+        {"odd-sized sound data that reads as a chunk",
+         sound_files::riffWave(
+             sound_files::chunk("fmt ", sound_files::format(3, 1, 8000, 32)) +
+             sound_files::chunk("data", "LIST" + std::string("\xff\xff\xff\xff\xff\xff\xff\xff\xf7\xff\xff\xff\xff\xff"
+                                                             "\xff\xff\xff\xff\xff\x66\x00\x63\x00\x61\x00\xff\x00",
+                                                             27))),
+         10.0, 7},
     };
     Harness h;
     for (const auto& c : cases) {

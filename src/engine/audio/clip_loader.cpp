@@ -12,6 +12,7 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <limits>
 
 #include "engine/audio/wav_container.h"
 #include "engine/core/log.h"
@@ -42,8 +43,9 @@ sf_count_t plainSeek(sf_count_t offset, int whence, void* user) {
     sf_count_t base = 0;
     if (whence == SEEK_CUR) base = f.position;
     if (whence == SEEK_END) base = size;
-    // Seeking outside the file is an error for libsndfile, as it is for a real file's read.
-    if (offset < -base || offset > size - base) return -1;
+    // As in a real file, seeking past the end is allowed (libsndfile skips a pad byte there) and
+    // reads nothing; seeking before the start is an error.
+    if (offset < -base || offset > std::numeric_limits<sf_count_t>::max() - base) return -1;
     f.position = base + offset;
     return f.position;
 }
@@ -51,6 +53,7 @@ sf_count_t plainSeek(sf_count_t offset, int whence, void* user) {
 sf_count_t plainRead(void* out, sf_count_t count, void* user) {
     auto& f = *static_cast<PlainWavFile*>(user);
     auto* to = static_cast<char*>(out);
+    if (f.position >= f.size()) return 0;
     const sf_count_t end = f.position + std::clamp<sf_count_t>(count, 0, f.size() - f.position);
     const auto headerSize = static_cast<sf_count_t>(f.header.size());
     if (f.position < headerSize && f.position < end) {
