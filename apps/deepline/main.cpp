@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/instance_lock.h"
+#include "game/shared/stored_sound.h"
 #include "options.h"
 #include "run.h"
 #include "tour.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     engine::Engine engine(dataFolder);
     engine.log().setVerbose(options.verbose);
     content::registerScenes(engine);
+    game::applySound(engine.mixer(), game::storedSound(engine.settings()));
     engine.scenes().loadSceneNow(content::kFirstScene);
 
     if (options.autopilot) {

@@ -14,7 +14,9 @@
 #include "game/cab/message_creator.h"
 #include "game/driving/final_result.h"
 #include "game/driving/signal_state.h"
+#include "game/driving/stop_and_limit_distances.h"
 #include "game/driving/stop_ctrl_and_ppl.h"
+#include "game/driving/train_controller.h"
 #include "game/texts/text_translation_hub.h"
 #include "game/texts/translation_file.h"
 
@@ -109,6 +111,16 @@ void addRunStops(std::vector<Stop>& stops) {
         stop->stopProgressWindow->setActive(true);
         return true;
     });
+    // The train brought near the station's stop mark: the stop distance counts down on the screen.
+    add("stop_distance", [](engine::Harness& h) {
+        auto* distances = find<game::stop_and_limit_distances>(h);
+        if (!distances || !distances->trainFrontRadar || !distances->motion) return false;
+        engine::GameObject& train = distances->motion->gameObject();
+        const float dx = distances->stopMarkDistance() - 120.0f;
+        train.setPosition(train.position() + engine::Vec3(dx, 0, 0));
+        h.advance(0.2f);
+        return true;
+    });
     namespace rec = content::general::recorder;
     const std::string group = std::string(rec::kCanvas) + "/" + rec::kGroup + "/";
     const std::string panel = group + rec::kPanel + "/";
@@ -198,6 +210,9 @@ std::vector<Stop> screenWalk(const std::string& language) {
     add("menu_about", [](engine::Harness& h) {
         return clickAndSettle(h, "Canvas/Menu/QualityDialog/DialogButtons/Cancel") &&
                clickAndSettle(h, "Canvas/Menu/MainButtons/About");
+    });
+    add("menu_sound", [](engine::Harness& h) {
+        return clickAndSettle(h, "Canvas/Menu/About/Close") && clickAndSettle(h, "Canvas/Menu/MainButtons/Sound");
     });
     add("privacy", [](engine::Harness& h) {
         h.pressKey("Escape");

@@ -130,6 +130,37 @@ TEST(Mixer, RendersEachSourceAtItsVolumeWhileItsObjectIsShown) {
     EXPECT_EQ(h.mixed().size(), 2u * 44100u);
 }
 
+TEST(Mixer, EachSourcePlaysAtItsGroupsVolumeUnderTheMaster) {
+    Harness h;
+    AudioSource* effectSource = nullptr;
+    AudioSource* speechSource = nullptr;
+    h.build("fixture", [&](Scene& s) {
+        effectSource = &s.createObject("effect").addComponent<AudioSource>();
+        speechSource = &s.createObject("speech").addComponent<AudioSource>();
+    });
+    AudioSource& effect = *effectSource;
+    AudioSource& speech = *speechSource;
+    speech.group = 1;
+    for (AudioSource* s : {&effect, &speech}) {
+        s->clip = constantClip(1.0f, 0.2f);
+        s->loop = true;
+        s->play();
+    }
+    h.step();
+    EXPECT_NEAR(lastLevel(h), 0.4f, 1e-6f);
+    h.engine().mixer().setGroupVolume(1, 0.25f);
+    h.step();
+    EXPECT_NEAR(lastLevel(h), 0.2f + 0.05f, 1e-6f);
+    h.engine().mixer().masterVolume = 0.5f;
+    h.step();
+    EXPECT_NEAR(lastLevel(h), 0.125f, 1e-6f);
+    h.engine().mixer().setGroupVolume(0, 0.0f);
+    h.step();
+    EXPECT_NEAR(lastLevel(h), 0.025f, 1e-6f);
+    EXPECT_THROW(h.engine().mixer().setGroupVolume(engine::Mixer::kGroups, 1.0f), std::out_of_range);
+    EXPECT_THROW(h.engine().mixer().groupVolume(-1), std::out_of_range);
+}
+
 // Without a listener nothing is mixed, but every source keeps the place and the end it would have had.
 TEST(Mixer, WithoutAListenerSourcesAdvanceExactlyAsWhenHeard) {
     Harness heard, unheard;

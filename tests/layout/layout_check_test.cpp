@@ -32,6 +32,7 @@ engine::LayoutRules rules() {
         {"Canvas/Menu/LoadingOverlay", "*"},
         {"Canvas/Menu/Backdrop/*", "Canvas/Menu/QualityDialog*"},
         {"Canvas/Menu/Backdrop/*", "Canvas/Menu/About*"},
+        {"Canvas/Menu/Backdrop/*", "Canvas/Menu/SoundDialog*"},
         // The depot's line panel darkens the hall under it; the fade to the line covers everything.
         {"depot_canvas/Control_angar/line_panel*", "depot_canvas/Control_angar/*"},
         {"fade_canvas/go_to_line_bg", "*"},

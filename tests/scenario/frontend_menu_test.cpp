@@ -5,10 +5,13 @@
 #include <algorithm>
 
 #include "content/translations/translation_setup.h"
+#include "engine/audio/audio_source.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "frontend_test_support.h"
 #include "game/frontend/menu.h"
+#include "game/frontend/sound_dialog.h"
+#include "game/shared/stored_sound.h"
 
 using namespace frontend_test;
 
@@ -169,4 +172,52 @@ TEST(FrontendMenu, FromTheRunsExitPanelThroughTheTransitSceneBackToTheMenu) {
     EXPECT_EQ(sceneName(f.h), "Out");
     ASSERT_TRUE(reach(f.h, "menu"));
     EXPECT_EQ(f.h.text("Canvas/Menu/MainButtons/NewGame/Text"), "New game");
+}
+
+// The sound dialog: each volume slider is heard at once on the mixer's output and kept for the next start.
+TEST(FrontendMenu, SoundDialogVolumesReachTheMixerAndComeBackOnTheNextStart) {
+    constexpr const char* kSound = "Canvas/Menu/SoundDialog";
+    MenuFixture f;
+    EXPECT_FALSE(f.h.active(kSound));
+    ASSERT_TRUE(f.h.click("Canvas/Menu/MainButtons/Sound"));
+    ASSERT_TRUE(f.h.active(kSound));
+    auto& dialog = *f.h.get(kSound).getComponent<game::sound_dialog>();
+    for (engine::Slider* s : dialog.volumeSliders) EXPECT_EQ(s->value(), 100.0f) << "full volume by default";
+
+    // A steady sound of the menu's own source (an effect) shows the level on the output, once the
+    // button's click has faded.
+    f.h.advance(2.0f);
+    auto& source = *f.h.get("Canvas/Menu").getComponent<engine::AudioSource>();
+    source.clip = engine::AudioClip::create("level", 1, 8000, std::vector<float>(8000, 0.5f));
+    source.loop = true;
+    source.play();
+    const auto level = [&] {
+        f.h.step();
+        const auto& frame = f.h.engine().mixer().lastFrame();
+        return frame.empty() ? 0.0f : frame[frame.size() / 2 & ~size_t{1}];
+    };
+    EXPECT_NEAR(level(), 0.5f, 1e-6f);
+    dialog.volumeSliders[0]->setValue(50);
+    EXPECT_NEAR(level(), 0.25f, 1e-6f);
+    dialog.volumeSliders[1]->setValue(20);
+    EXPECT_NEAR(level(), 0.05f, 1e-6f);
+    dialog.volumeSliders[2]->setValue(0);
+    EXPECT_NEAR(level(), 0.05f, 1e-6f) << "the announcements' volume leaves the effects alone";
+    EXPECT_FLOAT_EQ(f.h.engine().mixer().groupVolume(game::kSoundGroupAnnouncements), 0.0f);
+    EXPECT_EQ(f.h.text(std::string(kSound) + "/sound_master_value"), "50%");
+    ASSERT_TRUE(f.h.click(std::string(kSound) + "/Close"));
+    EXPECT_FALSE(f.h.active(kSound));
+
+    // Kept in the settings store, a value edited out of range is held to 0..100.
+    f.h.engine().settings().setInt("volumeEffects", 250);
+    f.h.load("menu");
+    f.h.step();
+    auto& again = *f.h.get(kSound).getComponent<game::sound_dialog>();
+    EXPECT_EQ(again.volumeSliders[0]->value(), 50.0f);
+    EXPECT_EQ(again.volumeSliders[1]->value(), 100.0f);
+    EXPECT_EQ(again.volumeSliders[2]->value(), 0.0f);
+    const game::SoundSettings stored = game::storedSound(f.h.engine().settings());
+    EXPECT_EQ(stored.masterVolume, 50);
+    EXPECT_EQ(stored.effectsVolume, 100);
+    EXPECT_EQ(stored.announcementVolume, 0);
 }

@@ -2,9 +2,9 @@
 // the menu object, so the order of its children is part of the layout:
 //   0 backdrop and emblem, 1 footer with the maker's pages, 2 quality dialog (dimming layer;
 //   0 slider with its four labels at children 3-6, 1 OK and Cancel with the two switches),
-//   3 main buttons (0 new game, 1 language, 2 quality, 3 about, 4 exit, 5 privacy),
+//   3 main buttons (0 new game, 1 language, 2 quality, 3 about, 4 exit, 5 privacy, 6 sound),
 //   4 About panel, 5 loading hints (on their own canvas above the overlay), 6 loading overlay
-//   with its progress bar.
+//   with its progress bar, 7 the sound dialog (found by its own component, not by place).
 #include "content/kit/ui_kit.h"
 #include "content/scenes/front_end_art.h"
 #include "content/scenes/front_end_scenes.h"
@@ -14,6 +14,7 @@
 #include "game/frontend/follow_active.h"
 #include "game/frontend/menu.h"
 #include "game/frontend/social_buttons.h"
+#include "game/frontend/sound_dialog.h"
 #include "game/texts/text_processing_component.h"
 
 namespace content {
@@ -99,12 +100,14 @@ void buildMenu(engine::Scene& scene) {
 
     // 3: the main buttons, a column on the left.
     GameObject& column = ui::rect(root, "MainButtons", {-560, 0}, {560, 900});
-    menuButton(column, "NewGame", 300, "menu_new_game", "New game", 120);
-    GameObject& language = menuButton(column, "Language", 160, "menu_language", "Language");
-    menuButton(column, "Quality", 40, "menu_quality", "Quality");
-    menuButton(column, "About", -80, "menu_about", "About");
-    menuButton(column, "Exit", -200, "menu_exit", "Exit");
-    GameObject& privacy = menuButton(column, "Privacy", -330, "menu_consent", "Privacy", 70, 30);
+    menuButton(column, "NewGame", 330, "menu_new_game", "New game", 120);
+    GameObject& language = menuButton(column, "Language", 200, "menu_language", "Language", 96);
+    menuButton(column, "Quality", 90, "menu_quality", "Quality", 96);
+    menuButton(column, "About", -130, "menu_about", "About", 96);
+    menuButton(column, "Exit", -240, "menu_exit", "Exit", 96);
+    GameObject& privacy = menuButton(column, "Privacy", -355, "menu_consent", "Privacy", 70, 30);
+    // Last among the buttons, so that the places the menu finds the others by stay.
+    GameObject& sound = menuButton(column, "Sound", -20, "menu_sound", "Sound", 96);
 
     // 4: the About panel.
     GameObject& about = ui::image(root, "About", {360, 40}, {980, 680}, ui::palette::kPanel);
@@ -131,6 +134,29 @@ void buildMenu(engine::Scene& scene) {
     overlay.setActive(false);
     hints.addComponent<game::FollowActive>().target = &overlay;
 
+    // 7: the sound dialog, over the backdrop where the other panels open.
+    GameObject& soundPanel = ui::image(root, "SoundDialog", {360, 40}, {980, 680}, ui::palette::kPanel);
+    front::label(soundPanel, "Title", {0, 260}, {900, 70}, "menu_sound_title", "Sound", 48, ui::palette::kText,
+                 Text::Align::MiddleCenter, true);
+    auto& soundDialog = soundPanel.addComponent<game::sound_dialog>();
+    const std::pair<const char*, const char*> volumes[] = {
+        {"sound_master", "Master volume"}, {"sound_effects", "Effects"}, {"sound_announcements", "Announcements"}};
+    for (size_t i = 0; i < 3; ++i) {
+        const float y = 140.0f - 130.0f * static_cast<float>(i);
+        front::label(soundPanel, volumes[i].second, {-20, y + 40}, {840, 50}, volumes[i].first, volumes[i].second, 34,
+                     ui::palette::kText, Text::Align::MiddleLeft);
+        GameObject& volume = ui::slider(soundPanel, std::string(volumes[i].first) + "_slider", {-60, y - 20}, {720, 48},
+                                        0, 100, 100, true);
+        GameObject& value =
+            ui::text(soundPanel, std::string(volumes[i].first) + "_value", {390, y - 20}, {140, 50}, "100%", 34);
+        soundDialog.volumeSliders[i] = volume.getComponent<engine::Slider>();
+        soundDialog.volumeValues[i] = &ui::textOf(value);
+    }
+    GameObject& soundClose = front::labelledButton(soundPanel, "Close", {0, -260}, {320, 90}, "about_close", "Close");
+    soundDialog.panel = &soundPanel;
+    soundDialog.openButton = &ui::buttonOf(sound);
+    soundDialog.closeButton = &ui::buttonOf(soundClose);
+
     auto& audio = root.addComponent<engine::AudioSource>();
     audio.clip = front::clickClip();
     auto& m = root.addComponent<game::menu>();
@@ -140,6 +166,7 @@ void buildMenu(engine::Scene& scene) {
     m.glassCheck = reflections.getComponent<engine::Toggle>();
     m.chgLang = &ui::buttonOf(language);
     m.chgGDPR = &ui::buttonOf(privacy);
+    soundDialog.mainMenu = &m;
 }
 
 }  // namespace content

@@ -82,6 +82,12 @@ const char* const kEnglish = R"qor($lang:English
 
 # Station stops
 @msg_correct_stop:Accurate stop: +100 points
+@msg_missed_stop:Missed stop: the train ran through the station without stopping
+@aid_stop_mark:Stop mark in
+@aid_stood_short:Short of the mark by
+@aid_stood_past:Past the mark by
+@aid_next_limit:Next limit
+@distance_unit:m
 @msg_nxt_station:Boarding complete. Close the doors and depart
 
 # Signals
@@ -127,6 +133,11 @@ const char* const kEnglish = R"qor($lang:English
 # Main menu
 @menu_new_game:New game
 @menu_quality:Quality
+@menu_sound:Sound
+@menu_sound_title:Sound
+@sound_master:Master volume
+@sound_effects:Effects
+@sound_announcements:Announcements
 @menu_about:About
 @menu_language:Language
 @menu_exit:Exit

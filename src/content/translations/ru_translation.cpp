@@ -82,6 +82,12 @@ const char* const kRussian = R"qor($lang:Русский
 
 # Остановки на станциях
 @msg_correct_stop:Точная остановка: +100 очков
+@msg_missed_stop:Остановка пропущена: поезд проехал станцию без остановки
+@aid_stop_mark:До знака остановки
+@aid_stood_short:Недоезд до знака
+@aid_stood_past:Проезд знака
+@aid_next_limit:Ограничение
+@distance_unit:м
 @msg_nxt_station:Посадка окончена. Закройте двери и отправляйтесь
 
 # Сигналы
@@ -127,6 +133,11 @@ const char* const kRussian = R"qor($lang:Русский
 # Главное меню
 @menu_new_game:Новая игра
 @menu_quality:Качество
+@menu_sound:Звук
+@menu_sound_title:Звук
+@sound_master:Общая громкость
+@sound_effects:Звуковые эффекты
+@sound_announcements:Объявления
 @menu_about:Об игре
 @menu_language:Язык
 @menu_exit:Выход

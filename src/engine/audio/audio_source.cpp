@@ -79,9 +79,9 @@ bool AudioSource::advanceVoice(Voice& v, bool looping, float* stereo, size_t fra
     return true;
 }
 
-void AudioSource::mixInto(float* stereo, size_t frames, int outputRate, float dt) {
+void AudioSource::mixInto(float* stereo, size_t frames, int outputRate, float dt, float groupGain) {
     if (paused_) return;
-    const float gain = mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+    const float gain = mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f) * std::clamp(groupGain, 0.0f, 1.0f);
     if (mainPlaying_ && main_.clip) mainPlaying_ = advanceVoice(main_, loop, stereo, frames, outputRate, dt, gain);
     for (auto it = oneShots_.begin(); it != oneShots_.end();) {
         if (advanceVoice(*it, false, stereo, frames, outputRate, dt, gain))

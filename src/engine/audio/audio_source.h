@@ -16,6 +16,8 @@ public:
     bool loop = false;
     bool playOnAwake = false;
     bool mute = false;
+    // The mixer's volume group this source plays in (Mixer::setGroupVolume); 0 unless told.
+    int group = 0;
 
     void play();
     void stop();
@@ -31,7 +33,8 @@ public:
 
     // The mixer's step: advance by dt of game time (scaled by pitch) and add this
     // source's sound into a stereo buffer at the output rate.
-    void mixInto(float* stereo, size_t frames, int outputRate, float dt);
+    // groupGain is the volume of the source's group.
+    void mixInto(float* stereo, size_t frames, int outputRate, float dt, float groupGain = 1.0f);
 
 protected:
     void awake() override;

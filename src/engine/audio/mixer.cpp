@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "engine/audio/audio_source.h"
 
@@ -16,12 +18,25 @@ void Mixer::remove(AudioSource& source) {
     sources_.erase(std::remove(sources_.begin(), sources_.end(), &source), sources_.end());
 }
 
+void Mixer::setGroupVolume(int group, float volume) {
+    if (group < 0 || group >= kGroups) throw std::out_of_range("Mixer: no volume group " + std::to_string(group));
+    groupVolumes_[static_cast<size_t>(group)] = std::clamp(volume, 0.0f, 1.0f);
+}
+
+float Mixer::groupVolume(int group) const {
+    if (group < 0 || group >= kGroups) throw std::out_of_range("Mixer: no volume group " + std::to_string(group));
+    return groupVolumes_[static_cast<size_t>(group)];
+}
+
 void Mixer::mix(std::vector<float>& out, size_t frames, float dt) {
     out.assign(frames * 2, 0.0f);
     for (AudioSource* src : sources_) {
         // A source on a hidden object or a disabled source is silent but keeps its place.
         const bool audible = src->isActiveAndEnabled();
-        src->mixInto(audible ? out.data() : nullptr, frames, kOutputRate, dt);
+        // A source of an unknown group plays at its own volume.
+        const bool known = src->group >= 0 && src->group < kGroups;
+        const float groupGain = known ? groupVolumes_[static_cast<size_t>(src->group)] : 1.0f;
+        src->mixInto(audible ? out.data() : nullptr, frames, kOutputRate, dt, groupGain);
     }
     for (float& v : out) v = std::clamp(v * masterVolume, -1.0f, 1.0f);
 }

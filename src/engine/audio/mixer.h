@@ -2,6 +2,7 @@
 // listens, mixes them into a stereo float buffer for it to play or inspect.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -28,6 +29,11 @@ public:
     // Everything rendered since the last take, bounded; the window backend drains this.
     std::vector<float> takeRendered();
     float masterVolume = 1.0f;
+    // Volume groups let a game set the loudness of a kind of sound (effects, speech) at once: each
+    // source plays at its own volume times its group's, 0 to 1. A group outside 0..kGroups-1 is refused.
+    static constexpr int kGroups = 4;
+    void setGroupVolume(int group, float volume);
+    float groupVolume(int group) const;
     // Whether a sound device or a test listens: the sound is then mixed and kept for takeRendered.
     // Without a listener the sources only advance, exactly as they would while mixing.
     bool keepRendered = false;
@@ -36,6 +42,7 @@ private:
     void mix(std::vector<float>& out, size_t frames, float dt);
 
     std::vector<AudioSource*> sources_;
+    std::array<float, kGroups> groupVolumes_{1.0f, 1.0f, 1.0f, 1.0f};
 
     double carry_ = 0.0;
     std::vector<float> lastFrame_;

@@ -30,6 +30,15 @@ void spd_ctrl_system::message(const char* kind, const char* textId) {
     msg_create->createMessage(kind, textHub->GetTextById(textId), 0);
 }
 
+std::array<spd_ctrl_system::LimitStart, 6> spd_ctrl_system::limitStarts() const {
+    return {{{stationStart->position().x, kStationLimit},
+             {stationEnd->position().x, kOpenLimit},
+             {tunnelTurnStartLimit->position().x, kSlowLimit},
+             {tunnelTurnEndLimit->position().x, kOpenLimit},
+             {oborotStart->position().x, kSlowLimit},
+             {oborotEnd->position().x + kTurnaroundTail, kOpenLimit}}};
+}
+
 void spd_ctrl_system::update() {
     const float x = frontRadar->position().x;
     const float stStart = stationStart->position().x;
@@ -46,18 +55,18 @@ void spd_ctrl_system::update() {
     // 3-10. The limit of the section under the front; a later rule overrides an earlier one.
     if (obStart <= x && x <= obEnd) {
         notLimited = false;
-        setLimit(35.0f, "35 kph");
+        setLimit(kSlowLimit, "35 kph");
     }
-    if (x >= obEnd + 5.0f) notLimited = true;
+    if (x >= obEnd + kTurnaroundTail) notLimited = true;
     if (turnStart <= x && x <= turnEnd) {
         notLimited = false;
-        setLimit(35.0f, "35 kph");
+        setLimit(kSlowLimit, "35 kph");
     }
-    if (x >= turnEnd && x < stStart && notLimited) setLimit(90.0f, "90 kph");
-    if (x >= obEnd && x <= stStart && notLimited) setLimit(90.0f, "90 kph");
-    if ((x >= stEnd && x <= strStart) || x <= turnStart) setLimit(90.0f, "90 kph");
-    if (x >= stStart && notLimited && x < stEnd) setLimit(50.0f, "50 kph");
-    if (x >= stEnd && x <= turnStart) setLimit(90.0f, "90 kph");
+    if (x >= turnEnd && x < stStart && notLimited) setLimit(kOpenLimit, "90 kph");
+    if (x >= obEnd && x <= stStart && notLimited) setLimit(kOpenLimit, "90 kph");
+    if ((x >= stEnd && x <= strStart) || x <= turnStart) setLimit(kOpenLimit, "90 kph");
+    if (x >= stStart && notLimited && x < stEnd) setLimit(kStationLimit, "50 kph");
+    if (x >= stEnd && x <= turnStart) setLimit(kOpenLimit, "90 kph");
 
     const float v = spd_script ? spd_script->result_w : 0.0f;
     // 11. Overspeed alert.

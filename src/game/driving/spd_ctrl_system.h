@@ -1,6 +1,7 @@
 // Speed limits of the section under the train's front, overspeed warnings and fines, and the run's totals.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/audio/audio_clip.h"
@@ -45,6 +46,20 @@ public:
     bool wasNotClear = false;
     bool notLimited = true;
     TextTranslationHub* textHub = nullptr;
+
+    // The limits in km/h: on the open line, along a station, on a curve and through the turnaround.
+    static constexpr float kOpenLimit = 90.0f;
+    static constexpr float kStationLimit = 50.0f;
+    static constexpr float kSlowLimit = 35.0f;
+    // The turnaround's limit holds this far past its end.
+    static constexpr float kTurnaroundTail = 5.0f;
+
+    // Where each section's limit begins, from the markers of the line as it is laid now.
+    struct LimitStart {
+        float x = 0.0f;
+        float limit = 0.0f;
+    };
+    std::array<LimitStart, 6> limitStarts() const;
 
 protected:
     void start() override;

@@ -42,6 +42,8 @@ public:
     static constexpr float kFillPerUnit = 0.02f;
     static constexpr float kGreenFrom = 0.42f;
     static constexpr float kGreenTo = 0.56f;
+    // The stop mark the driver aims at: the middle of the green band, this far before the stop marker.
+    static constexpr float kStopMarkBeforeMarker = kIndicatorZone - (kGreenFrom + kGreenTo) * 0.5f / kFillPerUnit;
     // The exchange: one change every 1.5 s, eight changes, five passengers each.
     static constexpr float kChangeInterval = 1.5f;
     static constexpr int32_t kChanges = 8;

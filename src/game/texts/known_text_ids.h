@@ -29,6 +29,13 @@ inline constexpr const char* kKnownTextIds[] = {
     "@spd_warning_50",
     // Station stops
     "@msg_correct_stop",
+    "@msg_missed_stop",
+    // The distances on the driving screen
+    "@aid_stop_mark",
+    "@aid_stood_short",
+    "@aid_stood_past",
+    "@aid_next_limit",
+    "@distance_unit",
     "@msg_nxt_station",
     // Signals
     "@signal_connection",
@@ -68,6 +75,11 @@ inline constexpr const char* kKnownTextIds[] = {
     // Fixed labels of the front end (TextProcessingComponent ids, with their "@")
     "@menu_new_game",
     "@menu_quality",
+    "@menu_sound",
+    "@menu_sound_title",
+    "@sound_master",
+    "@sound_effects",
+    "@sound_announcements",
     "@menu_about",
     "@menu_language",
     "@menu_exit",

@@ -14,6 +14,7 @@
 #include "game/informator/informator760.h"
 #include "game/informator/informator_control.h"
 #include "game/shared/scene_object_names.h"
+#include "game/shared/stored_sound.h"
 #include "game/shared/train_table.h"
 
 namespace content::general {
@@ -93,6 +94,7 @@ engine::TextMesh& routeDisplay(GameObject& model, float carLength, std::string n
 void buildRecorder(engine::Scene& scene) {
     GameObject& root = ui::canvas(scene, recorder::kCanvas, kSortingOrder);
     auto& audio = root.addComponent<engine::AudioSource>();
+    audio.group = game::kSoundGroupAnnouncements;
     // The button and the panel in one group that the cab can hide in its station view; the
     // recorder itself stays on the canvas, so a recording or playback goes on meanwhile.
     GameObject& group = ui::fill(root, recorder::kGroup);

@@ -31,6 +31,7 @@
 #include "game/driving/signal_state.h"
 #include "game/driving/spd_calculator.h"
 #include "game/driving/spd_ctrl_system.h"
+#include "game/driving/stop_and_limit_distances.h"
 #include "game/driving/stop_ctrl_and_ppl.h"
 #include "game/driving/train_controller.h"
 #include "game/driving/way_builder.h"
@@ -156,6 +157,7 @@ void buildRun(engine::Scene& scene) {
         stop.passangerCountText = &w.componentOf<engine::Text>(countText);
         stop.trainSystemsControlScript = &panel;
         builder.stop_pos = &stop;
+        w.component<game::stop_and_limit_distances>().stop = &stop;
         panel.stopPositionControlWindow = window.window;
     }
 

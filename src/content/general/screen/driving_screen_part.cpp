@@ -22,6 +22,7 @@
 #include "game/depot/control_angar.h"
 #include "game/driving/spd_calculator.h"
 #include "game/driving/spd_ctrl_system.h"
+#include "game/driving/stop_and_limit_distances.h"
 #include "game/driving/time.h"
 #include "game/driving/train_controller.h"
 #include "game/driving/way_builder.h"
@@ -98,6 +99,19 @@ void buildSpeedPanel(GameObject& screen, game::spd_calculator& calc, game::spd_c
     limits.scoreText = &textOf(score);
 }
 
+// Under the information line, right of the stop-position window and clear of the cab's help: the
+// distance to the stop mark above the next limit.
+void buildDistancePanel(GameObject& screen, game::stop_and_limit_distances& distances) {
+    GameObject& panel = ui::image(screen, "distance_panel", {555, 376}, {450, 64}, pal::kPanel);
+    imageOf(panel).raycastTarget = false;
+    GameObject& stop =
+        ui::text(panel, "stop_distance", {0, 15}, {430, 32}, "", 24, pal::kText, Text::Align::MiddleLeft);
+    GameObject& limit =
+        ui::text(panel, "limit_distance", {0, -15}, {430, 32}, "", 24, pal::kAccent, Text::Align::MiddleLeft);
+    distances.stopText = &textOf(stop);
+    distances.limitText = &textOf(limit);
+}
+
 void buildInformationLine(GameObject& screen, game::time* clock) {
     // Across the 16:9 screen to just short of the menu button; the line is drawn inside the strip only.
     GameObject& strip = ui::image(screen, "information_strip", {(kStripEnd - 960.0f) * 0.5f, 445},
@@ -166,6 +180,8 @@ void buildDrivingScreen(engine::Scene& scene) {
 
     buildSpeedPanel(screen, calc, limits);
     buildMessagePanels(screen, mc);
+    auto& distances = systems.addComponent<game::stop_and_limit_distances>();
+    buildDistancePanel(screen, distances);
     buildInformationLine(screen, &w.componentOf<game::time>(w.object(ln::kStationClock)));
     game::continue_message& hint = buildPassThroughHint(screen);
 
@@ -183,6 +199,10 @@ void buildDrivingScreen(engine::Scene& scene) {
     limits.tunnelTurnStartLimit = &w.object(ln::kTurnLimitStart);
     limits.tunnelTurnEndLimit = &w.object(ln::kTurnLimitEnd);
     limits.tunnelStrStart = &w.object(ln::kStrTunnelStart);
+    distances.trainFrontRadar = limits.frontRadar;
+    distances.limits = &limits;
+    distances.motion = calc.trs_control;
+    distances.msg_create = &mc;
     auto& beepSource = systems.addComponent<engine::AudioSource>();
     limits.audioUnit = &beepSource;
     limits.beep = sounds::overspeedBeep();

@@ -1,0 +1,66 @@
+// The distances the driver reads on the screen: to the next station's stop mark, and to where the next
+// different speed limit begins; and the word when a station's stop window is passed without stopping.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/component.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class TextTranslationHub;
+class message_creator;
+class spd_ctrl_system;
+class stop_ctrl_and_ppl;
+class train_controller;
+
+class stop_and_limit_distances : public engine::Component {
+public:
+    // The stop distance shows once the station's stop mark is this near.
+    static constexpr float kStopReach = 600.0f;
+
+    engine::GameObject* trainFrontRadar = nullptr;
+    stop_ctrl_and_ppl* stop = nullptr;
+    spd_ctrl_system* limits = nullptr;
+    train_controller* motion = nullptr;
+    message_creator* msg_create = nullptr;
+    engine::Text* stopText = nullptr;
+    engine::Text* limitText = nullptr;
+    TextTranslationHub* translationHub = nullptr;
+
+    // The signed distance from the train's front to the stop mark (the middle of the indicator's
+    // green band), positive while the mark lies ahead.
+    float stopMarkDistance() const;
+
+    struct NextLimit {
+        float limit = 0.0f;
+        float distance = 0.0f;
+    };
+    // The nearest section start ahead of the front whose limit differs from the one in force.
+    std::optional<NextLimit> nextLimit() const;
+
+    // A distance as shown: whole metres from 10 m on, tenths below.
+    static std::string metres(float distance);
+
+protected:
+    void start() override;
+    void update() override;
+
+private:
+    void showStop(float distance, bool standing);
+    void showLimit();
+    std::string text(const char* id);
+
+    // Whether the front is short of the stop marker (a new station is ahead), and whether the train
+    // has stood in the station's stop window since.
+    bool approaching_ = false;
+    bool stoodInWindow_ = false;
+};
+
+}  // namespace game
