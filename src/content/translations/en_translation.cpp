@@ -87,7 +87,6 @@ const char* const kEnglish = R"qor($lang:English
 @aid_stood_short:Short of the mark by
 @aid_stood_past:Past the mark by
 @aid_next_limit:Next limit
-@distance_unit:m
 @msg_nxt_station:Boarding complete. Close the doors and depart
 
 # Signals

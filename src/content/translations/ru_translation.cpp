@@ -87,7 +87,6 @@ const char* const kRussian = R"qor($lang:Русский
 @aid_stood_short:Недоезд до знака
 @aid_stood_past:Проезд знака
 @aid_next_limit:Ограничение
-@distance_unit:м
 @msg_nxt_station:Посадка окончена. Закройте двери и отправляйтесь
 
 # Сигналы

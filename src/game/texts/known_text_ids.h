@@ -35,7 +35,6 @@ inline constexpr const char* kKnownTextIds[] = {
     "@aid_stood_short",
     "@aid_stood_past",
     "@aid_next_limit",
-    "@distance_unit",
     "@msg_nxt_station",
     // Signals
     "@signal_connection",
