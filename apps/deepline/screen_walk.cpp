@@ -160,6 +160,11 @@ void addRunStops(std::vector<Stop>& stops) {
         h.advance(4.0f);
         return end->resultWindow && end->resultWindow->activeSelf();
     });
+    add("result_details", [](engine::Harness& h) {
+        h.advance(0.2f);
+        return clickAndSettle(h, "ResultCanvas/result_window/panel/details") &&
+               h.active("ResultCanvas/result_window/details_page");
+    });
 }
 
 }  // namespace

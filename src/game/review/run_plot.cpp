@@ -78,7 +78,8 @@ int PlotFrame::yOf(float kmh) const {
 
 PlotFrame plotFrameOf(const std::vector<TraceSample>& samples) {
     PlotFrame f;
-    f.maxDistance = std::max(100.0f, static_cast<float>(samples.size()) * run_trace::kStep);
+    // A kilometre at least, so the ticks stay in tenths of a kilometre.
+    f.maxDistance = std::max(1000.0f, static_cast<float>(samples.size()) * run_trace::kStep);
     float top = 90.0f;
     for (const TraceSample& s : samples) top = std::max({top, s.speedTenths / 10.0f, static_cast<float>(s.limit)});
     // A little room above the highest limit or speed, in whole tens.

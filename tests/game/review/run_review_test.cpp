@@ -78,7 +78,7 @@ TEST(RunPlot, DrawsTheLimitTheSpeedTheStationAndTheFineWhereTheyAre) {
 }
 
 TEST(RunPlot, ScalesToTheLineAndItsHighestLimit) {
-    EXPECT_FLOAT_EQ(game::plotFrameOf({}).maxDistance, 100.0f);
+    EXPECT_FLOAT_EQ(game::plotFrameOf({}).maxDistance, 1000.0f);
     std::vector<TraceSample> fast(30000, TraceSample{1100, 100, 0});
     const game::PlotFrame f = game::plotFrameOf(fast);
     EXPECT_FLOAT_EQ(f.maxDistance, 30000.0f);

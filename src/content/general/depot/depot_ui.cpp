@@ -25,6 +25,7 @@
 #include "game/depot/test.h"
 #include "game/depot/trains_rotator.h"
 #include "game/frontend/exit_menu.h"
+#include "game/review/line_best_results.h"
 #include "game/shared/train_table.h"
 
 namespace content::general::depot {
@@ -168,6 +169,7 @@ void buildInterface(engine::Scene& scene, const DepotObjects& objects) {
     GameObject& content = ui::fill(listViewport, "content");
     GameObject& listBg = ui::fill(content, "list_bg");
     listBg.addComponent<engine::Image>().color = pal::kPanel;
+    auto& best = panel.addComponent<game::line_best_results>();
     for (int line = 1; line <= 5; ++line) {
         const float y = 232.0f - static_cast<float>(line - 1) * 116.0f;
         // Clear until chosen, then a deep amber under the white name.
@@ -179,7 +181,11 @@ void buildInterface(engine::Scene& scene, const DepotObjects& objects) {
         ui::text(badge, "number", {0, 0}, {84, 84}, std::to_string(line), 44, pal::kText,
                  engine::Text::Align::MiddleCenter, true);
         GameObject& label =
-            ui::text(entry, "name", {70, 0}, {700, 90}, "", 40, pal::kText, engine::Text::Align::MiddleLeft);
+            ui::text(entry, "name", {70, 14}, {700, 60}, "", 40, pal::kText, engine::Text::Align::MiddleLeft);
+        // Under the name: the train's best on this line.
+        GameObject& bestLabel =
+            ui::text(entry, "best", {70, -32}, {700, 32}, "", 22, pal::kText, engine::Text::Align::MiddleLeft);
+        best.labels[static_cast<size_t>(line - 1)] = bestLabel.getComponent<engine::Text>();
         auto& caption = entry.addComponent<game::line_caption>();
         caption.line = line;
         caption.label = label.getComponent<engine::Text>();

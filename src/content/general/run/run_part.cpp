@@ -37,6 +37,7 @@
 #include "game/driving/way_builder.h"
 #include "game/frontend/follow_active.h"
 #include "game/review/run_review.h"
+#include "game/review/run_review_page.h"
 #include "game/review/run_trace.h"
 #include "game/shared/train_table.h"
 
@@ -229,6 +230,18 @@ void buildRun(engine::Scene& scene) {
         review.end = &end;
         review.limits = &limits;
         review.depot = &depot;
+
+        auto& details = result.window->addComponent<game::run_review_page>();
+        details.review = &review;
+        details.resultWindow = result.window;
+        details.okButton = &ui::buttonOf(*result.toMenu);
+        details.detailsButton = &ui::buttonOf(*result.details);
+        details.backButton = &ui::buttonOf(*result.back);
+        details.page = result.page;
+        details.plot = &w.componentOf<engine::Image>(*result.plot);
+        details.fines = &ui::textOf(*result.fineRows);
+        for (size_t c = 0; c < details.stations.size(); ++c) details.stations[c] = &ui::textOf(*result.stations[c]);
+        details.newBest = &ui::textOf(*result.newBest);
     }
 
     // The autopilot, handed the train with the key P; it sees the screen and presses the cab's buttons.
@@ -254,6 +267,13 @@ void buildRun(engine::Scene& scene) {
     pilot.signalSideOffset = kSignalBesideTrack;
     engine::Input& input = scene.engine().input();
     if (input.keysFor(pilot.toggleAction).empty()) input.bind(pilot.toggleAction, "P");
+    // The result window's keys: leave, open the details, and back from them.
+    using Page = game::run_review_page;
+    for (const auto& [action, keys] :
+         {std::pair{Page::kOk, std::array{"Return", "Pad.A"}}, std::pair{Page::kDetails, std::array{"Tab", "Pad.Y"}},
+          std::pair{Page::kBack, std::array{"Backspace", "Pad.B"}}})
+        if (input.keysFor(action).empty())
+            for (const char* k : keys) input.bind(action, k);
 }
 
 }  // namespace content::general

@@ -38,6 +38,14 @@ struct ResultWindow {
     engine::GameObject* perCent = nullptr;
     engine::GameObject* mark = nullptr;
     engine::GameObject* toMenu = nullptr;
+    // The way to the details page, the run's best announced, and the page itself over the window.
+    engine::GameObject* details = nullptr;
+    engine::GameObject* newBest = nullptr;
+    engine::GameObject* page = nullptr;
+    engine::GameObject* plot = nullptr;
+    engine::GameObject* fineRows = nullptr;
+    std::array<engine::GameObject*, 2> stations{};
+    engine::GameObject* back = nullptr;
 };
 ResultWindow resultWindow(engine::GameObject& canvas);
 

@@ -93,8 +93,33 @@ ResultWindow resultWindow(GameObject& canvas) {
     r.perCent = line("per_cent", -90.0f, 60, true);
     r.mark = line("mark", -190.0f, 72, true);
     ui::textOf(*r.mark).color = ui::palette::kAccent;
-    r.toMenu = &ui::button(panel, "to_menu", {0.0f, -300.0f}, {320.0f, 80.0f}, "OK");
+    r.toMenu = &ui::button(panel, "to_menu", {-175.0f, -300.0f}, {320.0f, 80.0f}, "OK");
     r.toMenu->childByName("Text")->addComponent<game::TextProcessingComponent>().Id = "menu_ok";
+    r.details = &ui::button(panel, "details", {175.0f, -300.0f}, {320.0f, 80.0f}, "DETAILS");
+    r.details->childByName("Text")->addComponent<game::TextProcessingComponent>().Id = "review_details";
+    r.newBest = &ui::text(panel, "new_best", {0.0f, 335.0f}, {820.0f, 40.0f}, "", 28, ui::palette::kAccent,
+                          Text::Align::MiddleCenter, true);
+
+    // The details page covers the window: the plot on top, the fines and the stations under it.
+    // Opaque: the result window's figures stay under it.
+    const Color pageColour{ui::palette::kPanelLight.r, ui::palette::kPanelLight.g, ui::palette::kPanelLight.b, 1.0f};
+    GameObject& page = ui::image(window, "details_page", {0.0f, 0.0f}, {1800.0f, 1000.0f}, pageColour);
+    GameObject& title = ui::text(page, "title", {0.0f, 462.0f}, {1700.0f, 56.0f}, "DETAILS", 36, ui::palette::kText,
+                                 Text::Align::MiddleCenter, true);
+    title.addComponent<game::TextProcessingComponent>().Id = "review_details";
+    // The plot keeps its drawn proportions (1200 × 480).
+    r.plot = &ui::image(page, "plot", {0.0f, 190.0f}, {1200.0f, 480.0f}, Color::clear());
+    r.fineRows = &ui::text(page, "fines", {-620.0f, -220.0f}, {500.0f, 330.0f}, "", 22, ui::palette::kText,
+                           Text::Align::UpperLeft);
+    r.stations[0] = &ui::text(page, "stations_1", {-60.0f, -220.0f}, {580.0f, 330.0f}, "", 18, ui::palette::kText,
+                              Text::Align::UpperLeft);
+    r.stations[1] = &ui::text(page, "stations_2", {560.0f, -220.0f}, {580.0f, 330.0f}, "", 18, ui::palette::kText,
+                              Text::Align::UpperLeft);
+    r.back = &ui::button(page, "back", {0.0f, -440.0f}, {320.0f, 80.0f}, "BACK");
+    r.back->childByName("Text")->addComponent<game::TextProcessingComponent>().Id = "review_back";
+    page.setActive(false);
+    r.newBest->setActive(false);
+    r.page = &page;
     window.setActive(false);
     r.window = &window;
     return r;

@@ -1,0 +1,39 @@
+// The best results on the line panel.
+#include "game/review/line_best_results.h"
+
+#include <stdexcept>
+
+#include "engine/core/engine.h"
+#include "engine/ui/text.h"
+#include "game/depot/control_angar.h"
+#include "game/texts/hub_text.h"
+
+namespace game {
+
+void line_best_results::start() {
+    for (engine::Text* t : labels)
+        if (!t) throw std::runtime_error("line_best_results: a line's label is missing");
+    // The records change only when a run ends, and a new depot is built after every run.
+    records_ = loadRecords(engine().dataFolder() / kRunsFolder, engine().log());
+}
+
+void line_best_results::update() {
+    if (!shown_ || shownTrain_ != Control_angar::currentTrain) show(Control_angar::currentTrain);
+}
+
+void line_best_results::show(const std::string& train) {
+    const auto best = bestResults(records_, train);
+    const std::string none = hubText(engine(), hub_, "@best_none");
+    const std::string bestWords = hubText(engine(), hub_, "@best_result");
+    const std::string markWords = hubText(engine(), hub_, "@best_mark");
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const auto it = best.find(static_cast<int32_t>(i + 1));
+        labels[i]->text = it == best.end() ? none
+                                           : bestWords + std::to_string(it->second.score) + markWords +
+                                                 std::to_string(it->second.mark);
+    }
+    shownTrain_ = train;
+    shown_ = true;
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+// The depot's line panel: the best score and mark of the train on the carousel on each line, from the
+// records of earlier runs.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "game/review/run_record.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+class TextTranslationHub;
+
+class line_best_results : public engine::Component {
+public:
+    // One per line, 1 to 5.
+    std::array<engine::Text*, 5> labels{};
+
+protected:
+    void start() override;
+    void update() override;
+
+private:
+    void show(const std::string& train);
+
+    std::vector<RunRecord> records_;
+    std::string shownTrain_;
+    bool shown_ = false;
+    TextTranslationHub* hub_ = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,115 @@
+// The result window's details page.
+#include "game/review/run_review_page.h"
+
+#include <cmath>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/review/run_review.h"
+#include "game/texts/hub_text.h"
+
+namespace game {
+
+namespace {
+std::string oneDecimal(float v) {
+    std::ostringstream out;
+    out.setf(std::ios::fixed);
+    out.precision(1);
+    out << v;
+    return out.str();
+}
+std::string points(float v) {
+    // Whole points are shown whole; the overspeed's drain has a tenth.
+    return std::fabs(v - std::round(v)) < 0.05f ? std::to_string(std::lround(v)) : oneDecimal(v);
+}
+}  // namespace
+
+void run_review_page::start() {
+    if (!review || !resultWindow || !okButton || !detailsButton || !backButton || !page || !plot || !fines || !newBest)
+        throw std::runtime_error("run_review_page: not wired to the result window");
+    for (engine::Text* t : stations)
+        if (!t) throw std::runtime_error("run_review_page: a station column is missing");
+    detailsButton->addListener([this] { openDetails(); });
+    backButton->addListener([this] { closeDetails(); });
+    page->setActive(false);
+    newBest->gameObject().setActive(false);
+}
+
+std::string run_review_page::text(const char* id) {
+    return hubText(engine(), hub_, id);
+}
+
+void run_review_page::openDetails() {
+    if (!filled_) return;
+    page->setActive(true);
+}
+
+void run_review_page::closeDetails() {
+    page->setActive(false);
+}
+
+void run_review_page::update() {
+    if (!resultWindow->activeInHierarchy()) return;
+    if (!filled_ && review->done()) fill();
+    auto& input = engine().input();
+    if (page->activeSelf()) {
+        if (input.actionPressed(kBack) || input.actionPressed(kDetails)) backButton->click();
+        return;
+    }
+    if (input.actionPressed(kDetails)) detailsButton->click();
+    if (input.actionPressed(kOk)) okButton->click();
+}
+
+void run_review_page::fill() {
+    filled_ = true;
+    const RunBreakdown& b = review->breakdown();
+
+    std::string f = text("@review_fines") + "\n";
+    if (b.fines.empty()) f += text("@review_no_fines") + "\n";
+    for (const FineRow& row : b.fines) {
+        const char* kind = row.kind == TraceEventKind::SignalFine ? "@review_red_signal" : "@review_overspeed";
+        f += text(kind) + ": " + std::to_string(row.count) + ", " + points(row.points) + " " + text("@review_points") +
+             "\n";
+    }
+    fines->text = f;
+
+    // The stations in columns of equal length, numbered in the order the train reached them.
+    const size_t perColumn = (b.stations.size() + kStationColumns - 1) / kStationColumns;
+    for (size_t c = 0; c < kStationColumns; ++c) {
+        std::string rows = c == 0 ? text("@review_stations") + "\n" : "\n";
+        for (size_t i = c * perColumn; i < std::min(b.stations.size(), (c + 1) * perColumn); ++i) {
+            const TraceEvent& s = b.stations[i];
+            rows += std::to_string(i + 1) + ". ";
+            if (s.stopped)
+                rows += oneDecimal(s.stopGap) + " " + text("@review_from_mark") + ", " +
+                        text(s.inBand ? "@review_in_band" : "@review_off_band");
+            else
+                rows += text("@review_not_stopped");
+            rows += ", " + text("@review_bonus") + " " + points(s.points) + ", " + text("@review_passengers_out") +
+                    " " + std::to_string(s.passengersOut) + ", " + text("@review_passengers_in") + " " +
+                    std::to_string(s.passengersIn) + "\n";
+        }
+        stations[c]->text = rows;
+    }
+
+    // The plot as drawn has its first row at the top; the screen shows row 0 at the bottom.
+    if (review->plot()) {
+        auto shown = std::make_shared<engine::Texture>(*review->plot());
+        shown->flipRows();
+        shown->touch();
+        plot->texture = shown;
+        plot->color = {1.0f, 1.0f, 1.0f, 1.0f};
+    }
+    if (review->newBest()) {
+        newBest->text = text("@review_new_best");
+        newBest->gameObject().setActive(true);
+    }
+}
+
+}  // namespace game

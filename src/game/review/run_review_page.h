@@ -1,0 +1,56 @@
+// The result window's details page: the fines by kind, a row per station and the run's plot, filled
+// from the review once the window opens; the window's keys open it, close it and leave the run.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "engine/core/component.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class TextTranslationHub;
+class run_review;
+
+class run_review_page : public engine::Component {
+public:
+    static constexpr std::string_view kOk = "result.ok";
+    static constexpr std::string_view kDetails = "result.details";
+    static constexpr std::string_view kBack = "result.back";
+    // Station rows are shown in this many columns.
+    static constexpr size_t kStationColumns = 2;
+
+    run_review* review = nullptr;
+    engine::GameObject* resultWindow = nullptr;
+    engine::Button* okButton = nullptr;
+    engine::Button* detailsButton = nullptr;
+    engine::Button* backButton = nullptr;
+    engine::GameObject* page = nullptr;
+    engine::Image* plot = nullptr;
+    engine::Text* fines = nullptr;
+    std::array<engine::Text*, kStationColumns> stations{};
+    engine::Text* newBest = nullptr;
+
+    void openDetails();
+    void closeDetails();
+
+protected:
+    void start() override;
+    void update() override;
+
+private:
+    void fill();
+    std::string text(const char* id);
+
+    bool filled_ = false;
+    TextTranslationHub* hub_ = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,101 @@
+// The review in the real scene after a whole run: the new best announced, the details page opened and
+// closed by its keys, and the depot's line panel showing the train's best from the records.
+#include "game/review/run_review_page.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "content/game_scenes.h"
+#include "engine/backend/headless/harness.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/autopilot/autopilot_player.h"
+#include "game/autopilot/autopilot_run.h"
+#include "game/depot/control_angar.h"
+#include "game/review/line_best_results.h"
+#include "game/review/run_record.h"
+#include "game/review/run_review.h"
+#include "game/texts/text_translation_hub.h"
+#include "scenario/driving_test_support.h"
+
+namespace {
+
+// A record of an earlier, weaker run of the train on line 1.
+void writeEarlierRun(const std::filesystem::path& data, int score, int mark) {
+    const game::RunResult r{"81-717", 1, 3, 400, score, score / 10, mark};
+    std::filesystem::create_directories(data / game::kRunsFolder);
+    std::ofstream(data / game::kRunsFolder / "run-20261201000000-81-717-line1.json")
+        << game::recordJson("2026-12-01T00:00:00Z", r, {}, {}, {});
+}
+
+TEST(RunReviewPage, AnnouncesTheBestOpensTheDetailsAndTheDepotShowsTheBest) {
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / "deepline-review-page-test";
+    std::filesystem::remove_all(data);
+    writeEarlierRun(data, 640, 4);
+    {
+        engine::Harness h(data);
+        h.engine().mixer().keepRendered = false;
+        content::registerScenes(h.engine());
+        h.load(content::kFirstScene);
+        const game::autopilot_player& player = game::addAutopilotPlayer(h.engine(), "81-717", 1);
+        h.stepUntil([&] { return player.finished() || player.gaveUp(); }, 3.0f * 3600.0f);
+        ASSERT_TRUE(player.finished()) << "stuck while " << player.doing();
+        h.advance(0.5f);
+
+        auto* review = h.engine().scenes().findObjectOfType<game::run_review>(true);
+        auto* page = h.engine().scenes().findObjectOfType<game::run_review_page>(true);
+        ASSERT_TRUE(review && page && review->done());
+        auto* hub = game::TextTranslationHub::find(h.engine());
+        ASSERT_NE(hub, nullptr);
+        // 1000 beats the earlier 640.
+        ASSERT_TRUE(review->previousBest());
+        EXPECT_EQ(review->previousBest()->score, 640);
+        EXPECT_TRUE(review->newBest());
+        EXPECT_TRUE(page->newBest->gameObject().activeInHierarchy());
+        EXPECT_EQ(page->newBest->text, hub->GetTextById("@review_new_best"));
+
+        // The details page by its key, and back.
+        EXPECT_FALSE(page->page->activeSelf());
+        h.pressKey("Tab");
+        ASSERT_TRUE(page->page->activeInHierarchy());
+        EXPECT_NE(page->fines->text.find(hub->GetTextById("@review_no_fines")), std::string::npos);
+        EXPECT_NE(page->stations[0]->text.find("1. "), std::string::npos);
+        EXPECT_NE(page->stations[1]->text.find("10. "), std::string::npos);
+        EXPECT_NE(page->stations[0]->text.find(hub->GetTextById("@review_in_band")), std::string::npos);
+        ASSERT_TRUE(page->plot->texture);
+        EXPECT_EQ(page->plot->texture->width(), review->plot()->width());
+        h.pressKey("Backspace");
+        EXPECT_FALSE(page->page->activeSelf());
+        // The button does what the key does.
+        ASSERT_TRUE(page->detailsButton->click());
+        EXPECT_TRUE(page->page->activeSelf());
+        ASSERT_TRUE(page->backButton->click());
+        EXPECT_FALSE(page->page->activeSelf());
+    }
+    {
+        // Back in a depot: the line panel shows the better of the two runs, and nothing for other lines.
+        engine::Harness h(data);
+        driving_test::loadGeneral(h, "81-717");
+        h.advance(0.5f);
+        h.pressKey("Return");
+        h.advance(0.5f);
+        auto* best = h.engine().scenes().findObjectOfType<game::line_best_results>(true);
+        ASSERT_NE(best, nullptr);
+        auto* hub = game::TextTranslationHub::find(h.engine());
+        ASSERT_NE(hub, nullptr);
+        EXPECT_EQ(best->labels[0]->text,
+                  hub->GetTextById("@best_result") + "1000" + hub->GetTextById("@best_mark") + "5");
+        EXPECT_EQ(best->labels[1]->text, hub->GetTextById("@best_none"));
+        // Another train has no runs yet.
+        game::Control_angar::currentTrain = "81-720";
+        h.advance(0.2f);
+        EXPECT_EQ(best->labels[0]->text, hub->GetTextById("@best_none"));
+    }
+    std::filesystem::remove_all(data);
+}
+
+}  // namespace
