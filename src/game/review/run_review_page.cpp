@@ -82,12 +82,12 @@ void run_review_page::fill() {
     // The stations in columns of equal length, numbered in the order the train reached them.
     const size_t perColumn = (b.stations.size() + kStationColumns - 1) / kStationColumns;
     for (size_t c = 0; c < kStationColumns; ++c) {
-        std::string rows = c == 0 ? text("@review_stations") + "\n" : "\n";
+        std::string rows = c == 0 ? text("@review_stations") + " (" + text("@review_from_mark") + ")\n" : "\n";
         for (size_t i = c * perColumn; i < std::min(b.stations.size(), (c + 1) * perColumn); ++i) {
             const TraceEvent& s = b.stations[i];
             rows += std::to_string(i + 1) + ". ";
             if (s.stopped)
-                rows += oneDecimal(s.stopGap) + " " + text("@review_from_mark") + ", " +
+                rows += oneDecimal(s.stopGap) + " " + text("@distance_unit") + ", " +
                         text(s.inBand ? "@review_in_band" : "@review_off_band");
             else
                 rows += text("@review_not_stopped");

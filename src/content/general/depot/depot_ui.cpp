@@ -184,7 +184,7 @@ void buildInterface(engine::Scene& scene, const DepotObjects& objects) {
             ui::text(entry, "name", {70, 14}, {700, 60}, "", 40, pal::kText, engine::Text::Align::MiddleLeft);
         // Under the name: the train's best on this line.
         GameObject& bestLabel =
-            ui::text(entry, "best", {70, -32}, {700, 32}, "", 22, pal::kText, engine::Text::Align::MiddleLeft);
+            ui::text(entry, "best", {70, -30}, {700, 36}, "", 26, pal::kText, engine::Text::Align::MiddleLeft);
         best.labels[static_cast<size_t>(line - 1)] = bestLabel.getComponent<engine::Text>();
         auto& caption = entry.addComponent<game::line_caption>();
         caption.line = line;
