@@ -51,7 +51,7 @@ std::string text(engine::Harness& h, const char* id) {
 }
 
 // The run's states: prepared, every message, the signal display's states, a station stop, the
-// recorder, the exit menu and the result window. States that only a long drive reaches are set on
+// recorder, the pause, the exit menu and the result window. States that only a long drive reaches are set on
 // the component that shows them, as its own logic would, and measured before another frame runs.
 void addRunStops(std::vector<Stop>& stops) {
     auto add = [&](std::string name, std::function<bool(engine::Harness&)> f) {
@@ -145,7 +145,14 @@ void addRunStops(std::vector<Stop>& stops) {
             h.click(panel + rec::kSettingsButton);
         return clickAndSettle(h, group + rec::kMainButton);
     });
+    add("paused", [](engine::Harness& h) {
+        h.pressKey("Pause");
+        h.advance(0.5f);
+        return h.engine().time().paused();
+    });
     add("exit_menu", [](engine::Harness& h) {
+        // The run goes on first: the result after the exit menu needs game time.
+        h.pressKey("Pause");
         h.pressKey("Escape");
         h.advance(1.0f);
         return true;

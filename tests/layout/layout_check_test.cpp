@@ -38,8 +38,9 @@ engine::LayoutRules rules() {
         {"fade_canvas/go_to_line_bg", "*"},
         // Its train crosses the depot as the depot fades out.
         {"fade_canvas/go_to_line_bg/*", "depot_canvas/*"},
-        // The pause menu and the result window are drawn over the run, which they dim.
+        // The exit menu, the pause and the result window are drawn over the run, which they dim.
         {"exit_canvas/exit_menu*", "*"},
+        {"paused_canvas/paused*", "*"},
         {"ResultCanvas/result_window*", "*"},
         // The recorder's panel opens over the run's displays while the player records or plays.
         {"InformatorCanvas/informatorBg/screenControl*", "RunCanvas/*"},

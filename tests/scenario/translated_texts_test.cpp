@@ -17,8 +17,8 @@ namespace {
 
 // Latin words that are no English: the game's and the social sites' names, key caps, and the limit
 // sign's unit, which the rules give as it is.
-const std::set<std::string> kNotEnglish = {"Deepline", "DEEPLINE", "Twitter", "YouTube", "Discord", "GitHub",
-                                           "kph",      "Esc",      "LB",      "RB",      "Start",   "Back"};
+const std::set<std::string> kNotEnglish = {"Deepline", "DEEPLINE", "Twitter", "YouTube", "Discord", "GitHub", "kph",
+                                           "Esc",      "LB",       "RB",      "Start",   "Back",    "Pause",  "RT"};
 
 // The first Latin word of two letters or more that is not one of the above.
 std::string englishWord(const std::string& text) {

@@ -49,6 +49,8 @@ void wireGeneral(engine::Scene& scene) {
     end.system = &recorder;
     // The exit menu clears the speed of the train it leaves.
     menu.tr_ctrl = &w.componentOf<game::train_controller>(w.object(line::kTrainRoot));
+    // A restart takes the depot's train and line; it is offered once the train is on the line.
+    menu.ctrl_angar = &depot;
 }
 
 }  // namespace content::general

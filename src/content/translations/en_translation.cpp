@@ -163,6 +163,9 @@ const char* const kEnglish = R"qor($lang:English
 @exit_quit:Quit game
 @exit_to_menu:Main menu
 @exit_back:Continue
+@exit_restart:Restart the run
+@pause_title:Paused
+@pause_hint:Press Pause, F9 or the gamepad's RT to go on
 
 # Cab panel labels
 @cab_start:START
@@ -218,10 +221,12 @@ const char* const kEnglish = R"qor($lang:English
 @keys_station_view:station view
 @keys_camera_setup:camera set-up
 @keys_exit_menu:exit menu
+@keys_pause:pause
 @keys_help:these keys
 @key_up:Up
 @key_down:Down
 @key_space:Space
+@key_pause:Pause
 @key_pad:pad
 
 # Privacy notice (shown in English on a first launch, before a language is chosen)

@@ -163,6 +163,9 @@ const char* const kRussian = R"qor($lang:Русский
 @exit_quit:Выйти из игры
 @exit_to_menu:В главное меню
 @exit_back:Продолжить
+@exit_restart:Начать поездку заново
+@pause_title:Пауза
+@pause_hint:Чтобы продолжить, нажмите Pause, F9 или RT на геймпаде
 
 # Надписи пульта кабины
 @cab_start:ПУСК
@@ -218,10 +221,12 @@ const char* const kRussian = R"qor($lang:Русский
 @keys_station_view:вид на станцию
 @keys_camera_setup:настр. камеры
 @keys_exit_menu:меню паузы
+@keys_pause:пауза
 @keys_help:эта подсказка
 @key_up:Вверх
 @key_down:Вниз
 @key_space:Пробел
+@key_pause:Pause
 @key_pad:геймпад
 
 # Уведомление о данных

@@ -17,6 +17,7 @@ Engine::Engine(const std::filesystem::path& dataFolder)
 Engine::~Engine() = default;
 
 void Engine::frame(float dt) {
+    // Sound follows game time, so a paused game is silent and its sounds go on where they stood.
     time_.beginFrame(dt);
     input_.beginFrame();
     inputPoll_.run(log_, [&] { ui_.dispatch(scenes_.liveSceneList(), log_, *this); });
@@ -24,7 +25,7 @@ void Engine::frame(float dt) {
     clipLoaderPoll_.run(log_, [&] { clipLoader_.poll(); });
     dispatcher_.runFrame(*this, scenes_.liveSceneList());
     sceneLoadPoll_.run(log_, [&] { scenes_.advanceBackground(); });
-    mixerPoll_.run(log_, [&] { mixer_.advance(dt); });
+    mixerPoll_.run(log_, [&] { mixer_.advance(time_.deltaTime()); });
     sceneLoadPoll_.run(log_, [&] { scenes_.endOfFrame(); });
 }
 

@@ -17,8 +17,8 @@ TimeOfDay systemTimeOfDay() {
 Time::Time() : clock_(systemTimeOfDay) {}
 
 void Time::beginFrame(float dt) {
-    deltaTime_ = dt;
-    time_ += dt;
+    deltaTime_ = paused_ ? 0.0f : dt;
+    time_ += deltaTime_;
     ++frameCount_;
 }
 

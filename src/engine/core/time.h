@@ -26,6 +26,11 @@ public:
     TimeOfDay localTimeOfDay() const { return clock_(); }
     void setClock(std::function<TimeOfDay()> clock) { clock_ = std::move(clock); }
 
+    // A paused game's time stands still: each frame's deltaTime is 0 and time() does not move,
+    // while frames (and so input and the interface) go on.
+    void setPaused(bool paused) { paused_ = paused; }
+    bool paused() const { return paused_; }
+
     void beginFrame(float dt);
     void markLevelLoaded() { levelLoadedAt_ = time_; }
 
@@ -34,6 +39,7 @@ private:
     double time_ = 0.0;
     double levelLoadedAt_ = 0.0;
     uint64_t frameCount_ = 0;
+    bool paused_ = false;
     std::function<TimeOfDay()> clock_;
 };
 

@@ -15,12 +15,15 @@ void cab_input::start() {
 
 void cab_input::update() {
     auto& input = engine().input();
+    // A paused run takes no driving keys (its dimmed screen takes no clicks either); the exit
+    // menu and the help still open.
+    const bool paused = engine().time().paused();
     for (const Press& p : presses)
-        if (input.actionPressed(p.action)) p.button->click();
+        if (!paused && input.actionPressed(p.action)) p.button->click();
 
     // The horn follows the key like a held finger; a hidden horn button does not sound.
     if (horn) {
-        const bool usable = horn->isActiveAndEnabled();
+        const bool usable = !paused && horn->isActiveAndEnabled();
         if (!hornHeld_ && usable && input.actionHeld(hornAction)) {
             hornHeld_ = true;
             horn->pointerDown();

@@ -21,6 +21,7 @@
 namespace game {
 
 std::string Control_angar::currentTrain{kDefaultTrain};
+int32_t Control_angar::restartLine = 0;
 
 namespace {
 
@@ -59,6 +60,9 @@ void Control_angar::straightenDepot(engine::Engine& engine) {
 
 void Control_angar::start() {
     engine().app().setKeepScreenAwake(true);
+    // Taken when the new depot starts: the old one still runs its last frame after the click.
+    restartPending_ = restartLine;
+    restartLine = 0;
     clickSoundSource = gameObject().getComponent<engine::AudioSource>();
 
     if (cab_cam) cab_cam->addListener([this] { cabCam(); });
@@ -92,6 +96,15 @@ void Control_angar::start() {
 
 void Control_angar::update() {
     const float dt = engine().time().deltaTime();
+
+    // A restarted run skips the depot: the screen starts black at the depot exit and clears on the line.
+    if (restartPending_ > 0) {
+        lineIndex = restartPending_;
+        restartPending_ = 0;
+        goToLineBgObj->setActive(true);
+        fadeTo(*goToLineBg, 1.0f);
+        counter_lineBg = 1.0f;
+    }
 
     // Line panel fade-in.
     if (canChangePanelColor) {

@@ -50,6 +50,10 @@ public:
     engine::GameObject* camSetup = nullptr;       // the run's camera set-up control
     // The selected train, for the whole process.
     static std::string currentTrain;
+    // The line of a run restarted from the exit menu: the depot then puts the train straight on it
+    // (0: the depot opens as usual).
+    static int32_t restartLine;
+    bool onLine() const { return onLine_; }
     engine::Image* raitingImg = nullptr;
     engine::ClipPtr clickBtnSound;
     int32_t lineIndex = 0;  // 1 to 5; 0 while no line is chosen
@@ -124,7 +128,8 @@ private:
     engine::Image* lineEntryImage(int line) const;
     engine::GameObject* ownChild(size_t index) const;
 
-    bool onLine_ = false;  // goToLine has run
+    bool onLine_ = false;         // goToLine has run
+    int32_t restartPending_ = 0;  // the line of a restarted run, until the first frame puts the train on it
 };
 
 // The cab and saloon camera objects of each train, in the train table's order.

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "game/depot/control_angar.h"
 #include "game/driving/train_controller.h"
+#include "game/shared/process_values.h"
 #include "game/shared/train_id.h"
 
 namespace game {
@@ -13,11 +14,16 @@ void exit_menu::start() {
     if (exitBtn) exitBtn->addListener([this] { exitClick(); });
     if (backToMenuBtn) backToMenuBtn->addListener([this] { backToMenu(); });
     if (backBtn) backBtn->addListener([this] { backClick(); });
+    if (restartBtn) restartBtn->addListener([this] { restartRun(); });
     if (graphicToggle) graphicToggle->addListener([this](bool on) { graphicClick(on); });
     // The action is attached already: showing the stored value stores it again.
     auto& settings = engine().settings();
     if (graphicToggle && settings.hasKey("simpleGraphics"))
         graphicToggle->setIsOn(settings.getInt("simpleGraphics") == 1);
+}
+
+void exit_menu::update() {
+    if (restartBtn) restartBtn->interactable = ctrl_angar && ctrl_angar->onLine();
 }
 
 void exit_menu::backClick() {
@@ -43,6 +49,19 @@ void exit_menu::GoToMainMenu() {
     train_controller::controllerPosition = "N";
     Control_angar::currentTrain = kDefaultTrain;
     engine().scenes().loadScene("Out");
+}
+
+void exit_menu::restartRun() {
+    if (!ctrl_angar || !ctrl_angar->onLine()) return;
+    const std::string train = Control_angar::currentTrain;
+    const int32_t line = ctrl_angar->lineIndex;
+    // Nothing of this run may reach the next: every process-wide value as a new process has it,
+    // then the train and the line again.
+    if (tr_ctrl) tr_ctrl->expFloat = 0.0f;
+    resetProcessValues();
+    Control_angar::currentTrain = train;
+    Control_angar::restartLine = line;
+    engine().scenes().loadScene("general");
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 
 namespace game {
 
+class Control_angar;
 class train_controller;
 
 class exit_menu : public engine::Component {
@@ -17,19 +18,25 @@ public:
     engine::Button* exitBtn = nullptr;
     engine::Button* backToMenuBtn = nullptr;
     engine::Button* backBtn = nullptr;
+    // Usable only while a run is on the line: it starts the same train on the same line again.
+    engine::Button* restartBtn = nullptr;
     engine::AudioSource* audioUnit = nullptr;
     engine::ClipPtr checkSound;
     engine::Toggle* graphicToggle = nullptr;
     train_controller* tr_ctrl = nullptr;
+    Control_angar* ctrl_angar = nullptr;
 
     void backClick();
     void graphicClick(bool on);
     void exitClick();
     void backToMenu();
     void GoToMainMenu();
+    // The same train and line from the depot exit, with a fresh scene and so fresh counters.
+    void restartRun();
 
 protected:
     void start() override;
+    void update() override;
 };
 
 }  // namespace game

@@ -15,6 +15,7 @@ namespace game {
 void resetProcessValues() {
     train_controller::controllerPosition = std::string(kNeutralPosition);
     Control_angar::currentTrain = std::string(kDefaultTrain);
+    Control_angar::restartLine = 0;
     message_creator::hideMessageWithPic = false;
     message_creator::currentSecMsgState = false;
     compl_camera_ctrl::cmc = false;

@@ -55,5 +55,7 @@ inline constexpr const char* kActionCameraSetup = "cab.camera_setup";
 inline constexpr const char* kActionHorn = "cab.horn";
 inline constexpr const char* kActionHelp = "cab.help";
 inline constexpr const char* kActionBack = "back";
+inline constexpr const char* kActionPause = "cab.pause";
+inline constexpr const char* kPausedCanvas = "paused_canvas";  // the dimmed screen of a paused run
 
 }  // namespace content::general::cab

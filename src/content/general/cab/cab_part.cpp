@@ -19,6 +19,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/ui/drag_look.h"
+#include "engine/ui/image.h"
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/slider.h"
 #include "game/cab/cab_input.h"
@@ -32,11 +33,13 @@
 #include "game/cab/light_and_sound_station.h"
 #include "game/cab/light_effects.h"
 #include "game/cab/message_creator.h"
+#include "game/cab/pause_control.h"
 #include "game/cab/train_prepare.h"
 #include "game/cab/train_systems_control.h"
 #include "game/driving/train_controller.h"
 #include "game/driving/way_builder.h"
 #include "game/shared/train_table.h"
+#include "game/texts/text_processing_component.h"
 
 namespace content::general {
 
@@ -97,6 +100,7 @@ const std::vector<Binding>& bindings() {
         {cab::kActionStationView, {"3", "Pad.RightShoulder"}, "@keys_station_view"},
         {cab::kActionCameraSetup, {"C", "Pad.RightStick"}, "@keys_camera_setup"},
         {cab::kActionBack, {"Escape", "Pad.Back"}, "@keys_exit_menu"},
+        {cab::kActionPause, {"Pause", "F9", "Pad.RightTrigger"}, "@keys_pause"},
         {cab::kActionHelp, {"F1", "Pad.LeftStick"}, "@keys_help"},
     };
     return b;
@@ -109,6 +113,7 @@ std::string shownKey(std::string_view key) {
     if (key == "Down") return "@key_down";
     if (key == "Space") return "@key_space";
     if (key == "Escape") return "Esc";
+    if (key == "Pause") return "@key_pause";
     constexpr std::string_view pad = "Pad.";
     if (key.substr(0, pad.size()) != pad) return std::string(key);
     key.remove_prefix(pad.size());
@@ -119,6 +124,7 @@ std::string shownKey(std::string_view key) {
     if (key == "LeftShoulder") return "@key_pad LB";
     if (key == "RightShoulder") return "@key_pad RB";
     if (key == "LeftStick") return "@key_pad L3";
+    if (key == "RightTrigger") return "@key_pad RT";
     if (key == "RightStick") return "@key_pad R3";
     return "@key_pad " + std::string(key);
 }
@@ -331,6 +337,22 @@ void buildCab(engine::Scene& scene) {
     keys.exitMenuName = kExitMenu;
     keys.helpAction = cab::kActionHelp;
     keys.helpOverlay = ui.help;
+
+    // The pause: above the cab and the run's screen, below the exit menu (90) and the fade.
+    GameObject& pausedCanvas = ui::canvas(scene, cab::kPausedCanvas, 80);
+    GameObject& dim = ui::fill(pausedCanvas, "paused");
+    // The dimmed screen takes the clicks, so the cab's controls rest while paused.
+    dim.addComponent<engine::Image>().color = {0, 0, 0, 0.55f};
+    GameObject& title = ui::text(dim, "title", {0, 60}, {900, 110}, "Paused", 72, ui::palette::kText,
+                                 engine::Text::Align::MiddleCenter, true);
+    title.addComponent<game::TextProcessingComponent>().Id = "pause_title";
+    GameObject& hint = ui::text(dim, "hint", {0, -40}, {1100, 70}, "Press Pause or F9 to go on", 34, ui::palette::kText,
+                                engine::Text::Align::MiddleCenter);
+    hint.addComponent<game::TextProcessingComponent>().Id = "pause_hint";
+    auto& pause = systems.addComponent<game::pause_control>();
+    pause.pauseAction = cab::kActionPause;
+    pause.pausedScreen = &dim;
+    pause.runSystems = &panel;
 }
 
 }  // namespace content::general

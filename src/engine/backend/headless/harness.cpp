@@ -45,19 +45,20 @@ Scene& Harness::load(const std::string& name) {
 void Harness::step(int frames) {
     for (int i = 0; i < frames; ++i) {
         engine_->frame(backend_.frameTime());
+        loopTime_ += backend_.frameTime();
         backend_.present(*engine_);
     }
 }
 
 void Harness::advance(float seconds) {
-    const double end = engine_->time().timeExact() + seconds - 1e-6;
-    while (engine_->time().timeExact() < end) step();
+    const double end = loopTime_ + seconds - 1e-6;
+    while (loopTime_ < end) step();
 }
 
 bool Harness::stepUntil(const std::function<bool()>& condition, float maxSeconds) {
-    const double end = engine_->time().timeExact() + maxSeconds;
+    const double end = loopTime_ + maxSeconds;
     while (!condition()) {
-        if (engine_->time().timeExact() >= end) return false;
+        if (loopTime_ >= end) return false;
         step();
     }
     return true;

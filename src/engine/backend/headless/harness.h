@@ -65,6 +65,8 @@ private:
     std::filesystem::path dataFolder_;
     std::unique_ptr<Engine> engine_;
     HeadlessBackend backend_;
+    // The loop's own clock: it runs on while the game's time is paused, so waits still end.
+    double loopTime_ = 0.0;
 };
 
 }  // namespace engine

@@ -1,0 +1,36 @@
+// The pause of a run: its key stops game time (and with it the train, the line ahead and the
+// sounds) and dims the screen; the same key goes on exactly where the run stood.
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class pause_control : public engine::Component {
+public:
+    std::string pauseAction = "pause";
+    // The dimmed screen with "Paused" and how to go on.
+    engine::GameObject* pausedScreen = nullptr;
+    // The run's systems: the key pauses only once they are on (in the depot there is nothing to stop).
+    engine::Component* runSystems = nullptr;
+
+    bool isPaused() const { return paused_; }
+    void setPaused(bool paused);
+
+protected:
+    void start() override;
+    void update() override;
+    // A run left while paused (main menu, restart) must not leave the next scene's time standing.
+    void onDestroy() override;
+
+private:
+    bool paused_ = false;
+};
+
+}  // namespace game

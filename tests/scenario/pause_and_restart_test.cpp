@@ -1,0 +1,137 @@
+// The pause of a run and its restart from the exit menu, on the driving scene as the game builds it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/general/cab/cab_names.h"
+#include "driving_test_support.h"
+#include "engine/audio/audio_source.h"
+#include "game/cab/pause_control.h"
+#include "game/depot/control_angar.h"
+#include "game/driving/spd_ctrl_system.h"
+#include "game/driving/way_builder.h"
+
+namespace {
+
+namespace cab = content::general::cab;
+const std::string kPaused = std::string(cab::kPausedCanvas) + "/paused";
+const std::string kRestart = "exit_canvas/exit_menu/Card/Restart";
+
+// A train under way on line 2.
+void driveOff(engine::Harness& h, const std::string& train) {
+    driving_test::loadGeneral(h, train);
+    ASSERT_TRUE(driving_test::chooseLineAndGo(h, 2));
+    ASSERT_TRUE(driving_test::startTrain(h));
+    ASSERT_TRUE(driving_test::setController(h, "X2"));
+    h.advance(8.0f);
+    ASSERT_GT(driving_test::controller(h).expFloat, 0.0f);
+}
+
+}  // namespace
+
+TEST(PauseScenario, ThePauseKeyFreezesTimeTheTrainAndItsSoundsAndResumesExactly) {
+    for (const char* key : {"Pause", "F9", "Pad.RightTrigger"}) {
+        SCOPED_TRACE(key);
+        engine::Harness h;
+        driveOff(h, "81-717");
+        auto& time = h.engine().time();
+        auto& ctrl = driving_test::controller(h);
+        engine::AudioSource* playing = nullptr;
+        for (engine::AudioSource* s : h.engine().scenes().findObjectsOfType<engine::AudioSource>())
+            if (s->isPlaying() && s->loop && s->isActiveAndEnabled()) playing = s;
+        ASSERT_NE(playing, nullptr) << "a running train has a looping sound";
+
+        h.pressKey(key);
+        ASSERT_TRUE(time.paused());
+        EXPECT_TRUE(h.active(kPaused));
+        const double t = time.timeExact();
+        const float front = driving_test::frontX(h);
+        const float speed = ctrl.expFloat;
+        const float soundAt = playing->time();
+        const int built = driving_test::builder(h).currentStationIndex;
+        // Driving keys rest while paused; the controller stays where it was.
+        h.pressKey("S");
+        h.advance(5.0f);
+        EXPECT_EQ(time.timeExact(), t);
+        EXPECT_EQ(driving_test::frontX(h), front);
+        EXPECT_EQ(ctrl.expFloat, speed);
+        EXPECT_EQ(playing->time(), soundAt);
+        EXPECT_EQ(driving_test::builder(h).currentStationIndex, built);
+        EXPECT_EQ(game::train_controller::controllerPosition, "X2");
+
+        // Going on continues from the same state: the next frame moves the train on at its speed.
+        h.pressKey(key);
+        EXPECT_FALSE(time.paused());
+        EXPECT_FALSE(h.active(kPaused));
+        EXPECT_GT(time.timeExact(), t);
+        EXPECT_GT(driving_test::frontX(h), front);
+        EXPECT_NEAR(ctrl.expFloat, speed, 1.0f);
+    }
+}
+
+TEST(PauseScenario, TheDepotHasNothingToPauseAndLeavingAPausedRunLeavesTimeRunning) {
+    engine::Harness h;
+    driving_test::loadGeneral(h);
+    h.pressKey("Pause");
+    EXPECT_FALSE(h.engine().time().paused()) << "the depot before the run";
+
+    ASSERT_TRUE(driving_test::chooseLineAndGo(h, 1));
+    ASSERT_TRUE(driving_test::startTrain(h));
+    h.pressKey("Pause");
+    ASSERT_TRUE(h.engine().time().paused());
+    // The exit menu opens over the paused run; its main menu leaves the pause behind.
+    h.pressKey("Escape");
+    ASSERT_TRUE(h.click("exit_canvas/exit_menu/Card/BackToMenu"));
+    ASSERT_TRUE(h.stepUntil([&] { return h.scene() && h.scene()->name() == "Out"; }, 5.0f));
+    EXPECT_FALSE(h.engine().time().paused());
+}
+
+TEST(RestartScenario, RestartTheRunPutsTheSameTrainOnTheSameLineWithFreshCounters) {
+    engine::Harness h;
+    driveOff(h, "81-760");
+    auto* speed = h.engine().scenes().findObjectOfType<game::spd_ctrl_system>(true);
+    ASSERT_NE(speed, nullptr);
+    speed->allFinesCounter = 3;  // as after a rough start
+    speed->currentScore = 120.0f;
+    const float underWay = driving_test::frontX(h);
+
+    // The depot's exit menu has nothing to restart; the run's has.
+    h.pressKey("Pause");
+    h.pressKey("Escape");
+    ASSERT_TRUE(h.active(kRestart));
+    ASSERT_TRUE(h.interactable(kRestart));
+    ASSERT_TRUE(h.click(kRestart));
+    ASSERT_TRUE(h.stepUntil(
+        [&] {
+            auto* d = h.engine().scenes().findObjectOfType<game::Control_angar>(true);
+            return d && d->onLine() && d->counter_lineBg == 0.0f;
+        },
+        10.0f));
+
+    EXPECT_FALSE(h.engine().time().paused());
+    auto& depot = driving_test::depot(h);
+    EXPECT_EQ(game::Control_angar::currentTrain, "81-760");
+    EXPECT_EQ(depot.lineIndex, 2);
+    EXPECT_EQ(game::Control_angar::restartLine, 0) << "a later load opens the depot again";
+    EXPECT_FALSE(h.active("depo"));
+    auto* fresh = h.engine().scenes().findObjectOfType<game::spd_ctrl_system>(true);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->allFinesCounter, 0);
+    EXPECT_EQ(fresh->currentScore, 0.0f);
+    EXPECT_EQ(driving_test::controller(h).expFloat, 0.0f);
+    EXPECT_EQ(game::train_controller::controllerPosition, "N");
+    EXPECT_LT(driving_test::frontX(h), underWay) << "back at the depot exit";
+    // The cab is prepared again from the start, and the run drives as a new one.
+    ASSERT_TRUE(driving_test::startTrain(h));
+    ASSERT_TRUE(driving_test::setController(h, "X2"));
+    h.advance(5.0f);
+    EXPECT_GT(driving_test::controller(h).expFloat, 0.0f);
+}
+
+TEST(RestartScenario, TheDepotsExitMenuOffersNoRestart) {
+    engine::Harness h;
+    driving_test::loadGeneral(h);
+    h.pressKey("Escape");
+    ASSERT_TRUE(h.active(kRestart));
+    EXPECT_FALSE(h.interactable(kRestart));
+}
