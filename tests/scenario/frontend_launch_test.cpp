@@ -44,6 +44,26 @@ TEST(FrontendLaunch, LaterLaunchGoesFromTheIntroStraightToTheMenu) {
     EXPECT_EQ(h.engine().quality().level(), 4);
 }
 
+TEST(FrontendLaunch, AClickAKeyOrAGamepadButtonSkipsTheIntro) {
+    for (const char* way : {"click", "Space", "Pad.A"}) {
+        SCOPED_TRACE(way);
+        engine::Harness h;
+        content::registerScenes(h.engine());
+        content::translations::prepareLanguage(h.engine(), "en");
+        h.load("intro");
+        h.step(3);
+        if (std::string(way) == "click") {
+            ASSERT_TRUE(h.click("Canvas/Intro/Background"));
+        } else {
+            h.engine().input().keyDown(way);
+            h.step();
+            h.engine().input().keyUp(way);
+        }
+        // Well before the logo would even have finished fading in.
+        EXPECT_TRUE(h.stepUntil([&] { return h.scene() && h.scene()->name() == "menu"; }, 1.0f));
+    }
+}
+
 TEST(FrontendLaunch, ChangeOfLanguageShowsTheListWithTheCurrentOneChosen) {
     engine::Harness h;
     content::registerScenes(h.engine());

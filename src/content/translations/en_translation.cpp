@@ -127,6 +127,10 @@ const char* const kEnglish = R"qor($lang:English
 @inf_record_txt:Record
 @inf_recording:Recording
 @inf_record_failed:Recording failed
+@passenger_count_label:Passengers
+@result_per_cent_label:Of the possible score
+@result_mark_label:Mark
+@autopilot_sign:The autopilot drives: P takes the train back
 @settings_button:Set up
 
 # Main menu

@@ -127,6 +127,10 @@ const char* const kRussian = R"qor($lang:Русский
 @inf_record_txt:Запись
 @inf_recording:Идёт запись
 @inf_record_failed:Запись не удалась
+@passenger_count_label:Пассажиры
+@result_per_cent_label:От возможного счёта
+@result_mark_label:Оценка
+@autopilot_sign:Ведёт автопилот: P — вернуть управление
 @settings_button:Настроить
 
 # Главное меню

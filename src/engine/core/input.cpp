@@ -29,7 +29,9 @@ void Input::releaseAll() {
 void Input::beginFrame() {
     pressed_.clear();
     released_.clear();
+    anyKeyPressed_ = false;
     for (const auto& [key, down] : queued_) {
+        if (down && !heldKeys_.count(key)) anyKeyPressed_ = true;
         if (down)
             heldKeys_.insert(key);
         else

@@ -27,6 +27,8 @@ public:
     bool actionPressed(std::string_view action) const { return pressed_.count(std::string(action)) > 0; }
     bool actionHeld(std::string_view action) const { return held_.count(std::string(action)) > 0; }
     bool actionReleased(std::string_view action) const { return released_.count(std::string(action)) > 0; }
+    // Some key or gamepad button went down this frame, bound to an action or not.
+    bool anyKeyPressed() const { return anyKeyPressed_; }
 
     void beginFrame();
 
@@ -35,6 +37,7 @@ private:
     std::vector<std::pair<std::string, bool>> queued_;
     std::set<std::string> heldKeys_;
     std::set<std::string> held_, pressed_, released_;
+    bool anyKeyPressed_ = false;
 };
 
 }  // namespace engine

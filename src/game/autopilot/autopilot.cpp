@@ -75,6 +75,7 @@ void autopilot::start() {
 void autopilot::update() {
     clickedThisFrame_ = false;
     if (engine().input().actionPressed(toggleAction)) driving = !driving;
+    if (drivingSign && drivingSign->activeSelf() != driving) drivingSign->setActive(driving);
     if (!driving) return;
     if (phase_ == Phase::Idle) {
         // A driver who takes over knows the train and the line that were chosen.

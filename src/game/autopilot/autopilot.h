@@ -69,6 +69,8 @@ public:
     // Whether the autopilot has the train, and the action that hands it over.
     bool driving = false;
     std::string toggleAction = "autopilot";
+    // Shown exactly while the autopilot has the train, so the player knows who drives.
+    engine::GameObject* drivingSign = nullptr;
 
     Phase phase() const { return phase_; }
     int32_t stationsSeen() const { return stationsSeen_; }

@@ -24,6 +24,14 @@ void intro::start() {
 
 void intro::update() {
     if (!logoImg || !background) return;
+    // A click (the backdrop calls skip), a key or a gamepad button.
+    if (engine().input().anyKeyPressed()) skipped_ = true;
+    if (skipped_) {
+        setAlpha(*logoImg, 0.0f);
+        setAlpha(*background, 0.0f);
+        if (menuLoad) menuLoad->allowSceneActivation = true;
+        return;
+    }
     const float t = engine().time().timeSinceLevelLoad();
     const float dt = engine().time().deltaTime();
     // Fade the logo in during the first four seconds.

@@ -16,9 +16,15 @@ public:
     engine::Image* background = nullptr;  // the image on child 0
     std::shared_ptr<engine::AsyncOperation> menuLoad;
 
+    // The player does not wait for the fades: the next scene is let in as soon as it is loaded.
+    void skip() { skipped_ = true; }
+
 protected:
     void start() override;
     void update() override;
+
+private:
+    bool skipped_ = false;
 };
 
 }  // namespace game

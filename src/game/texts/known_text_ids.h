@@ -71,6 +71,10 @@ inline constexpr const char* kKnownTextIds[] = {
     "@inf_recording",
     "@inf_record_failed",
     "@settings_button",
+    "@passenger_count_label",
+    "@result_per_cent_label",
+    "@result_mark_label",
+    "@autopilot_sign",
     // Fixed labels of the front end (TextProcessingComponent ids, with their "@")
     "@menu_new_game",
     "@menu_quality",

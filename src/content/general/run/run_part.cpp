@@ -262,6 +262,7 @@ void buildRun(engine::Scene& scene) {
     pilot.signalLamp = &w.componentOf<engine::Image>(*display.lamp);
     pilot.resultWindow = result.window;
     pilot.stationStartToStop = stopMarker.position().x - stationStart.position().x;
+    pilot.drivingSign = &run::autopilotSign(canvas);
     pilot.hintPanel = &hint.gameObject();
     pilot.hintRest = hint.marker1;
     pilot.signalSideOffset = kSignalBesideTrack;

@@ -18,6 +18,8 @@ StopWindow stopWindow(engine::GameObject& canvas);
 
 // The train's passenger count on the driving screen; returns its text object.
 engine::GameObject& passengerCount(engine::GameObject& canvas);
+// The sign that the autopilot has the train, hidden until it takes it.
+engine::GameObject& autopilotSign(engine::GameObject& canvas);
 
 // The signal display in the cab: a lamp and a text.
 struct SignalDisplay {

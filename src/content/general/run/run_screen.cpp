@@ -56,13 +56,25 @@ StopWindow stopWindow(GameObject& canvas) {
 }
 
 GameObject& passengerCount(GameObject& canvas) {
-    GameObject& box = ui::image(canvas, "passenger_count", {-820.0f, 250.0f}, {200.0f, 70.0f}, ui::palette::kPanel);
-    ui::text(box, "icon", {-60.0f, 0.0f}, {60.0f, 60.0f}, "P", 40, ui::palette::kAccent, Text::Align::MiddleCenter,
-             true);
-    GameObject& value = ui::text(box, "value", {30.0f, 0.0f}, {120.0f, 60.0f}, "0", 40, ui::palette::kText,
-                                 Text::Align::MiddleLeft, true);
+    // The figure says what it counts, in the player's language.
+    GameObject& box = ui::image(canvas, "passenger_count", {-820.0f, 240.0f}, {200.0f, 100.0f}, ui::palette::kPanel);
+    GameObject& label = ui::text(box, "label", {0.0f, 27.0f}, {190.0f, 36.0f}, "", 24, ui::palette::kAccent,
+                                 Text::Align::MiddleCenter, true);
+    label.addComponent<game::TextProcessingComponent>().Id = "passenger_count_label";
+    GameObject& value = ui::text(box, "value", {0.0f, -15.0f}, {190.0f, 56.0f}, "0", 40, ui::palette::kText,
+                                 Text::Align::MiddleCenter, true);
     noPointer(box);
     return value;
+}
+
+GameObject& autopilotSign(GameObject& canvas) {
+    GameObject& sign = ui::image(canvas, "autopilot_sign", {0.0f, -170.0f}, {760.0f, 64.0f}, ui::palette::kPanel);
+    GameObject& text = ui::text(sign, "text", {0.0f, 0.0f}, {730.0f, 56.0f}, "", 28, ui::palette::kAccent,
+                                Text::Align::MiddleCenter, true);
+    text.addComponent<game::TextProcessingComponent>().Id = "autopilot_sign";
+    noPointer(sign);
+    sign.setActive(false);
+    return sign;
 }
 
 SignalDisplay signalDisplay(GameObject& canvas) {
@@ -90,8 +102,16 @@ ResultWindow resultWindow(GameObject& canvas) {
     r.fines = line("fines", 170.0f, 36, false);
     r.passengers = line("passengers", 90.0f, 36, false);
     r.score = line("score", 10.0f, 36, false);
-    r.perCent = line("per_cent", -90.0f, 60, true);
-    r.mark = line("mark", -190.0f, 72, true);
+    // The two figures each beside a label that says what they are.
+    auto figure = [&](const char* name, const char* labelId, float y, int size) {
+        GameObject& label = ui::text(panel, std::string(name) + "_label", {-190.0f, y}, {440.0f, 70.0f}, "", 32,
+                                     ui::palette::kText, Text::Align::MiddleRight, false);
+        label.addComponent<game::TextProcessingComponent>().Id = labelId;
+        return &ui::text(panel, name, {230.0f, y}, {360.0f, 90.0f}, "", size, ui::palette::kText,
+                         Text::Align::MiddleLeft, true);
+    };
+    r.perCent = figure("per_cent", "result_per_cent_label", -90.0f, 60);
+    r.mark = figure("mark", "result_mark_label", -190.0f, 72);
     ui::textOf(*r.mark).color = ui::palette::kAccent;
     r.toMenu = &ui::button(panel, "to_menu", {-175.0f, -300.0f}, {320.0f, 80.0f}, "OK");
     r.toMenu->childByName("Text")->addComponent<game::TextProcessingComponent>().Id = "menu_ok";
