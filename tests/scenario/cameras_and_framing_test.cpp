@@ -49,10 +49,11 @@ TEST(CabCameraSetUp, BothEndsOfTheSliderKeepTheEyeInsideEveryCab) {
             slider.setValue(s);
             h.step();
             EXPECT_TRUE(insideCab(headCar, std::string(t.id), eye.position())) << "slider at " << s;
-            // The set-up still moves the eye by the train's own offsets.
+            // The set-up still moves the eye by the train's own offsets (tenths of a unit); the cab's sway
+            // moves it by a few thousandths meanwhile, so the comparison leaves room for that.
             const engine::Vec3 moved = eye.localPosition() - start;
             const engine::Vec3 offset = s == 0.0f ? t.cameraToRight : t.cameraToLeft;
-            EXPECT_NEAR(glm::length(moved - offset), 0.0f, 1e-3f) << "slider at " << s;
+            EXPECT_NEAR(glm::length(moved - offset), 0.0f, 1e-2f) << "slider at " << s;
         }
     }
 }
