@@ -13,7 +13,6 @@ namespace {
 constexpr const char* kMasterKey = "volumeMaster";
 constexpr const char* kEffectsKey = "volumeEffects";
 constexpr const char* kAnnouncementsKey = "volumeAnnouncements";
-constexpr const char* kStopToneKey = "stopTone";
 
 int percent(const engine::SettingsStore& settings, const char* key) {
     return std::clamp(settings.getInt(key, 100), 0, 100);
@@ -26,7 +25,6 @@ SoundSettings storedSound(const engine::SettingsStore& settings) {
     s.masterVolume = percent(settings, kMasterKey);
     s.effectsVolume = percent(settings, kEffectsKey);
     s.announcementVolume = percent(settings, kAnnouncementsKey);
-    s.stopTone = settings.getInt(kStopToneKey, 0) == 1;
     return s;
 }
 
@@ -34,7 +32,6 @@ void storeSound(engine::SettingsStore& settings, const SoundSettings& sound) {
     settings.setInt(kMasterKey, std::clamp(sound.masterVolume, 0, 100));
     settings.setInt(kEffectsKey, std::clamp(sound.effectsVolume, 0, 100));
     settings.setInt(kAnnouncementsKey, std::clamp(sound.announcementVolume, 0, 100));
-    settings.setInt(kStopToneKey, sound.stopTone ? 1 : 0);
 }
 
 void applySound(engine::Mixer& mixer, const SoundSettings& sound) {

@@ -1,4 +1,4 @@
-// The sound settings as the settings store keeps them: three volumes in percent and the stop tone.
+// The sound settings as the settings store keeps them: three volumes in percent.
 // The store is a file anyone can edit, so a value read from it is brought into range first.
 #pragma once
 
@@ -18,7 +18,6 @@ struct SoundSettings {
     int masterVolume = 100;  // percent, 0 to 100
     int effectsVolume = 100;
     int announcementVolume = 100;
-    bool stopTone = false;
 };
 
 // The stored settings, each absent key at its default.

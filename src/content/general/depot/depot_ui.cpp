@@ -37,12 +37,13 @@ namespace pal = content::ui::palette;
 
 namespace {
 
-// The five lines' colours on the line panel's badges, dark enough for the white numbers.
-constexpr std::array<Color, 5> kLineColours = {{{0.80f, 0.12f, 0.12f, 1},
+// The five lines' colours on the line panel's badges, each the colour its name says (amber, cobalt,
+// juniper, saffron, heather), dark enough for the white numbers.
+constexpr std::array<Color, 5> kLineColours = {{{0.66f, 0.30f, 0.00f, 1},
+                                                {0.00f, 0.28f, 0.67f, 1},
                                                 {0.10f, 0.48f, 0.20f, 1},
-                                                {0.16f, 0.40f, 0.82f, 1},
-                                                {0.04f, 0.45f, 0.58f, 1},
-                                                {0.56f, 0.28f, 0.16f, 1}}};
+                                                {0.54f, 0.37f, 0.00f, 1},
+                                                {0.50f, 0.28f, 0.56f, 1}}};
 // Initial volume of the hall's background sound; the fades keep it between 0.32 and 0.617.
 constexpr float kAmbienceVolume = 0.617f;
 
