@@ -97,15 +97,13 @@ void run_review::writeRecord(const std::string& date) {
     }
 }
 
-namespace {
-std::string fixed1(float v) {
+std::string oneDecimal(float v) {
     std::ostringstream out;
     out.setf(std::ios::fixed);
     out.precision(1);
     out << v;
     return out.str();
 }
-}  // namespace
 
 std::string describeReview(const run_review& review) {
     const RunBreakdown& b = review.breakdown();
@@ -114,18 +112,19 @@ std::string describeReview(const run_review& review) {
     for (const FineRow& f : b.fines) count += f.count;
     out << "Fines by kind: " << count << "\n";
     for (const FineRow& f : b.fines)
-        out << "Fine " << traceEventName(f.kind) << ": " << f.count << ", points: " << fixed1(f.points) << "\n";
+        out << "Fine " << traceEventName(f.kind) << ": " << f.count << ", points: " << oneDecimal(f.points) << "\n";
     for (const TraceEvent& e : b.fineEvents)
-        out << "Fine at: " << fixed1(e.distance / 1000.0f) << " km, " << traceEventName(e.kind)
-            << ", points: " << fixed1(e.points) << "\n";
+        out << "Fine at: " << oneDecimal(e.distance / 1000.0f) << " km, " << traceEventName(e.kind)
+            << ", points: " << oneDecimal(e.points) << "\n";
     int n = 0;
     for (const TraceEvent& s : b.stations) {
         out << "Station " << ++n << ": ";
         if (s.stopped)
-            out << "stop " << fixed1(s.stopGap) << " m from the mark, " << (s.inBand ? "in the band" : "off the band");
+            out << "stop " << oneDecimal(s.stopGap) << " m from the mark, "
+                << (s.inBand ? "in the band" : "off the band");
         else
             out << "no stop";
-        out << ", bonus: " << fixed1(s.points) << ", passengers out: " << s.passengersOut
+        out << ", bonus: " << oneDecimal(s.points) << ", passengers out: " << s.passengersOut
             << ", passengers in: " << s.passengersIn << "\n";
     }
     if (review.newBest()) out << "New best: " << review.result().score << "\n";

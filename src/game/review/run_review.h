@@ -71,4 +71,7 @@ std::string describeReview(const run_review& review);
 // The date and time now, UTC, as ISO 8601.
 std::string utcNow();
 
+// A figure with one decimal, as the breakdown and the details page show distances and points.
+std::string oneDecimal(float v);
+
 }  // namespace game

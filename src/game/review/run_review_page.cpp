@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/core/engine.h"
@@ -17,13 +16,6 @@
 namespace game {
 
 namespace {
-std::string oneDecimal(float v) {
-    std::ostringstream out;
-    out.setf(std::ios::fixed);
-    out.precision(1);
-    out << v;
-    return out.str();
-}
 std::string points(float v) {
     // Whole points are shown whole; the overspeed's drain has a tenth.
     return std::fabs(v - std::round(v)) < 0.05f ? std::to_string(std::lround(v)) : oneDecimal(v);
