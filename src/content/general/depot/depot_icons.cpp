@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -134,12 +135,40 @@ TexturePtr turnHint() {
 }
 
 TexturePtr train() {
-    auto t = blank("icon_train", 128, 64);
-    polygon(*t, {{0.05f, 0.2f}, {0.8f, 0.2f}, {0.95f, 0.45f}, {0.95f, 0.75f}, {0.05f, 0.75f}});
-    for (float x : {0.12f, 0.32f, 0.52f})
-        polygon(*t, {{x, 0.3f}, {x + 0.14f, 0.3f}, {x + 0.14f, 0.45f}, {x, 0.45f}}, {0.1f, 0.1f, 0.12f, 1});
-    polygon(*t, {{0.74f, 0.3f}, {0.82f, 0.3f}, {0.9f, 0.45f}, {0.74f, 0.45f}}, {0.1f, 0.1f, 0.12f, 1});
-    for (float x : {0.2f, 0.75f}) circle(*t, {x, 0.82f}, 0.07f);
+    // One underground car from the side, cab to the right, on its rail: a long body with four doors
+    // reaching the floor, windows between them, a stripe, two bogies of small wheels. At the size it is
+    // shown beside the train's name the doors and the bogies are what tell it from a road vehicle.
+    auto t = blank("icon_train", 240, 80);
+    constexpr Color kGlass{0.10f, 0.11f, 0.14f, 1};
+    constexpr Color kStripe{0.25f, 0.52f, 0.95f, 1};
+    constexpr Color kRunningGear{0.62f, 0.65f, 0.70f, 1};
+    auto box = [&](float x0, float y0, float x1, float y1, Color c) {
+        polygon(*t, {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, c);
+    };
+    // The rail, and the gangway to the next car at the rear.
+    box(0.0f, 0.93f, 1.0f, 0.98f, kInk);
+    box(0.0f, 0.30f, 0.035f, 0.64f, kRunningGear);
+    // The body with the cab's sloped nose.
+    polygon(*t, {{0.03f, 0.12f}, {0.87f, 0.12f}, {0.94f, 0.20f}, {0.975f, 0.40f}, {0.975f, 0.76f}, {0.03f, 0.76f}});
+    box(0.03f, 0.58f, 0.975f, 0.65f, kStripe);
+    // Doors, and the windows between them.
+    constexpr float kDoorWidth = 0.07f;
+    const float doors[] = {0.09f, 0.29f, 0.49f, 0.69f};
+    for (float x : doors) {
+        box(x, 0.24f, x + kDoorWidth, 0.76f, kGlass);
+        box(x + kDoorWidth * 0.5f - 0.004f, 0.24f, x + kDoorWidth * 0.5f + 0.004f, 0.76f, kInk);
+    }
+    for (size_t i = 0; i + 1 < std::size(doors); ++i)
+        box(doors[i] + kDoorWidth + 0.025f, 0.24f, doors[i + 1] - 0.025f, 0.47f, kGlass);
+    // The cab: the driver's side window, the windscreen and the headlight.
+    box(0.785f, 0.24f, 0.835f, 0.47f, kGlass);
+    polygon(*t, {{0.865f, 0.24f}, {0.91f, 0.24f}, {0.95f, 0.32f}, {0.958f, 0.47f}, {0.865f, 0.47f}}, kGlass);
+    circle(*t, {0.945f, 0.70f}, 0.016f, {1.0f, 0.86f, 0.35f, 1});
+    // Two bogies, each two small wheels under a frame, standing on the rail.
+    for (float centre : {0.17f, 0.81f}) {
+        box(centre - 0.085f, 0.76f, centre + 0.085f, 0.82f, kRunningGear);
+        for (float wheel : {centre - 0.045f, centre + 0.045f}) circle(*t, {wheel, 0.85f}, 0.026f, kRunningGear);
+    }
     t->flipRows();
     return t;
 }

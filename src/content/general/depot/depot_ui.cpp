@@ -236,7 +236,7 @@ void buildInterface(engine::Scene& scene, const DepotObjects& objects) {
     rc.catalogue = &carousel;
     rc.label = captionText.getComponent<engine::Text>();
     runCaption.setActive(false);
-    GameObject& runTrain = ui::image(root, "run_train_icon", {-320, 500}, {90, 50}, Color::white(), icons::train());
+    GameObject& runTrain = ui::image(root, "run_train_icon", {-330, 500}, {120, 40}, Color::white(), icons::train());
     imageOf(runTrain).raycastTarget = false;
     runTrain.setActive(false);
     expectAt(w, root, game::angar::kRunCaption, runCaption);
@@ -247,7 +247,7 @@ void buildInterface(engine::Scene& scene, const DepotObjects& objects) {
     GameObject& overlay = ui::fill(fadeCanvas, "go_to_line_bg");
     overlay.addComponent<engine::Image>().color = {0, 0, 0, 0};
     // Both in the view's middle, where the cab's panels and buttons leave room as the fade lifts.
-    GameObject& crossing = ui::image(overlay, "train_icon", {-340, -60}, {180, 90}, Color::white(), icons::train());
+    GameObject& crossing = ui::image(overlay, "train_icon", {-340, -60}, {240, 80}, Color::white(), icons::train());
     ui::text(overlay, "wait_text", {0, 40}, {400, 80}, "", 60, pal::kText);
     GameObject& arcStart = ui::rect(overlay, "arc_start", {-340, -60}, {10, 10});
     GameObject& arcEnd = ui::rect(overlay, "arc_end", {340, -60}, {10, 10});
