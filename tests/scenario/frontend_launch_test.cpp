@@ -1,7 +1,14 @@
 // A player's first and later launches, walked through the real scenes by clicking what is shown.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "content/kit/ui_kit.h"
 #include "content/translations/translation_setup.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_check.h"
 #include "frontend_test_support.h"
 #include "game/texts/text_translation_hub.h"
 
@@ -90,6 +97,58 @@ TEST(FrontendLaunch, ChangeOfLanguageShowsTheListWithTheCurrentOneChosen) {
     h.build("empty", [](engine::Scene&) {});
     h.step();
     EXPECT_EQ(h.engine().scenes().findObjectsOfType<game::TextTranslationHub>(true).size(), 1u);
+}
+
+namespace {
+
+// A tile as the window draws it: its image tinted by its button's state.
+engine::Color drawnColour(engine::Harness& h, const std::string& path) {
+    engine::GameObject& tile = h.get(path);
+    return tile.getComponent<engine::Image>()->color * tile.getComponent<engine::Button>()->tint();
+}
+
+float hueDegrees(const engine::Color& c) {
+    const float hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b}), d = hi - lo;
+    if (d <= 0.0f) return 0.0f;
+    float h = hi == c.r   ? std::fmod((c.g - c.b) / d, 6.0f)
+              : hi == c.g ? (c.b - c.r) / d + 2.0f
+                          : (c.r - c.g) / d + 4.0f;
+    return std::fmod(h * 60.0f + 360.0f, 360.0f);
+}
+
+float saturation(const engine::Color& c) {
+    const float hi = std::max({c.r, c.g, c.b});
+    return hi <= 0.0f ? 0.0f : (hi - std::min({c.r, c.g, c.b})) / hi;
+}
+
+}  // namespace
+
+// The chosen tile is the one that cannot be clicked, but it must read as chosen: a strong colour in
+// the accent's hue (amber), opaque, its label as readable as on the others; not a dimmed control.
+TEST(FrontendLaunch, TheChosenLanguageTileLooksChosenAndReads) {
+    engine::Harness h;
+    content::registerScenes(h.engine());
+    content::translations::prepareLanguage(h.engine(), "en");
+    h.load("menu");
+    h.step();
+    ASSERT_TRUE(h.click("Canvas/Menu/MainButtons/Language"));
+    ASSERT_TRUE(reach(h, "lic"));
+    const std::string english = languageButton(h, "En"), russian = languageButton(h, "Ru");
+    for (const auto& [chosen, other] : {std::pair{english, russian}, std::pair{russian, english}}) {
+        SCOPED_TRACE(chosen);
+        if (h.interactable(chosen)) {
+            ASSERT_TRUE(h.click(chosen));
+        }
+        h.step();
+        ASSERT_FALSE(h.interactable(chosen));
+        const engine::Color tile = drawnColour(h, chosen), otherTile = drawnColour(h, other);
+        EXPECT_FLOAT_EQ(tile.a, 1.0f);
+        EXPECT_NEAR(hueDegrees(tile), hueDegrees(content::ui::palette::kAccent), 10.0f);
+        EXPECT_GT(saturation(tile), 0.8f);
+        EXPECT_GT(std::abs(hueDegrees(tile) - hueDegrees(otherTile)), 90.0f);
+        const engine::Color label = h.get(chosen).child(0)->getComponent<engine::Text>()->color;
+        EXPECT_GE(engine::contrastRatio(label, tile), 4.5f);
+    }
 }
 
 TEST(FrontendLaunch, ALaunchAfterLeavingDuringConsentAsksForConsentAgain) {

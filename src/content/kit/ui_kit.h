@@ -33,6 +33,8 @@ inline constexpr Color kTextDim{0.70f, 0.74f, 0.80f, 1.0f};
 inline constexpr Color kDanger{0.76f, 0.16f, 0.14f, 1.0f};
 // Dark enough for white text to read on it (4.5:1 at least).
 inline constexpr Color kOk{0.09f, 0.46f, 0.18f, 1.0f};
+// The chosen one of a set, in the accent's hue but deep enough for white text (5:1).
+inline constexpr Color kChosen{0.62f, 0.32f, 0.0f, 1.0f};
 }  // namespace palette
 
 // A root object with a canvas that stretches over the screen.

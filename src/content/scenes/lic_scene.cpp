@@ -50,8 +50,14 @@ void buildLic(engine::Scene& scene) {
     selector.langButtonPrefab = [](engine::GameObject& parent) -> engine::GameObject& {
         engine::GameObject& b = ui::button(parent, "LanguageButton", {0, 0}, {320, 140}, "-", ui::palette::kButton, 48);
         auto& button = ui::buttonOf(b);
-        // The chosen language is the one that cannot be clicked: it shows in the accent colour.
-        button.colors.disabledColor = ui::palette::kAccent;
+        // The chosen language is the one that cannot be clicked. The tile itself is white, so that the
+        // state colours are the colours drawn: the chosen one in the accent's hue, not dimmed as a
+        // disabled control would be.
+        b.getComponent<engine::Image>()->color = engine::Color::white();
+        button.colors.normalColor = ui::palette::kButton;
+        button.colors.highlightedColor = ui::palette::kButton * button.colors.highlightedColor;
+        button.colors.pressedColor = ui::palette::kButton * button.colors.pressedColor;
+        button.colors.disabledColor = ui::palette::kChosen;
         ui::textOf(b).bold = true;
         return b;
     };
