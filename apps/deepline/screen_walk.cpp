@@ -8,6 +8,7 @@
 #include "content/general/recorder/recorder_names.h"
 #include "content/translations/builtin_translations.h"
 #include "content/translations/translation_setup.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -16,6 +17,7 @@
 #include "game/driving/signal_state.h"
 #include "game/driving/stop_and_limit_distances.h"
 #include "game/driving/stop_ctrl_and_ppl.h"
+#include "game/driving/stop_tone.h"
 #include "game/driving/train_controller.h"
 #include "game/texts/text_translation_hub.h"
 #include "game/texts/translation_file.h"
@@ -121,6 +123,17 @@ void addRunStops(std::vector<Stop>& stops) {
         h.advance(0.2f);
         return true;
     });
+    // Nearer still, within the stop tone's reach: switched on in the sound dialog, it beeps.
+    add("stop_tone", [](engine::Harness& h) {
+        auto* tone = find<game::stop_tone>(h);
+        if (!tone || !tone->distances || !tone->audioUnit) return false;
+        engine::GameObject& train = tone->distances->motion->gameObject();
+        train.setPosition(train.position() + engine::Vec3(tone->distances->stopMarkDistance() - 30.0f, 0, 0));
+        const bool beeped =
+            h.stepUntil([&] { return tone->audioUnit->isPlaying() && tone->audioUnit->clip == tone->beep; }, 2.0f);
+        h.advance(0.2f);
+        return beeped;
+    });
     namespace rec = content::general::recorder;
     const std::string group = std::string(rec::kCanvas) + "/" + rec::kGroup + "/";
     const std::string panel = group + rec::kPanel + "/";
@@ -223,8 +236,10 @@ std::vector<Stop> screenWalk(const std::string& language) {
         return clickAndSettle(h, "Canvas/Menu/QualityDialog/DialogButtons/Cancel") &&
                clickAndSettle(h, "Canvas/Menu/MainButtons/About");
     });
+    // The stop tone switched on here is heard on the run's way to its first stop mark.
     add("menu_sound", [](engine::Harness& h) {
-        return clickAndSettle(h, "Canvas/Menu/About/Close") && clickAndSettle(h, "Canvas/Menu/MainButtons/Sound");
+        return clickAndSettle(h, "Canvas/Menu/About/Close") && clickAndSettle(h, "Canvas/Menu/MainButtons/Sound") &&
+               clickAndSettle(h, "Canvas/Menu/SoundDialog/StopTone", 0.3f);
     });
     add("privacy", [](engine::Harness& h) {
         h.pressKey("Escape");

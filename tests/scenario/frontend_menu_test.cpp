@@ -6,6 +6,7 @@
 
 #include "content/translations/translation_setup.h"
 #include "engine/audio/audio_source.h"
+#include "engine/platform/temp_folder.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "frontend_test_support.h"
@@ -220,4 +221,36 @@ TEST(FrontendMenu, SoundDialogVolumesReachTheMixerAndComeBackOnTheNextStart) {
     EXPECT_EQ(stored.masterVolume, 50);
     EXPECT_EQ(stored.effectsVolume, 100);
     EXPECT_EQ(stored.announcementVolume, 0);
+}
+
+// The stop tone's switch in the sound dialog: off on a first start, and a click on it is kept across a
+// restart of the game (a new settings store on the same data folder).
+TEST(FrontendMenu, SoundDialogStopToneIsOffAtFirstAndItsSwitchIsKeptAcrossARestart) {
+    constexpr const char* kTone = "Canvas/Menu/SoundDialog/StopTone";
+    const engine::TempFolder folder("deepline-stop-tone");
+    const auto openDialog = [&](engine::Harness& h) {
+        content::registerScenes(h.engine());
+        content::translations::prepareLanguage(h.engine(), "en");
+        h.load("menu");
+        h.step();
+        ASSERT_TRUE(h.click("Canvas/Menu/MainButtons/Sound"));
+        EXPECT_EQ(h.text(std::string(kTone) + "/Label"), "Stop tone");
+    };
+    {
+        engine::Harness h(folder.path());
+        openDialog(h);
+        EXPECT_FALSE(h.get(kTone).getComponent<engine::Toggle>()->isOn());
+        EXPECT_FALSE(h.active(std::string(kTone) + "/Background/Checkmark"));
+        ASSERT_TRUE(h.click(kTone));
+        EXPECT_TRUE(game::storedSound(h.engine().settings()).stopTone);
+    }
+    engine::Harness h(folder.path());
+    openDialog(h);
+    EXPECT_TRUE(h.get(kTone).getComponent<engine::Toggle>()->isOn());
+    EXPECT_TRUE(h.active(std::string(kTone) + "/Background/Checkmark"));
+    const game::SoundSettings stored = game::storedSound(h.engine().settings());
+    EXPECT_TRUE(stored.stopTone);
+    EXPECT_EQ(stored.masterVolume, 100) << "the switch leaves the volumes as they were";
+    ASSERT_TRUE(h.click(kTone));
+    EXPECT_FALSE(game::storedSound(h.engine().settings()).stopTone);
 }

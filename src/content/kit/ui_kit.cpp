@@ -56,12 +56,12 @@ GameObject& button(GameObject& parent, std::string name, Vec2 pos, Vec2 size, st
     return o;
 }
 
-GameObject& toggle(GameObject& parent, std::string name, Vec2 pos, std::string label, bool on) {
-    GameObject& o = rect(parent, std::move(name), pos, {420, 64});
+GameObject& toggle(GameObject& parent, std::string name, Vec2 pos, std::string label, bool on, float width) {
+    GameObject& o = rect(parent, std::move(name), pos, {width, 64});
     auto& t = o.addComponent<engine::Toggle>();
-    GameObject& bg = image(o, "Background", {-180, 0}, {56, 56}, palette::kPanelLight);
+    GameObject& bg = image(o, "Background", {30 - width * 0.5f, 0}, {56, 56}, palette::kPanelLight);
     GameObject& check = image(bg, "Checkmark", {0, 0}, {36, 36}, palette::kAccent);
-    text(o, "Label", {40, 0}, {320, 56}, std::move(label), 32, palette::kText, engine::Text::Align::MiddleLeft);
+    text(o, "Label", {40, 0}, {width - 100, 56}, std::move(label), 32, palette::kText, engine::Text::Align::MiddleLeft);
     // The whole row takes the pointer.
     auto& hitArea = o.addComponent<engine::Image>();
     hitArea.color = Color::clear();

@@ -54,7 +54,8 @@ GameObject& text(GameObject& parent, std::string name, Vec2 pos, Vec2 size, std:
 GameObject& button(GameObject& parent, std::string name, Vec2 pos, Vec2 size, std::string label,
                    Color color = palette::kButton, int fontSize = 36);
 // A switch with a background, a check mark child "Checkmark" and a label child "Label".
-GameObject& toggle(GameObject& parent, std::string name, Vec2 pos, std::string label, bool on);
+// A switch with its box at the left of a row of the given width and its label after it.
+GameObject& toggle(GameObject& parent, std::string name, Vec2 pos, std::string label, bool on, float width = 420);
 // A horizontal slider with children "Background", "Fill Area/Fill" and "Handle Slide Area/Handle".
 GameObject& slider(GameObject& parent, std::string name, Vec2 pos, Vec2 size, float min, float max, float value,
                    bool wholeNumbers);

@@ -134,15 +134,16 @@ void buildMenu(engine::Scene& scene) {
     overlay.setActive(false);
     hints.addComponent<game::FollowActive>().target = &overlay;
 
-    // 7: the sound dialog, over the backdrop where the other panels open.
-    GameObject& soundPanel = ui::image(root, "SoundDialog", {360, 40}, {980, 680}, ui::palette::kPanel);
-    front::label(soundPanel, "Title", {0, 260}, {900, 70}, "menu_sound_title", "Sound", 48, ui::palette::kText,
+    // 7: the sound dialog, over the backdrop where the other panels open: the three volumes, then the
+    // stop tone's switch with a line on what it does.
+    GameObject& soundPanel = ui::image(root, "SoundDialog", {360, 40}, {980, 760}, ui::palette::kPanel);
+    front::label(soundPanel, "Title", {0, 310}, {900, 70}, "menu_sound_title", "Sound", 48, ui::palette::kText,
                  Text::Align::MiddleCenter, true);
     auto& soundDialog = soundPanel.addComponent<game::sound_dialog>();
     const std::pair<const char*, const char*> volumes[] = {
         {"sound_master", "Master volume"}, {"sound_effects", "Effects"}, {"sound_announcements", "Announcements"}};
     for (size_t i = 0; i < 3; ++i) {
-        const float y = 140.0f - 130.0f * static_cast<float>(i);
+        const float y = 200.0f - 120.0f * static_cast<float>(i);
         front::label(soundPanel, volumes[i].second, {-20, y + 40}, {840, 50}, volumes[i].first, volumes[i].second, 34,
                      ui::palette::kText, Text::Align::MiddleLeft);
         GameObject& volume = ui::slider(soundPanel, std::string(volumes[i].first) + "_slider", {-60, y - 20}, {720, 48},
@@ -152,7 +153,15 @@ void buildMenu(engine::Scene& scene) {
         soundDialog.volumeSliders[i] = volume.getComponent<engine::Slider>();
         soundDialog.volumeValues[i] = &ui::textOf(value);
     }
-    GameObject& soundClose = front::labelledButton(soundPanel, "Close", {0, -260}, {320, 90}, "about_close", "Close");
+    // The switch's row spans the dialog, so its label has room in every language.
+    GameObject& tone = ui::toggle(soundPanel, "StopTone", {-20, -125}, "Stop tone", false, 840);
+    translateLabel(tone, "sound_stop_tone");
+    // Under the switch's label, from where it begins.
+    front::label(soundPanel, "StopToneHint", {20, -198}, {740, 76}, "sound_stop_tone_hint",
+                 "Beeps quicken towards the stop mark; a steady tone in the green band", 26, ui::palette::kTextDim,
+                 Text::Align::UpperLeft);
+    soundDialog.stopToneToggle = tone.getComponent<engine::Toggle>();
+    GameObject& soundClose = front::labelledButton(soundPanel, "Close", {0, -290}, {320, 90}, "about_close", "Close");
     soundDialog.panel = &soundPanel;
     soundDialog.openButton = &ui::buttonOf(sound);
     soundDialog.closeButton = &ui::buttonOf(soundClose);

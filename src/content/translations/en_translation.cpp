@@ -141,6 +141,8 @@ const char* const kEnglish = R"qor($lang:English
 @sound_master:Master volume
 @sound_effects:Effects
 @sound_announcements:Announcements
+@sound_stop_tone:Stop tone
+@sound_stop_tone_hint:Beeps quicken towards the stop mark; a steady tone in the green band
 @menu_about:About
 @menu_language:Language
 @menu_exit:Exit

@@ -141,6 +141,8 @@ const char* const kRussian = R"qor($lang:Русский
 @sound_master:Общая громкость
 @sound_effects:Звуковые эффекты
 @sound_announcements:Объявления
+@sound_stop_tone:Сигнал остановки
+@sound_stop_tone_hint:Сигналы учащаются к отметке остановки, в зелёной зоне — ровный тон
 @menu_about:Об игре
 @menu_language:Язык
 @menu_exit:Выход

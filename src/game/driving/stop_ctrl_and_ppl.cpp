@@ -42,6 +42,12 @@ void stop_ctrl_and_ppl::passangersMover() {
     }
 }
 
+bool stop_ctrl_and_ppl::inGreenBand() const {
+    if (!stopPosIndicator) return false;
+    const float value = stopPosIndicator->value();
+    return value >= kGreenFrom && value <= kGreenTo;
+}
+
 stop_ctrl_and_ppl::Passengers* stop_ctrl_and_ppl::trainPassengers(std::string_view train) {
     // The trains' passengers in the train table's order.
     const std::array<Passengers*, kTrains.size()> all = {&pipl_trin_717,  &pipl_train_760, &pipl_train_r143,
@@ -78,8 +84,7 @@ void stop_ctrl_and_ppl::update() {
         if (x > stopX - kIndicatorZone) {
             // v × dt is the distance run this frame, so the value is 0.02 × the distance into the zone.
             stopPosIndicator->setValue(stopPosIndicator->value() + v * kFillPerUnit * dt);
-            const float value = stopPosIndicator->value();
-            handle->color = (value >= kGreenFrom && value <= kGreenTo) ? kGreen : kRed;
+            handle->color = inGreenBand() ? kGreen : kRed;
         }
     }
 

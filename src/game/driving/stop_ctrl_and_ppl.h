@@ -88,6 +88,9 @@ public:
     // The door button was pressed: it opens the doors for the exchange, or closes them after it.
     void passangersMover();
 
+    // The indicator stands in its green band: the verdict the handle shows and the doors wait for.
+    bool inGreenBand() const;
+
     // The passengers of a train by its identifier (nullptr for an unknown one).
     Passengers* trainPassengers(std::string_view train);
 

@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "game/frontend/menu.h"
 
 namespace game {
@@ -18,13 +19,17 @@ void sound_dialog::start() {
     if (!panel || !openButton || !closeButton) throw std::runtime_error("sound_dialog: no panel or buttons");
     for (engine::Slider* s : volumeSliders)
         if (!s) throw std::runtime_error("sound_dialog: a volume slider is missing");
+    if (!stopToneToggle) throw std::runtime_error("sound_dialog: the stop tone's switch (stopToneToggle) is missing");
     // The stored volumes are on the sliders before any listener hears them.
     const SoundSettings stored = storedSound(engine().settings());
     volumeSliders[0]->setValueWithoutNotify(static_cast<float>(stored.masterVolume));
     volumeSliders[1]->setValueWithoutNotify(static_cast<float>(stored.effectsVolume));
     volumeSliders[2]->setValueWithoutNotify(static_cast<float>(stored.announcementVolume));
+    stopToneToggle->setIsOnWithoutNotify(stored.stopTone);
+    if (stopToneToggle->checkmark) stopToneToggle->checkmark->setActive(stored.stopTone);
     showValues();
     for (engine::Slider* s : volumeSliders) s->addListener([this](float) { volumeChanged(); });
+    stopToneToggle->addListener([this](bool) { stopToneChanged(); });
     openButton->addListener([this] { open(); });
     closeButton->addListener([this] { close(); });
     panel->setActive(false);
@@ -36,6 +41,7 @@ SoundSettings sound_dialog::shown() const {
     s.masterVolume = percent(volumeSliders[0]);
     s.effectsVolume = percent(volumeSliders[1]);
     s.announcementVolume = percent(volumeSliders[2]);
+    s.stopTone = stopToneToggle->isOn();
     return s;
 }
 
@@ -54,6 +60,11 @@ void sound_dialog::volumeChanged() {
     applySound(engine().mixer(), s);
     storeSound(engine().settings(), s);
     showValues();
+}
+
+void sound_dialog::stopToneChanged() {
+    // Heard on the next run; kept at once like the volumes.
+    storeSound(engine().settings(), shown());
 }
 
 void sound_dialog::showValues() {

@@ -1,5 +1,5 @@
 // The main menu's sound dialog: the master, effects and announcement volumes, each heard at once and
-// kept in the settings store.
+// kept in the settings store, and the switch of the stop tone, kept likewise.
 #pragma once
 
 #include <array>
@@ -12,6 +12,7 @@ class Button;
 class GameObject;
 class Slider;
 class Text;
+class Toggle;
 }  // namespace engine
 
 namespace game {
@@ -27,6 +28,8 @@ public:
     // Master, effects, announcements: sliders of whole percents and the percent shown beside each.
     std::array<engine::Slider*, 3> volumeSliders{};
     std::array<engine::Text*, 3> volumeValues{};
+    // Beeps on the way to a station's stop mark, a steady tone in the green band.
+    engine::Toggle* stopToneToggle = nullptr;
 
     void open();
     void close();
@@ -38,6 +41,7 @@ protected:
 
 private:
     void volumeChanged();
+    void stopToneChanged();
     void showValues();
 };
 

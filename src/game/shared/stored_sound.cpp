@@ -13,6 +13,7 @@ namespace {
 constexpr const char* kMasterKey = "volumeMaster";
 constexpr const char* kEffectsKey = "volumeEffects";
 constexpr const char* kAnnouncementsKey = "volumeAnnouncements";
+constexpr const char* kStopToneKey = "stopTone";
 
 int percent(const engine::SettingsStore& settings, const char* key) {
     return std::clamp(settings.getInt(key, 100), 0, 100);
@@ -25,6 +26,8 @@ SoundSettings storedSound(const engine::SettingsStore& settings) {
     s.masterVolume = percent(settings, kMasterKey);
     s.effectsVolume = percent(settings, kEffectsKey);
     s.announcementVolume = percent(settings, kAnnouncementsKey);
+    // A string where the number belongs reads as the default, off.
+    s.stopTone = settings.getInt(kStopToneKey, 0) != 0;
     return s;
 }
 
@@ -32,6 +35,7 @@ void storeSound(engine::SettingsStore& settings, const SoundSettings& sound) {
     settings.setInt(kMasterKey, std::clamp(sound.masterVolume, 0, 100));
     settings.setInt(kEffectsKey, std::clamp(sound.effectsVolume, 0, 100));
     settings.setInt(kAnnouncementsKey, std::clamp(sound.announcementVolume, 0, 100));
+    settings.setInt(kStopToneKey, sound.stopTone ? 1 : 0);
 }
 
 void applySound(engine::Mixer& mixer, const SoundSettings& sound) {

@@ -1,4 +1,5 @@
-// The sound settings as the settings store keeps them: three volumes in percent.
+// The sound settings as the settings store keeps them: three volumes in percent, and whether the stop
+// tone sounds on the way to a station's stop mark.
 // The store is a file anyone can edit, so a value read from it is brought into range first.
 #pragma once
 
@@ -18,6 +19,7 @@ struct SoundSettings {
     int masterVolume = 100;  // percent, 0 to 100
     int effectsVolume = 100;
     int announcementVolume = 100;
+    bool stopTone = false;  // off unless the player asks for it
 };
 
 // The stored settings, each absent key at its default.

@@ -83,6 +83,8 @@ inline constexpr const char* kKnownTextIds[] = {
     "@sound_master",
     "@sound_effects",
     "@sound_announcements",
+    "@sound_stop_tone",
+    "@sound_stop_tone_hint",
     "@menu_about",
     "@menu_language",
     "@menu_exit",

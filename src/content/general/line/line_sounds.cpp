@@ -1,6 +1,7 @@
 // Synthesis of the run's sounds.
 #include "content/general/line/line_sounds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -38,6 +39,13 @@ void normalise(std::vector<float>& s, float peakTo) {
     float peak = 1e-6f;
     for (float v : s) peak = std::max(peak, std::abs(v));
     for (auto& v : s) v *= peakTo / peak;
+}
+
+// The stop tone: a plain sine with a touch of its octave, apart from the overspeed beep's harsher 1 kHz.
+// A whole number of cycles fits in a second, so the held tone loops without a seam.
+constexpr float kStopToneHz = 660.0f;
+float stopToneWave(float t) {
+    return 0.8f * std::sin(kTwoPi * kStopToneHz * t) + 0.2f * std::sin(kTwoPi * 2.0f * kStopToneHz * t);
 }
 
 engine::ClipPtr make(const char* name, std::vector<float> samples) {
@@ -147,6 +155,33 @@ engine::ClipPtr stationAmbience() {
         }
         normalise(s, 0.5f);
         return make("station_ambience", std::move(s));
+    }();
+    return clip;
+}
+
+engine::ClipPtr stopToneBeep() {
+    static const engine::ClipPtr clip = [] {
+        // 70 ms with 5 ms edges, so the beeps do not click.
+        constexpr float length = 0.07f;
+        constexpr float edge = 0.005f;
+        auto s = silence(length);
+        for (size_t i = 0; i < s.size(); ++i) {
+            const float t = static_cast<float>(i) / kRate;
+            const float env = std::min({1.0f, t / edge, (length - t) / edge});
+            s[i] = std::max(0.0f, env) * stopToneWave(t);
+        }
+        normalise(s, 0.5f);
+        return make("stop_tone_beep", std::move(s));
+    }();
+    return clip;
+}
+
+engine::ClipPtr stopToneSteady() {
+    static const engine::ClipPtr clip = [] {
+        auto s = silence(1.0f);
+        for (size_t i = 0; i < s.size(); ++i) s[i] = stopToneWave(static_cast<float>(i) / kRate);
+        normalise(s, 0.4f);
+        return make("stop_tone_steady", std::move(s));
     }();
     return clip;
 }

@@ -1,5 +1,6 @@
 // The run's sounds, synthesised in code: engine hum and running noise (seamless loops), the start clips,
-// the overspeed beep and the station's murmur. Each clip is made once per process and shared.
+// the overspeed beep, the station's murmur and the stop tone's two clips. Each clip is made once per process and
+// shared.
 #pragma once
 
 #include "engine/audio/audio_clip.h"
@@ -14,5 +15,7 @@ engine::ClipPtr startMove();        // brakes released and the first jolt
 engine::ClipPtr motorStart();       // the motors winding up
 engine::ClipPtr overspeedBeep();    // one beep and a short rest
 engine::ClipPtr stationAmbience();  // people on the platform, loops
+engine::ClipPtr stopToneBeep();     // one short, soft-edged beep; the source's pitch raises it
+engine::ClipPtr stopToneSteady();   // the same tone held, loops
 
 }  // namespace content::sounds

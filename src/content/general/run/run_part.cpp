@@ -8,6 +8,7 @@
 #include "content/general/depot/depot_names.h"
 #include "content/general/general_parts.h"
 #include "content/general/line/line_layout.h"
+#include "content/general/line/line_sounds.h"
 #include "content/general/run/run_pieces.h"
 #include "content/kit/ui_kit.h"
 #include "content/kit/wiring.h"
@@ -33,12 +34,14 @@
 #include "game/driving/spd_ctrl_system.h"
 #include "game/driving/stop_and_limit_distances.h"
 #include "game/driving/stop_ctrl_and_ppl.h"
+#include "game/driving/stop_tone.h"
 #include "game/driving/train_controller.h"
 #include "game/driving/way_builder.h"
 #include "game/frontend/follow_active.h"
 #include "game/review/run_review.h"
 #include "game/review/run_review_page.h"
 #include "game/review/run_trace.h"
+#include "game/shared/stored_sound.h"
 #include "game/shared/train_table.h"
 
 namespace content::general {
@@ -158,8 +161,21 @@ void buildRun(engine::Scene& scene) {
         stop.passangerCountText = &w.componentOf<engine::Text>(countText);
         stop.trainSystemsControlScript = &panel;
         builder.stop_pos = &stop;
-        w.component<game::stop_and_limit_distances>().stop = &stop;
+        auto& distances = w.component<game::stop_and_limit_distances>();
+        distances.stop = &stop;
         panel.stopPositionControlWindow = window.window;
+
+        // The stop tone counts the same distance as the screen, and sounds only while the run's
+        // interface is up: under the driving screen, never in the depot.
+        GameObject& toneUnit = distances.gameObject().createChild("stop_tone");
+        auto& tone = toneUnit.addComponent<game::stop_tone>();
+        tone.distances = &distances;
+        tone.stop = &stop;
+        tone.audioUnit = &toneUnit.addComponent<engine::AudioSource>();
+        tone.audioUnit->group = game::kSoundGroupEffects;
+        tone.audioUnit->volume = 0.6f;
+        tone.beep = sounds::stopToneBeep();
+        tone.steady = sounds::stopToneSteady();
     }
 
     // The block signal rides on the straight tunnel; a holder beside the track carries its two spots,
