@@ -1,16 +1,21 @@
 // What the player sees through the cameras on the real driving scene: the cab camera set-up keeps the
-// eye inside every cab, and a turn of the depot hall does not outlive the train it was made on.
+// eye inside every cab, a turn of the depot hall does not outlive the train it was made on, and the
+// hall says how it is turned.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "content/general/cab/cab_names.h"
 #include "content/trains/train_model.h"
 #include "driving_test_support.h"
 #include "engine/ui/drag_look.h"
+#include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "game/cab/camera_position.h"
 #include "game/shared/train_table.h"
+#include "game/texts/text_translation_hub.h"
 
 namespace {
 
@@ -27,6 +32,21 @@ const std::string kCard = "depot_canvas/Control_angar/train_card";
             return ::testing::AssertionFailure()
                    << "axis " << i << " at " << p[i] << ", the cab runs from " << room.min[i] << " to " << room.max[i];
     return ::testing::AssertionSuccess();
+}
+
+// A drag that starts at the element's centre, frame by frame as a hand moves.
+void drag(engine::Harness& h, const std::string& from) {
+    auto& pointer = h.engine().ui();
+    const auto& app = h.engine().app();
+    const engine::Vec2 at = engine::UiEvents::screenCenterOf(h.get(from), app.screenWidth(), app.screenHeight());
+    pointer.pointerDown(at);
+    h.step(2);
+    for (int i = 1; i <= 6; ++i) {
+        pointer.pointerMove(at + engine::Vec2(40.0f * static_cast<float>(i), 0.0f));
+        h.step();
+    }
+    pointer.pointerUp(at + engine::Vec2(240.0f, 0.0f));
+    h.step(2);
 }
 
 }  // namespace
@@ -64,21 +84,7 @@ TEST(DepotHall, ATurnOfTheHallIsUndoneWhenTheCarouselMovesOn) {
     engine::GameObject& depo = h.get("depo");
     const engine::Quat straight = depo.localRotation();
 
-    // A drag over the hall turns it, as a hand does.
-    auto dragHall = [&] {
-        auto& pointer = h.engine().ui();
-        const auto& app = h.engine().app();
-        const engine::Vec2 at = engine::UiEvents::screenCenterOf(h.get("depot_canvas/Control_angar/scroll_viewPort"),
-                                                                 app.screenWidth(), app.screenHeight());
-        pointer.pointerDown(at);
-        h.step(2);
-        for (int i = 1; i <= 6; ++i) {
-            pointer.pointerMove(at + engine::Vec2(40.0f * static_cast<float>(i), 0.0f));
-            h.step();
-        }
-        pointer.pointerUp(at + engine::Vec2(240.0f, 0.0f));
-        h.step(2);
-    };
+    auto dragHall = [&] { drag(h, "depot_canvas/Control_angar/scroll_viewPort"); };
     // Either arrow brings the hall back, so the next train stands where its viewpoint looks.
     for (const char* arrow : {"next_train", "prev_train"}) {
         SCOPED_TRACE(arrow);
@@ -88,5 +94,36 @@ TEST(DepotHall, ATurnOfTheHallIsUndoneWhenTheCarouselMovesOn) {
         ASSERT_TRUE(h.click(kCard + "/" + arrow));
         EXPECT_NEAR(std::abs(glm::dot(depo.localRotation(), straight)), 1.0f, 1e-5f);
         EXPECT_EQ(depo.getComponent<engine::DragLook>()->yaw(), 0.0f);
+    }
+}
+
+// The ring of arrows at the top of the hall is a hint, not a button: it says in the player's language
+// that a drag turns the view, takes no pointer (a drag that starts on it turns the hall), and is gone
+// over the line panel, where there is nothing to drag.
+TEST(DepotHall, TheTurnHintSaysThatADragTurnsTheViewAndIsNoControl) {
+    for (const char* language : {"en", "ru"}) {
+        SCOPED_TRACE(language);
+        engine::Harness h;
+        driving_test::loadGeneral(h, "81-717", language);
+        const std::string root = "depot_canvas/Control_angar/";
+        const std::string hint = root + "top_bar/turn_hint/panel";
+        ASSERT_TRUE(h.active(hint));
+        EXPECT_EQ(h.text(hint + "/text"), game::TextTranslationHub::find(h.engine())->GetTextById("@depot_turn_hint"));
+        std::vector<engine::Image*> images;
+        h.get(hint).getComponentsInChildren<engine::Image>(images, true);
+        for (const engine::Image* image : images) EXPECT_FALSE(image->raycastTarget) << image->gameObject().path();
+        EXPECT_EQ(h.get(hint).getComponentInChildren<engine::Selectable>(true), nullptr);
+
+        engine::GameObject& depo = h.get("depo");
+        drag(h, hint);
+        EXPECT_GT(std::abs(depo.getComponent<engine::DragLook>()->yaw()), 5.0f)
+            << "a drag from the hint turns the hall";
+
+        ASSERT_TRUE(h.click(root + "selector_btn"));
+        h.advance(1.0f);
+        EXPECT_FALSE(h.active(hint));
+        ASSERT_TRUE(h.click(root + "line_panel/route_controls/back"));
+        h.advance(1.0f);
+        EXPECT_TRUE(h.active(hint));
     }
 }

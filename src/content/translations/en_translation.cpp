@@ -214,6 +214,9 @@ const char* const kEnglish = R"qor($lang:English
 @best_mark:, mark 
 @best_none:Best: no runs yet
 
+# The depot
+@depot_turn_hint:Drag to look around
+
 # The cab's key list (F1): what each key does, and the names of keys that are words
 @keys_power:power +
 @keys_brake:brake +

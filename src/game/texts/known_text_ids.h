@@ -149,6 +149,7 @@ inline constexpr const char* kKnownTextIds[] = {
     "@best_result",
     "@best_mark",
     "@best_none",
+    "@depot_turn_hint",
     "@keys_power",
     "@keys_brake",
     "@keys_start",

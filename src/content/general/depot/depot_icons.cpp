@@ -126,10 +126,16 @@ TexturePtr go() {
 }
 
 TexturePtr turnHint() {
-    auto t = blank("icon_turn_hint", 128, 64);
-    circle(*t, {0.5f, 0.5f}, 0.36f, kInk, 0.06f);
-    polygon(*t, {{0.08f, 0.5f}, {0.22f, 0.3f}, {0.22f, 0.7f}}, {0.95f, 0.62f, 0.12f, 1});
-    polygon(*t, {{0.92f, 0.5f}, {0.78f, 0.3f}, {0.78f, 0.7f}}, {0.95f, 0.62f, 0.12f, 1});
+    // A ring of two arrows turning the same way: the view turns where the hand drags it.
+    auto t = blank("icon_turn_hint");
+    constexpr Color kArrow{0.95f, 0.62f, 0.12f, 1};
+    constexpr Color kClear{1, 1, 1, 0};
+    circle(*t, {0.5f, 0.5f}, 0.36f, kInk, 0.1f);
+    // Gaps at the top right and the bottom left, an arrowhead at the end of each arc.
+    polygon(*t, {{0.5f, 0.0f}, {0.8f, 0.0f}, {0.8f, 0.4f}, {0.5f, 0.4f}}, kClear);
+    polygon(*t, {{0.2f, 0.6f}, {0.5f, 0.6f}, {0.5f, 1.0f}, {0.2f, 1.0f}}, kClear);
+    polygon(*t, {{0.48f, 0.02f}, {0.72f, 0.19f}, {0.48f, 0.36f}}, kArrow);
+    polygon(*t, {{0.52f, 0.64f}, {0.52f, 0.98f}, {0.28f, 0.81f}}, kArrow);
     t->flipRows();
     return t;
 }

@@ -25,8 +25,10 @@
 #include "game/depot/test.h"
 #include "game/depot/trains_rotator.h"
 #include "game/frontend/exit_menu.h"
+#include "game/frontend/follow_active.h"
 #include "game/review/line_best_results.h"
 #include "game/shared/train_table.h"
+#include "game/texts/text_processing_component.h"
 
 namespace content::general::depot {
 
@@ -209,8 +211,18 @@ void buildInterface(engine::Scene& scene, const DepotObjects& objects) {
     GameObject& top = ui::rect(root, "top_bar", {0, 470}, {1920, 140});
     GameObject& exit = iconButton(top, "exit", {860, 0}, {130, 110}, icons::close(), pal::kDanger);
     ui::text(top, "title", {0, 0}, {900, 100}, "Deepline", 56, pal::kText, engine::Text::Align::MiddleCenter, true);
-    GameObject& hint = ui::image(top, "turn_hint", {-520, 0}, {120, 60}, {1, 1, 1, 0.6f}, icons::turnHint());
-    imageOf(hint).raycastTarget = false;
+    // A hint, not a control: it says that a drag turns the view, and shows while there is a view to
+    // drag (not over the line panel). Nothing of it takes the pointer, so a drag that starts on it
+    // turns the hall as anywhere else.
+    GameObject& hint = ui::rect(top, "turn_hint", {-510, 0}, {400, 84});
+    hint.addComponent<game::FollowActive>().target = &viewport;
+    GameObject& hintPanel = ui::image(hint, "panel", {0, 0}, {400, 84}, pal::kPanel);
+    imageOf(hintPanel).raycastTarget = false;
+    GameObject& hintIcon = ui::image(hintPanel, "icon", {-158, 0}, {64, 64}, Color::white(), icons::turnHint());
+    imageOf(hintIcon).raycastTarget = false;
+    GameObject& hintText =
+        ui::text(hintPanel, "text", {38, 0}, {304, 76}, "", 26, pal::kTextDim, engine::Text::Align::MiddleLeft);
+    hintText.addComponent<game::TextProcessingComponent>().Id = "depot_turn_hint";
     GameObject& heading = ui::image(top, "line_heading", {0, -80}, {200, 100}, Color::white(), icons::lineChoice());
     imageOf(heading).raycastTarget = false;
     heading.setActive(false);
