@@ -12,6 +12,7 @@
 #include "engine/core/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/autopilot/autopilot.h"
 #include "game/cab/message_creator.h"
 #include "game/driving/final_result.h"
 #include "game/driving/signal_state.h"
@@ -53,8 +54,8 @@ std::string text(engine::Harness& h, const char* id) {
 }
 
 // The run's states: prepared, every message, the signal display's states, a station stop, the
-// recorder, the pause, the exit menu and the result window. States that only a long drive reaches are set on
-// the component that shows them, as its own logic would, and measured before another frame runs.
+// recorder, the autopilot, the pause, the exit menu and the result window. States that only a long drive reaches are
+// set on the component that shows them, as its own logic would, and measured before another frame runs.
 void addRunStops(std::vector<Stop>& stops) {
     auto add = [&](std::string name, std::function<bool(engine::Harness&)> f) {
         stops.push_back({std::move(name), std::move(f)});
@@ -158,7 +159,24 @@ void addRunStops(std::vector<Stop>& stops) {
             h.click(panel + rec::kSettingsButton);
         return clickAndSettle(h, group + rec::kMainButton);
     });
-    add("paused", [](engine::Harness& h) {
+    // The train handed to the autopilot: its sign shows while it drives.
+    add("autopilot_driving", [](engine::Harness& h) {
+        auto* pilot = find<game::autopilot>(h);
+        if (!pilot) return false;
+        h.pressKey("P");
+        h.advance(1.0f);
+        return pilot->driving;
+    });
+    add("paused", [ui](engine::Harness& h) {
+        // The player takes the train back first and puts the controller to neutral, as the stops that
+        // follow expect.
+        if (auto* pilot = find<game::autopilot>(h); pilot && pilot->driving) {
+            h.pressKey("P");
+            const std::string controller = ui + cab::kControllerBg + "/";
+            for (int i = 0; i < 7 && game::train_controller::controllerPosition != "N"; ++i)
+                h.click(controller + (game::train_controller::controllerPosition[0] == 'X' ? cab::kControllerDown
+                                                                                           : cab::kControllerUp));
+        }
         h.pressKey("Pause");
         h.advance(0.5f);
         return h.engine().time().paused();
