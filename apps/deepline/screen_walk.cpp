@@ -259,6 +259,21 @@ std::vector<Stop> screenWalk(const std::string& language) {
         return clickAndSettle(h, "Canvas/Menu/About/Close") && clickAndSettle(h, "Canvas/Menu/MainButtons/Sound") &&
                clickAndSettle(h, "Canvas/Menu/SoundDialog/StopTone", 0.3f);
     });
+    // The controls screen: its first page, an action waiting for its key, the question about a key
+    // in use (S is the brake's), and every other page.
+    const std::string controls = "Canvas/Menu/ControlsDialog";
+    add("menu_controls", [](engine::Harness& h) { return clickAndSettle(h, "Canvas/Menu/MainButtons/Controls"); });
+    add("menu_controls_waiting", [controls](engine::Harness& h) { return clickAndSettle(h, controls + "/Row_0"); });
+    add("menu_controls_question", [controls](engine::Harness& h) {
+        h.pressKey("S");
+        h.advance(0.5f);
+        return h.active(controls + "/Question");
+    });
+    for (int page = 2; page <= 5; ++page)
+        add("menu_controls_page_" + std::to_string(page), [controls, page](engine::Harness& h) {
+            if (page == 2 && !clickAndSettle(h, controls + "/Question/Card/Cancel", 0.3f)) return false;
+            return clickAndSettle(h, controls + "/NextPage", 0.3f);
+        });
     add("privacy", [](engine::Harness& h) {
         h.pressKey("Escape");
         h.advance(1.0f);

@@ -33,6 +33,9 @@ engine::LayoutRules rules() {
         {"Canvas/Menu/Backdrop/*", "Canvas/Menu/QualityDialog*"},
         {"Canvas/Menu/Backdrop/*", "Canvas/Menu/About*"},
         {"Canvas/Menu/Backdrop/*", "Canvas/Menu/SoundDialog*"},
+        {"Canvas/Menu/Backdrop/*", "Canvas/Menu/ControlsDialog*"},
+        // The question about a key in use lies over the controls screen's rows.
+        {"Canvas/Menu/ControlsDialog/Question*", "Canvas/Menu/ControlsDialog/*"},
         // The depot's line panel darkens the hall under it; the fade to the line covers everything.
         {"depot_canvas/Control_angar/line_panel*", "depot_canvas/Control_angar/*"},
         {"fade_canvas/go_to_line_bg", "*"},

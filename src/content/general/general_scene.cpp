@@ -7,6 +7,7 @@
 #include "engine/core/scene.h"
 #include "game/cab/light_and_sound_station.h"
 #include "game/cab/train_systems_control.h"
+#include "game/controls/control_bindings.h"
 #include "game/depot/control_angar.h"
 #include "game/driving/final_result.h"
 #include "game/driving/train_controller.h"
@@ -15,6 +16,8 @@
 namespace content::general {
 
 void buildGeneral(engine::Scene& scene) {
+    // The keys of the depot and the run: the player's bindings over the control table's defaults.
+    game::bindControls(scene.engine());
     buildDepot(scene);
     buildLine(scene);
     buildDrivingScreen(scene);

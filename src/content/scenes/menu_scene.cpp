@@ -2,15 +2,18 @@
 // the menu object, so the order of its children is part of the layout:
 //   0 backdrop and emblem, 1 footer with the maker's pages, 2 quality dialog (dimming layer;
 //   0 slider with its four labels at children 3-6, 1 OK and Cancel with the two switches),
-//   3 main buttons (0 new game, 1 language, 2 quality, 3 about, 4 exit, 5 privacy, 6 sound),
-//   4 About panel, 5 loading hints (on their own canvas above the overlay), 6 loading overlay
-//   with its progress bar, 7 the sound dialog (found by its own component, not by place).
+//   3 main buttons (0 new game, 1 language, 2 quality, 3 about, 4 exit, 5 privacy, 6 sound,
+//   7 controls), 4 About panel, 5 loading hints (on their own canvas above the overlay),
+//   6 loading overlay with its progress bar, 7 the sound dialog and 8 the controls screen
+//   (each found by its own component, not by place).
 #include "content/kit/ui_kit.h"
+#include "content/scenes/controls_dialog_builder.h"
 #include "content/scenes/front_end_art.h"
 #include "content/scenes/front_end_scenes.h"
 #include "content/translations/translation_setup.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene.h"
+#include "game/controls/control_bindings.h"
 #include "game/frontend/follow_active.h"
 #include "game/frontend/menu.h"
 #include "game/frontend/social_buttons.h"
@@ -47,6 +50,8 @@ void translateLabel(GameObject& toggle, const std::string& id) {
 void buildMenu(engine::Scene& scene) {
     // The hub first: its start-up runs before every other start step of the scene.
     translations::addTranslationHub(scene);
+    // The way back out of the dialogs, as the player bound it.
+    game::bindControls(scene.engine());
 
     GameObject& canvas = ui::canvas(scene, "Canvas");
     GameObject& root = ui::fill(canvas, "Menu");
@@ -100,14 +105,15 @@ void buildMenu(engine::Scene& scene) {
 
     // 3: the main buttons, a column on the left.
     GameObject& column = ui::rect(root, "MainButtons", {-560, 0}, {560, 900});
-    menuButton(column, "NewGame", 330, "menu_new_game", "New game", 120);
-    GameObject& language = menuButton(column, "Language", 200, "menu_language", "Language", 96);
-    menuButton(column, "Quality", 90, "menu_quality", "Quality", 96);
-    menuButton(column, "About", -130, "menu_about", "About", 96);
-    menuButton(column, "Exit", -240, "menu_exit", "Exit", 96);
-    GameObject& privacy = menuButton(column, "Privacy", -355, "menu_consent", "Privacy", 70, 30);
+    GameObject& newGame = menuButton(column, "NewGame", 350, "menu_new_game", "New game", 120);
+    GameObject& language = menuButton(column, "Language", 227, "menu_language", "Language", 96);
+    GameObject& quality = menuButton(column, "Quality", 122, "menu_quality", "Quality", 96);
+    GameObject& aboutButton = menuButton(column, "About", -193, "menu_about", "About", 96);
+    menuButton(column, "Exit", -298, "menu_exit", "Exit", 96);
+    GameObject& privacy = menuButton(column, "Privacy", -400, "menu_consent", "Privacy", 70, 30);
     // Last among the buttons, so that the places the menu finds the others by stay.
-    GameObject& sound = menuButton(column, "Sound", -20, "menu_sound", "Sound", 96);
+    GameObject& sound = menuButton(column, "Sound", 17, "menu_sound", "Sound", 96);
+    GameObject& controls = menuButton(column, "Controls", -88, "menu_controls", "Controls", 96);
 
     // 4: the About panel.
     GameObject& about = ui::image(root, "About", {360, 40}, {980, 680}, ui::palette::kPanel);
@@ -176,6 +182,11 @@ void buildMenu(engine::Scene& scene) {
     m.chgLang = &ui::buttonOf(language);
     m.chgGDPR = &ui::buttonOf(privacy);
     soundDialog.mainMenu = &m;
+
+    // 8: the controls screen, where the sound dialog and the About panel open; the other buttons close it.
+    buildControlsDialog(root, controls, m, {&soundPanel},
+                        {&ui::buttonOf(newGame), &ui::buttonOf(language), &ui::buttonOf(quality),
+                         &ui::buttonOf(aboutButton), &ui::buttonOf(privacy), &ui::buttonOf(sound)});
 }
 
 }  // namespace content

@@ -171,7 +171,7 @@ const char* const kEnglish = R"qor($lang:English
 @exit_back:Continue
 @exit_restart:Restart the run
 @pause_title:Paused
-@pause_hint:Press Pause, F9 or the gamepad's RT to go on
+@pause_go_on:To go on, press
 
 # Cab panel labels
 @cab_start:START
@@ -231,12 +231,44 @@ const char* const kEnglish = R"qor($lang:English
 @keys_camera_setup:camera set-up
 @keys_exit_menu:exit menu
 @keys_pause:pause
-@keys_help:these keys
+@keys_help:key help
+@keys_autopilot:autopilot on / off
 @key_up:Up
 @key_down:Down
 @key_space:Space
 @key_pause:Pause
 @key_pad:pad
+@key_left:Left
+@key_right:Right
+@key_return:Enter
+@key_backspace:Backspace
+@keys_prev_train:previous train
+@keys_next_train:next train
+@keys_line_panel:line panel, then go
+@keys_depot_back:back (view, line panel)
+@keys_line:line
+@keys_result_ok:leave the result
+@keys_result_details:result details
+@keys_result_back:back from the details
+
+# The controls screen (main menu)
+@menu_controls:Controls
+@controls_title:Controls
+@controls_cab:In the cab
+@controls_depot:In the depot
+@controls_menus:Menus and the result
+@controls_keys:Keys
+@controls_pad:Gamepad
+@controls_choose:Click an action, then press its new key or button.
+@controls_press:Press a key or a gamepad button for
+@controls_escape_cancels:Esc cancels.
+@controls_cannot_bind:This key belongs to the window; choose another.
+@controls_bound:Bound:
+@controls_used_by:Already used by
+@controls_replace_question:Take it from there and bind it here?
+@controls_replace:Replace
+@controls_reset:Reset to defaults
+@controls_reset_done:All keys are back at their defaults.
 
 # Privacy notice (shown in English on a first launch, before a language is chosen)
 @privacy_title:Your data and this game

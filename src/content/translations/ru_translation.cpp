@@ -171,7 +171,7 @@ const char* const kRussian = R"qor($lang:Русский
 @exit_back:Продолжить
 @exit_restart:Начать поездку заново
 @pause_title:Пауза
-@pause_hint:Чтобы продолжить, нажмите Pause, F9 или RT на геймпаде
+@pause_go_on:Чтобы продолжить, нажмите
 
 # Надписи пульта кабины
 @cab_start:ПУСК
@@ -231,12 +231,44 @@ const char* const kRussian = R"qor($lang:Русский
 @keys_camera_setup:настр. камеры
 @keys_exit_menu:меню паузы
 @keys_pause:пауза
-@keys_help:эта подсказка
+@keys_help:подсказка клавиш
+@keys_autopilot:автопилот вкл. / выкл.
 @key_up:Вверх
 @key_down:Вниз
 @key_space:Пробел
 @key_pause:Pause
 @key_pad:геймпад
+@key_left:Влево
+@key_right:Вправо
+@key_return:Enter
+@key_backspace:Backspace
+@keys_prev_train:предыдущий состав
+@keys_next_train:следующий состав
+@keys_line_panel:выбор линии, затем в путь
+@keys_depot_back:назад (вид, выбор линии)
+@keys_line:линия
+@keys_result_ok:закрыть итоги
+@keys_result_details:подробные итоги
+@keys_result_back:назад из подробностей
+
+# Экран управления (главное меню)
+@menu_controls:Управление
+@controls_title:Управление
+@controls_cab:В кабине
+@controls_depot:В депо
+@controls_menus:Меню и итоги
+@controls_keys:Клавиши
+@controls_pad:Геймпад
+@controls_choose:Выберите действие и нажмите новую клавишу или кнопку.
+@controls_press:Нажмите клавишу или кнопку геймпада для
+@controls_escape_cancels:Esc — отмена.
+@controls_cannot_bind:Эта клавиша занята окном игры; выберите другую.
+@controls_bound:Назначено:
+@controls_used_by:Уже занята:
+@controls_replace_question:Снять её оттуда и назначить сюда?
+@controls_replace:Заменить
+@controls_reset:По умолчанию
+@controls_reset_done:Все клавиши снова по умолчанию.
 
 # Уведомление о данных
 @privacy_title:Ваши данные и эта игра

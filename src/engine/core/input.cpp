@@ -1,16 +1,23 @@
 // Key events folded into per-frame action states.
 #include "engine/core/input.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void Input::bind(std::string_view action, std::string_view key) {
-    keyToActions_.emplace(std::string(key), std::string(action));
+    bindings_.emplace_back(std::string(key), std::string(action));
+}
+
+void Input::setKeys(std::string_view action, const std::vector<std::string>& keys) {
+    std::erase_if(bindings_, [&](const auto& b) { return b.second == action; });
+    for (const std::string& key : keys) bind(action, key);
 }
 
 std::vector<std::string> Input::keysFor(std::string_view action) const {
     std::vector<std::string> keys;
-    for (const auto& [key, a] : keyToActions_)
-        if (a == action) keys.push_back(key);
+    for (const auto& [key, a] : bindings_)
+        if (a == action && std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
     return keys;
 }
 
@@ -26,25 +33,26 @@ void Input::releaseAll() {
     for (const auto& k : heldKeys_) queued_.emplace_back(k, false);
 }
 
+void Input::actionsOf(const std::string& key, std::set<std::string>& into) const {
+    for (const auto& [k, action] : bindings_)
+        if (k == key) into.insert(action);
+}
+
 void Input::beginFrame() {
     pressed_.clear();
     released_.clear();
-    anyKeyPressed_ = false;
+    keysPressed_.clear();
     for (const auto& [key, down] : queued_) {
-        if (down && !heldKeys_.count(key)) anyKeyPressed_ = true;
+        if (down && !heldKeys_.count(key)) keysPressed_.push_back(key);
         if (down)
             heldKeys_.insert(key);
         else
             heldKeys_.erase(key);
-        auto [from, to] = keyToActions_.equal_range(key);
-        for (auto it = from; it != to; ++it) (down ? pressed_ : released_).insert(it->second);
+        actionsOf(key, down ? pressed_ : released_);
     }
     queued_.clear();
     held_.clear();
-    for (const auto& key : heldKeys_) {
-        auto [from, to] = keyToActions_.equal_range(key);
-        for (auto it = from; it != to; ++it) held_.insert(it->second);
-    }
+    for (const auto& key : heldKeys_) actionsOf(key, held_);
 }
 
 }  // namespace engine

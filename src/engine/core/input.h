@@ -1,10 +1,10 @@
 // Named actions that keys and gamepad buttons are bound to; backends and tests press them.
 #pragma once
 
-#include <map>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -13,8 +13,10 @@ class Input {
 public:
     // Binds a key name ("W", "Up", "Space", "Escape", "Pad.A", "Pad.RightTrigger") to an action.
     void bind(std::string_view action, std::string_view key);
-    void unbindAll() { keyToActions_.clear(); }
-    // The keys bound to an action, for help overlays.
+    // Replaces the action's keys with these, in this order.
+    void setKeys(std::string_view action, const std::vector<std::string>& keys);
+    void unbindAll() { bindings_.clear(); }
+    // The keys bound to an action in the order they were bound, for help overlays.
     std::vector<std::string> keysFor(std::string_view action) const;
 
     // Backends and tests report key changes; they take effect at the next frame.
@@ -28,16 +30,22 @@ public:
     bool actionHeld(std::string_view action) const { return held_.count(std::string(action)) > 0; }
     bool actionReleased(std::string_view action) const { return released_.count(std::string(action)) > 0; }
     // Some key or gamepad button went down this frame, bound to an action or not.
-    bool anyKeyPressed() const { return anyKeyPressed_; }
+    bool anyKeyPressed() const { return !keysPressed_.empty(); }
+    // The keys and buttons that went down this frame, in the order they did: what a player
+    // pressed to bind it.
+    const std::vector<std::string>& keysPressed() const { return keysPressed_; }
 
     void beginFrame();
 
 private:
-    std::multimap<std::string, std::string, std::less<>> keyToActions_;
+    void actionsOf(const std::string& key, std::set<std::string>& into) const;
+
+    // (key, action), in the order bound; a key may drive several actions.
+    std::vector<std::pair<std::string, std::string>> bindings_;
     std::vector<std::pair<std::string, bool>> queued_;
     std::set<std::string> heldKeys_;
     std::set<std::string> held_, pressed_, released_;
-    bool anyKeyPressed_ = false;
+    std::vector<std::string> keysPressed_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "game/cab/cab_actions.h"
 
 namespace engine {
 class Button;
@@ -68,7 +69,7 @@ public:
 
     // Whether the autopilot has the train, and the action that hands it over.
     bool driving = false;
-    std::string toggleAction = "autopilot";
+    std::string toggleAction = cab_actions::kAutopilot;
     // Shown exactly while the autopilot has the train, so the player knows who drives.
     engine::GameObject* drivingSign = nullptr;
 

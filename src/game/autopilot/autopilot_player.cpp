@@ -60,7 +60,7 @@ void autopilot_player::update() {
         return;
     }
     if (keyHeld_) {
-        engine().input().keyUp(handOverKey);
+        engine().input().keyUp(heldKey_);
         keyHeld_ = false;
     }
     wait_ -= engine().time().deltaTime();
@@ -122,8 +122,15 @@ void autopilot_player::inDepotOrRun() {
     const bool onTheLine = depot->trainControlScript && depot->trainControlScript->enabled();
     if (onTheLine) {
         if (!handedOver_) {
+            const auto keys = engine().input().keysFor(handOverAction);
+            if (keys.empty()) {
+                gaveUp_ = true;
+                say("gave up: no key hands the train to the autopilot (bind one on the controls screen)");
+                return;
+            }
             say("handing the train to the autopilot");
-            engine().input().keyDown(handOverKey);
+            heldKey_ = keys.front();
+            engine().input().keyDown(heldKey_);
             keyHeld_ = true;
             handedOver_ = true;
         } else {

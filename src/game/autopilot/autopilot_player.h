@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "game/cab/cab_actions.h"
 #include "game/shared/train_id.h"
 
 namespace engine {
@@ -26,8 +27,8 @@ public:
     // The run to play: a train identifier and a line 1 to 5.
     std::string train{kDefaultTrain};
     int32_t line = 1;
-    // The key that hands the train to the driving autopilot.
-    std::string handOverKey = "P";
+    // The action that hands the train to the driving autopilot: its first key in force is pressed.
+    std::string handOverAction = cab_actions::kAutopilot;
     // Seconds between two presses.
     float pause = 0.4f;
     // Gives up after this much game time.
@@ -63,6 +64,7 @@ private:
     double endedAt_ = 0.0;
     float wait_ = 0.0f;
     bool keyHeld_ = false;
+    std::string heldKey_;
     bool handedOver_ = false;
     std::string doing_;
     const engine::Scene* shownScene_ = nullptr;

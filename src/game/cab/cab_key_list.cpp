@@ -1,31 +1,19 @@
 // The key list's lines, each looked up in the player's language.
 #include "game/cab/cab_key_list.h"
 
+#include "engine/core/engine.h"
 #include "engine/ui/text.h"
-#include "game/texts/hub_text.h"
+#include "game/controls/control_table.h"
+#include "game/controls/key_caption.h"
 
 namespace game {
 
-std::string cab_key_list::shown(const std::string& key) {
-    std::string out;
-    size_t at = 0;
-    while (at <= key.size()) {
-        size_t end = key.find(' ', at);
-        if (end == std::string::npos) end = key.size();
-        const std::string word = key.substr(at, end - at);
-        if (!out.empty()) out += ' ';
-        out += !word.empty() && word[0] == '@' ? hubText(engine(), hub_, word) : word;
-        at = end + 1;
-    }
-    return out;
-}
-
 std::string cab_key_list::listText() {
     std::string text;
-    for (const Row& row : rows) {
-        std::string keys;
-        for (const std::string& key : row.keys) keys += (keys.empty() ? "" : ", ") + shown(key);
-        text += hubText(engine(), hub_, row.actionId) + ": " + keys + "\n";
+    for (const ControlInfo& row : controlTable()) {
+        if (row.group != ControlGroup::Cab && !row.everywhere) continue;
+        const std::string keys = shownKeys(engine(), hub_, engine().input().keysFor(row.action));
+        text += resolvedWords(engine(), hub_, row.help) + ": " + (keys.empty() ? "\u2014" : keys) + "\n";
     }
     return text;
 }

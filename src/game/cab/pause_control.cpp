@@ -5,6 +5,9 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/text.h"
+#include "game/controls/key_caption.h"
+#include "game/texts/hub_text.h"
 
 namespace game {
 
@@ -23,6 +26,15 @@ void pause_control::setPaused(bool paused) {
     paused_ = paused;
     engine().time().setPaused(paused);
     if (pausedScreen) pausedScreen->setActive(paused);
+    // Last, so that a failed lookup leaves the run paused all the same.
+    if (paused) showHint();
+}
+
+void pause_control::showHint() {
+    // The keys bound to the pause, not the defaults: the player may have chosen others.
+    if (!hint) return;
+    hint->text =
+        hubText(engine(), hub_, hintId) + " " + shownKeys(engine(), hub_, engine().input().keysFor(pauseAction));
 }
 
 void pause_control::onDestroy() {

@@ -8,15 +8,21 @@
 
 namespace engine {
 class GameObject;
-}
+class Text;
+}  // namespace engine
 
 namespace game {
+
+class TextTranslationHub;
 
 class pause_control : public engine::Component {
 public:
     std::string pauseAction = "pause";
     // The dimmed screen with "Paused" and how to go on.
     engine::GameObject* pausedScreen = nullptr;
+    // How to go on: this text id, then the pause's keys in force.
+    engine::Text* hint = nullptr;
+    std::string hintId = "@pause_go_on";
     // The run's systems: the key pauses only once they are on (in the depot there is nothing to stop).
     engine::Component* runSystems = nullptr;
 
@@ -30,7 +36,9 @@ protected:
     void onDestroy() override;
 
 private:
+    void showHint();
     bool paused_ = false;
+    TextTranslationHub* hub_ = nullptr;
 };
 
 }  // namespace game

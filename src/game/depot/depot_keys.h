@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/component.h"
+#include "game/cab/cab_actions.h"
 
 namespace engine {
 class Button;
@@ -23,7 +24,7 @@ public:
     static constexpr std::string_view kCabView = "depot.cab_view";
     static constexpr std::string_view kSalonView = "depot.salon_view";
     // The same action as the cab's way to the exit menu.
-    static constexpr std::string_view kExit = "back";
+    static constexpr std::string_view kExit = cab_actions::kBack;
     // "depot.line_1" to "depot.line_5".
     static constexpr std::array<std::string_view, 5> kLines = {"depot.line_1", "depot.line_2", "depot.line_3",
                                                                "depot.line_4", "depot.line_5"};

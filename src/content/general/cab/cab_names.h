@@ -41,21 +41,6 @@ inline constexpr const char* kCameraSlider = "camera_slider";
 inline constexpr const char* kHornButton = "horn_btn";
 inline constexpr const char* kHelp = "cab_help";
 
-// Key actions (engine().input()).
-inline constexpr const char* kActionUp = "cab.controller_up";
-inline constexpr const char* kActionDown = "cab.controller_down";
-inline constexpr const char* kActionStart = "cab.start";
-inline constexpr const char* kActionDoors = "cab.doors";
-inline constexpr const char* kActionCabLight = "cab.cab_light";
-inline constexpr const char* kActionHeadLight = "cab.head_light";
-inline constexpr const char* kActionCabView = "cab.view_cab";
-inline constexpr const char* kActionSalonView = "cab.view_salon";
-inline constexpr const char* kActionStationView = "cab.view_station";
-inline constexpr const char* kActionCameraSetup = "cab.camera_setup";
-inline constexpr const char* kActionHorn = "cab.horn";
-inline constexpr const char* kActionHelp = "cab.help";
-inline constexpr const char* kActionBack = "back";
-inline constexpr const char* kActionPause = "cab.pause";
 inline constexpr const char* kPausedCanvas = "paused_canvas";  // the dimmed screen of a paused run
 
 }  // namespace content::general::cab

@@ -145,7 +145,7 @@ CabPanel buildCabPanel(engine::Scene& scene) {
     // Large enough to read in the smallest window (800x600).
     p.help = &ui::image(root, kHelp, {-700, -62}, {500, 460}, kPanelBg);
     p.helpText = &ui::textOf(
-        ui::text(*p.help, "keys", {0, 0}, {480, 440}, "", 26, palette::kTextDim, engine::Text::Align::UpperLeft));
+        ui::text(*p.help, "keys", {0, 0}, {480, 440}, "", 24, palette::kTextDim, engine::Text::Align::UpperLeft));
     // Looking around works through the help.
     p.help->getComponent<engine::Image>()->raycastTarget = false;
     return p;

@@ -22,6 +22,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/slider.h"
+#include "game/cab/cab_actions.h"
 #include "game/cab/cab_input.h"
 #include "game/cab/cab_key_list.h"
 #include "game/cab/cab_ui_switch.h"
@@ -48,6 +49,7 @@ namespace {
 using engine::GameObject;
 using engine::Vec3;
 namespace line = content::line;
+namespace actions = game::cab_actions;
 
 // A train's cab or saloon camera object, by the train's scene names.
 GameObject* trainCamera(const kit::Wiring& w, const game::TrainInfo& train, bool cab) {
@@ -77,69 +79,6 @@ engine::TexturePtr headLightMap() {
             t->setPixel(x, y, {v, v, v * 0.92f, 1});
         }
     return t;
-}
-
-// Keys and gamepad buttons of the cab; a key already bound (a scene loaded before) is not bound twice.
-// The help is the text id of what the keys do, for the key list.
-struct Binding {
-    const char* action;
-    std::vector<const char*> keys;
-    const char* help;
-};
-const std::vector<Binding>& bindings() {
-    static const std::vector<Binding> b = {
-        {cab::kActionUp, {"W", "Up", "Pad.DPadUp"}, "@keys_power"},
-        {cab::kActionDown, {"S", "Down", "Pad.DPadDown"}, "@keys_brake"},
-        {cab::kActionStart, {"Space", "Pad.Start"}, "@keys_start"},
-        {cab::kActionDoors, {"D", "Pad.X"}, "@keys_doors"},
-        {cab::kActionCabLight, {"L", "Pad.DPadLeft"}, "@keys_cab_light"},
-        {cab::kActionHeadLight, {"F", "Pad.DPadRight"}, "@keys_headlight"},
-        {cab::kActionHorn, {"H", "Pad.A"}, "@keys_horn"},
-        {cab::kActionCabView, {"1", "Pad.Y"}, "@keys_cab_view"},
-        {cab::kActionSalonView, {"2", "Pad.LeftShoulder"}, "@keys_saloon_view"},
-        {cab::kActionStationView, {"3", "Pad.RightShoulder"}, "@keys_station_view"},
-        {cab::kActionCameraSetup, {"C", "Pad.RightStick"}, "@keys_camera_setup"},
-        {cab::kActionBack, {"Escape", "Pad.Back"}, "@keys_exit_menu"},
-        {cab::kActionPause, {"Pause", "F9", "Pad.RightTrigger"}, "@keys_pause"},
-        {cab::kActionHelp, {"F1", "Pad.LeftStick"}, "@keys_help"},
-    };
-    return b;
-}
-
-// How the key list names a key: key caps as printed, keys named by a word as a text id, gamepad
-// buttons short, after the keys.
-std::string shownKey(std::string_view key) {
-    if (key == "Up") return "@key_up";
-    if (key == "Down") return "@key_down";
-    if (key == "Space") return "@key_space";
-    if (key == "Escape") return "Esc";
-    if (key == "Pause") return "@key_pause";
-    constexpr std::string_view pad = "Pad.";
-    if (key.substr(0, pad.size()) != pad) return std::string(key);
-    key.remove_prefix(pad.size());
-    if (key == "DPadUp") return "@key_pad \u25B2";
-    if (key == "DPadDown") return "@key_pad \u25BC";
-    if (key == "DPadLeft") return "@key_pad \u25C0";
-    if (key == "DPadRight") return "@key_pad \u25B6";
-    if (key == "LeftShoulder") return "@key_pad LB";
-    if (key == "RightShoulder") return "@key_pad RB";
-    if (key == "LeftStick") return "@key_pad L3";
-    if (key == "RightTrigger") return "@key_pad RT";
-    if (key == "RightStick") return "@key_pad R3";
-    return "@key_pad " + std::string(key);
-}
-
-// Binds the cab's keys and fills the key list's lines.
-void bindKeys(engine::Input& input, game::cab_key_list& list) {
-    for (const Binding& b : bindings()) {
-        const auto bound = input.keysFor(b.action);
-        game::cab_key_list::Row row{b.help, {}};
-        for (const char* k : b.keys) {
-            if (std::find(bound.begin(), bound.end(), k) == bound.end()) input.bind(b.action, k);
-            row.keys.push_back(shownKey(k));
-        }
-        list.rows.push_back(std::move(row));
-    }
 }
 
 }  // namespace
@@ -316,26 +255,24 @@ void buildCab(engine::Scene& scene) {
 
     // Keys and gamepad.
     auto& keys = systems.addComponent<game::cab_input>();
-    auto& keyList = ui.help->addComponent<game::cab_key_list>();
-    keyList.list = ui.helpText;
-    bindKeys(scene.engine().input(), keyList);
+    ui.help->addComponent<game::cab_key_list>().list = ui.helpText;
     keys.presses = {
-        {cab::kActionUp, ui.controllerUp},
-        {cab::kActionDown, ui.controllerDown},
-        {cab::kActionStart, &ui::buttonOf(*ui.startButton)},
-        {cab::kActionDoors, &ui::buttonOf(*ui.doors)},
-        {cab::kActionCabLight, &ui::buttonOf(*ui.cabLight)},
-        {cab::kActionHeadLight, &ui::buttonOf(*ui.headLight)},
-        {cab::kActionCabView, &ui::buttonOf(*ui.cabView)},
-        {cab::kActionSalonView, &ui::buttonOf(*ui.salonView)},
-        {cab::kActionStationView, &ui::buttonOf(*ui.stationView)},
-        {cab::kActionCameraSetup, &ui::buttonOf(*ui.cameraSetup)},
+        {actions::kUp, ui.controllerUp},
+        {actions::kDown, ui.controllerDown},
+        {actions::kStart, &ui::buttonOf(*ui.startButton)},
+        {actions::kDoors, &ui::buttonOf(*ui.doors)},
+        {actions::kCabLight, &ui::buttonOf(*ui.cabLight)},
+        {actions::kHeadLight, &ui::buttonOf(*ui.headLight)},
+        {actions::kCabView, &ui::buttonOf(*ui.cabView)},
+        {actions::kSalonView, &ui::buttonOf(*ui.salonView)},
+        {actions::kStationView, &ui::buttonOf(*ui.stationView)},
+        {actions::kCameraSetup, &ui::buttonOf(*ui.cameraSetup)},
     };
-    keys.hornAction = cab::kActionHorn;
+    keys.hornAction = actions::kHorn;
     keys.horn = ui.horn->getComponent<engine::PointerHandler>();
-    keys.backAction = cab::kActionBack;
+    keys.backAction = actions::kBack;
     keys.exitMenuName = kExitMenu;
-    keys.helpAction = cab::kActionHelp;
+    keys.helpAction = actions::kHelp;
     keys.helpOverlay = ui.help;
 
     // The pause: above the cab and the run's screen, below the exit menu (90) and the fade.
@@ -346,11 +283,11 @@ void buildCab(engine::Scene& scene) {
     GameObject& title = ui::text(dim, "title", {0, 60}, {900, 110}, "Paused", 72, ui::palette::kText,
                                  engine::Text::Align::MiddleCenter, true);
     title.addComponent<game::TextProcessingComponent>().Id = "pause_title";
-    GameObject& hint = ui::text(dim, "hint", {0, -40}, {1100, 70}, "Press Pause or F9 to go on", 34, ui::palette::kText,
-                                engine::Text::Align::MiddleCenter);
-    hint.addComponent<game::TextProcessingComponent>().Id = "pause_hint";
+    GameObject& hint =
+        ui::text(dim, "hint", {0, -40}, {1100, 70}, "", 34, ui::palette::kText, engine::Text::Align::MiddleCenter);
     auto& pause = systems.addComponent<game::pause_control>();
-    pause.pauseAction = cab::kActionPause;
+    pause.hint = &ui::textOf(hint);
+    pause.pauseAction = actions::kPause;
     pause.pausedScreen = &dim;
     pause.runSystems = &panel;
 }

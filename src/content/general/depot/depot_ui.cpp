@@ -60,30 +60,6 @@ engine::Image& imageOf(GameObject& o) {
     return *o.getComponent<engine::Image>();
 }
 
-// The depot's keys; a key already bound (the scene built again) is not bound twice.
-void bindDepotKeys(engine::Input& input) {
-    using K = game::depot_keys;
-    const std::vector<std::pair<std::string_view, std::vector<const char*>>> keys = {
-        {K::kPrev, {"Left", "Pad.DPadLeft"}},
-        {K::kNext, {"Right", "Pad.DPadRight"}},
-        {K::kConfirm, {"Return", "Pad.A"}},
-        {K::kBack, {"Backspace", "Pad.B"}},
-        {K::kCabView, {"C", "Pad.Y"}},
-        {K::kSalonView, {"V", "Pad.X"}},
-        {K::kExit, {"Escape", "Pad.Back"}},
-        {K::kLines[0], {"1"}},
-        {K::kLines[1], {"2"}},
-        {K::kLines[2], {"3"}},
-        {K::kLines[3], {"4"}},
-        {K::kLines[4], {"5"}},
-    };
-    for (const auto& [action, names] : keys) {
-        const auto bound = input.keysFor(action);
-        for (const char* k : names)
-            if (std::find(bound.begin(), bound.end(), k) == bound.end()) input.bind(action, k);
-    }
-}
-
 // A button showing a pictogram, with an optional caption under it.
 GameObject& iconButton(GameObject& parent, std::string name, Vec2 pos, Vec2 size, engine::TexturePtr icon,
                        Color colour = pal::kButtonDark) {
@@ -295,7 +271,6 @@ void buildInterface(engine::Scene& scene, const DepotObjects& objects) {
     carousel.checkSound = depotArrowSound();
 
     // The same controls from the keyboard and a gamepad.
-    bindDepotKeys(scene.engine().input());
     auto& keys = root.addComponent<game::depot_keys>();
     keys.prev = &ui::buttonOf(prev);
     keys.next = &ui::buttonOf(next);

@@ -282,15 +282,7 @@ void buildRun(engine::Scene& scene) {
     pilot.hintPanel = &hint.gameObject();
     pilot.hintRest = hint.marker1;
     pilot.signalSideOffset = kSignalBesideTrack;
-    engine::Input& input = scene.engine().input();
-    if (input.keysFor(pilot.toggleAction).empty()) input.bind(pilot.toggleAction, "P");
-    // The result window's keys: leave, open the details, and back from them.
-    using Page = game::run_review_page;
-    for (const auto& [action, keys] :
-         {std::pair{Page::kOk, std::array{"Return", "Pad.A"}}, std::pair{Page::kDetails, std::array{"Tab", "Pad.Y"}},
-          std::pair{Page::kBack, std::array{"Backspace", "Pad.B"}}})
-        if (input.keysFor(action).empty())
-            for (const char* k : keys) input.bind(action, k);
+    // The autopilot's and the result window's keys are bound with the cab's, from the control table.
 }
 
 }  // namespace content::general

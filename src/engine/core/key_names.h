@@ -1,0 +1,14 @@
+// The names the backends give keys and gamepad buttons, for checking a name read from a file.
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+
+// A gamepad button or trigger: "Pad.A", "Pad.DPadUp", "Pad.RightTrigger".
+bool isPadKey(std::string_view name);
+// A name a backend reports: a named key ("Return", "Left Shift", "F5", "Keypad 7"), a key of one
+// printable character in any keyboard layout ("W", "7", ",", "Ж"), or a gamepad button.
+bool isKeyName(std::string_view name);
+
+}  // namespace engine
