@@ -14,6 +14,9 @@ namespace game {
 
 namespace {
 
+// What a stored value that is no text reads as: no key name holds a control character.
+constexpr std::string_view kNotText = "\x01";
+
 std::vector<std::string> defaultsOf(const ControlInfo& row) {
     return {row.keys.begin(), row.keys.end()};
 }
@@ -78,11 +81,10 @@ ControlBindings ControlBindings::stored(const engine::SettingsStore& settings, e
     for (const ControlInfo& row : controlTable()) {
         const std::string key = std::string(kStorePrefix) + std::string(row.action);
         if (!settings.hasKey(key)) continue;
-        const std::string sentinel = "\x01";
-        const std::string value = settings.getString(key, sentinel);
+        const std::string value = settings.getString(key, kNotText);
         std::string problem;
         std::vector<std::string> keys;
-        if (value == sentinel)
+        if (value == kNotText)
             problem = "it is not text";
         else
             keys = parsed(row, value, problem);
@@ -132,7 +134,7 @@ void ControlBindings::store(engine::SettingsStore& settings) const {
         const std::vector<std::string>& now = keys(row.action);
         if (now == tidy(row, defaultsOf(row))) {
             if (settings.hasKey(key)) settings.deleteKey(key);
-        } else if (settings.getString(key) != joined(now) || !settings.hasKey(key)) {
+        } else if (settings.getString(key, kNotText) != joined(now)) {
             settings.setString(key, joined(now));
         }
     }

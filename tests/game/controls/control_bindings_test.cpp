@@ -103,6 +103,12 @@ TEST(ControlBindings, StoredOnlyWhileTheyDifferAndAResetForgetsThem) {
     b.resetToDefaults();
     b.store(settings);
     for (const std::string& k : settings.keys()) EXPECT_NE(k.rfind("controls/", 0), 0u) << k;
+
+    // A value that is no text (another program wrote it) is replaced by the keys bound.
+    settings.setInt(stored("cab.horn"), 7);
+    b.bind(row("cab.horn"), "J");
+    b.store(settings);
+    EXPECT_EQ(settings.getString(stored("cab.horn")), "J\nPad.A");
 }
 
 TEST(ControlBindings, ABadStoredValueIsIgnoredWithALogLineAndTheDefaultHolds) {
