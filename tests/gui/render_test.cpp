@@ -5,6 +5,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/reflection_probe.h"
 #include "engine/ui/ui_events.h"
@@ -173,6 +174,37 @@ TEST(WindowRender, AReflectiveSurfaceShowsTheProbesCubeMap) {
     EXPECT_GT(right.g, 150);
     EXPECT_LT(right.r, 60);
     EXPECT_EQ(probe->cubemap->renderCount, 1);
+}
+
+// A lamp just in front of a wide wall lights a spot in its middle only where lights are lit per
+// pixel (the highest levels); the wall's corners are out of its reach, so per vertex it stays dark.
+TEST(WindowRender, ALampLightsASpotPerPixelOnlyAtTheHighestLevels) {
+    for (const auto& [quality, spot] : {std::pair{3, false}, std::pair{5, true}}) {
+        SCOPED_TRACE("quality " + std::to_string(quality));
+        WindowRun run;
+        run.build("wall", [](engine::Scene& scene) {
+            scene.environment().ambientColor = {0.1f, 0.1f, 0.1f, 1.0f};
+            scene.createObject("Camera").addComponent<engine::Camera>().background = engine::Color::black();
+            engine::GameObject& lamp = scene.createObject("Lamp");
+            lamp.setLocalPosition({0.0f, 0.0f, 9.0f});
+            auto& light = lamp.addComponent<engine::Light>();
+            light.type = engine::Light::Type::Point;
+            light.range = 3.0f;
+            auto grey = std::make_shared<engine::Material>("Wall");
+            grey->color = {0.8f, 0.8f, 0.8f, 1.0f};
+            engine::GameObject& wall = scene.createObject("Wall");
+            wall.setLocalPosition({0.0f, 0.0f, 10.0f});
+            wall.addComponent<engine::MeshRenderer>(engine::shapes::quad(24.0f, 14.0f),
+                                                    std::vector<engine::MaterialPtr>{grey});
+        });
+        run.engine().quality().setLevel(quality, true);
+        run.step(2);
+        const auto& f = run.frame();
+        const Rgb middle = pixelAt(f, WindowRun::kWidth / 2, WindowRun::kHeight / 2);
+        const Rgb edge = pixelAt(f, 40, WindowRun::kHeight / 2);
+        EXPECT_EQ(middle.r > edge.r + 60, spot) << "middle " << middle.r << ", edge " << edge.r;
+        EXPECT_GT(edge.r, 5) << "the wall is drawn";
+    }
 }
 
 }  // namespace

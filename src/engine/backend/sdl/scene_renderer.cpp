@@ -130,10 +130,12 @@ void main() {
 #else
     vec3 light = vLight;
     vec3 n = vNormal;
-    if (REFLECTIVE != 0 || vPixelLights > 0) {
-        n = normalize(gl_FrontFacing ? vNormal : -vNormal);
-        light += diffuse(vLightOrder, 0, vPixelLights, vWorld, n);
-    }
+#if REFLECTIVE || PIXEL_LIT
+    n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+#endif
+#if PIXEL_LIT
+    light += diffuse(vLightOrder, 0, vPixelLights, vWorld, n);
+#endif
     vec3 rgb = albedo.rgb * light;
 #if REFLECTIVE
     {
@@ -153,12 +155,17 @@ void main() {
 }
 )";
 
-// A program per mode and feature set: a software renderer runs both sides of a branch, so
-// what a surface does not use is left out rather than switched off.
+// What a mesh program does besides its mode's colour, one bit each.
+constexpr int kTextured = 1, kReflective = 2, kFog = 4, kPixelLit = 8;
+
+// A program per mode and feature set: a software renderer runs both sides of a branch and a loop's
+// set-up even when it runs no turn, so what a surface does not use is left out rather than switched
+// off. The per-pixel light loop, skipped at run time, still took two thirds of a software frame.
 std::string meshSource(int mode, int features, const char* body) {
     return "#version 330 core\n#define MODE " + std::to_string(mode) + "\n#define TEXTURED " +
-           std::to_string(features & 1) + "\n#define REFLECTIVE " + std::to_string((features >> 1) & 1) +
-           "\n#define FOG " + std::to_string((features >> 2) & 1) + "\n" + kLighting + body;
+           std::to_string(features & kTextured ? 1 : 0) + "\n#define REFLECTIVE " +
+           std::to_string(features & kReflective ? 1 : 0) + "\n#define FOG " + std::to_string(features & kFog ? 1 : 0) +
+           "\n#define PIXEL_LIT " + std::to_string(features & kPixelLit ? 1 : 0) + "\n" + kLighting + body;
 }
 
 const char* kTextVertex = R"(#version 330 core
@@ -397,8 +404,9 @@ void SceneRenderer::drawBatches(const View& view) {
             glDepthMask(GL_FALSE);
             blending = true;
         }
-        const int features =
-            (b.mainTexture ? 1 : 0) | (b.mode == 0 && b.reflection && b.reflectivity > 0.0f ? 2 : 0) | (fogOn_ ? 4 : 0);
+        const int features = (b.mainTexture ? kTextured : 0) |
+                             (b.mode == 0 && b.reflection && b.reflectivity > 0.0f ? kReflective : 0) |
+                             (fogOn_ ? kFog : 0) | (b.mode == 0 && b.pixelLit ? kPixelLit : 0);
         GlProgram& program = meshProgram(b.mode, features);
         if (&program != currentProgram) {
             program.use();
@@ -414,7 +422,7 @@ void SceneRenderer::drawBatches(const View& view) {
         if (b.mode == 2) bind(1, GL_TEXTURE_2D, b.lightMap ? b.lightMap : cache_.white());
         if (b.mode == 0) {
             bind(2, GL_TEXTURE_CUBE_MAP, b.reflection);
-            if (features & 2) program.set("uReflectivity", b.reflectivity);
+            if (features & kReflective) program.set("uReflectivity", b.reflectivity);
             if (b.tableSize > 0 && (b.tableSize > sentSize || !std::equal(b.table, b.table + b.tableSize, sentTable))) {
                 Vec4 pos[kMaxLights], dir[kMaxLights], col[kMaxLights];
                 for (int i = 0; i < b.tableSize; ++i)
@@ -540,12 +548,13 @@ void SceneRenderer::drawView(Engine& engine, const View& view, const Camera*) {
 
         Instance in{};
         const LightChoice lights = key.mode == 0 ? lightsFor(it.center, it.radius) : LightChoice{};
+        key.pixelLit = lights.pixelLights > 0;
         Batch* batch = batches_.empty() ? nullptr : &batches_.back();
         const bool joins = batching && batch && batch->vao == key.vao && batch->first == key.first &&
                            batch->count == key.count && batch->mode == key.mode && batch->blended == key.blended &&
                            batch->mainTexture == key.mainTexture && batch->lightMap == key.lightMap &&
                            batch->reflection == key.reflection && batch->reflectivity == key.reflectivity &&
-                           batch->flipped == key.flipped;
+                           batch->flipped == key.flipped && batch->pixelLit == key.pixelLit;
         if (!joins || !addLights(*batch, lights, in.lights)) {
             key.firstInstance = instances_.size();
             batches_.push_back(key);

@@ -92,6 +92,7 @@ private:
         GLuint mainTexture, lightMap, reflection;  // 0: none
         float reflectivity;
         bool flipped;
+        bool pixelLit;  // its objects have lights lit per pixel
         size_t firstInstance = 0, instances = 0;
         const PlacedLight* table[kMaxLights] = {};
         int tableSize = 0;
@@ -118,14 +119,15 @@ private:
 
     GpuCache& cache_;
     FontAtlas& atlas_;
-    // Lit, unlit and light-mapped, each by features (1 textured, 2 reflective, 4 fog), made on first use.
+    // Lit, unlit and light-mapped, each by features (1 textured, 2 reflective, 4 fog, 8 lit per pixel),
+    // made on first use.
     struct MeshProgram {
         GlProgram program;
         uint64_t viewSerial = 0;  // the view whose values it holds
     };
     GlProgram& meshProgram(int mode, int features);
     void setViewUniforms(MeshProgram& program, const View& view);
-    MeshProgram meshPrograms_[3][8];
+    MeshProgram meshPrograms_[3][16];
     uint64_t viewSerial_ = 0;
     Mat4 viewProjection_{1.0f};
     Vec3 fog_{0.0f};
