@@ -1,5 +1,6 @@
 // Frame times in the window at 1280x720, where the player meets them: the run scene at speed on
-// lines 1 and 5 in each of the three views (cab, saloon, station), the depot hall and the main menu.
+// lines 1 and 5 in each of the three views (cab, saloon, station), the depot (its hall, a cab view and
+// the line panel) and the main menu.
 // Each case prints the median and the 95th-percentile frame time, and the pixels each camera and
 // each canvas shaded, in screens of 1280x720 (1.0: every pixel once). Run it under a display (Xvfb
 // will do), on a modest machine: taskset -c 0,1 with LP_NUM_THREADS=2.
@@ -173,21 +174,37 @@ BENCHMARK(BM_RunInWindow)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
-// The depot hall as a new game opens it, the trains on show.
+// Presses a key for one frame and lets the game take it in; nothing is drawn.
+void pressKey(engine::Engine& engine, const std::string& key, int framesAfter) {
+    engine.input().keyDown(key);
+    engine.frame(1.0f / 60.0f);
+    engine.input().keyUp(key);
+    for (int i = 0; i < framesAfter; ++i) engine.frame(1.0f / 60.0f);
+}
+
+// The depot as a new game opens it: the hall with the trains on show, the first train's cab view
+// (the hall's camera still placed behind it), and the line panel, which dims the whole hall under
+// its list.
 void BM_DepotInWindow(benchmark::State& state) {
     if (!haveDisplay(state)) return;
+    const int shown = static_cast<int>(state.range(0));
     for (auto _ : state) {
         Window w;
         game::autopilot_player& player = game::addAutopilotPlayer(w.engine, std::string(game::kDefaultTrain), 1);
         int approach = 0;
         while (player.doing() != "opening the line panel" && !player.gaveUp() && approach++ < 100'000)
             w.engine.frame(1.0f / 60.0f);
-        // The hall as the player sees it while looking at the trains: the autopilot stops here.
+        // The autopilot stops once it has opened the line panel; the keys take the depot on from there,
+        // and the fades end before anything is measured.
         player.setEnabled(false);
-        measure(state, w.engine, *w.window, "depot");
+        for (int i = 0; i < 120; ++i) w.engine.frame(1.0f / 60.0f);
+        if (shown != 2) pressKey(w.engine, "Backspace", 120);
+        if (shown == 1) pressKey(w.engine, "C", 30);
+        static const char* kShown[] = {"depot hall", "depot cab view", "depot line panel"};
+        measure(state, w.engine, *w.window, kShown[shown]);
     }
 }
-BENCHMARK(BM_DepotInWindow)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_DepotInWindow)->ArgName("shown")->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_MenuInWindow(benchmark::State& state) {
     if (!haveDisplay(state)) return;
