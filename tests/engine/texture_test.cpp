@@ -1,4 +1,4 @@
-// Generated textures: pixels, fills and the row flip that pictures drawn top-down need.
+// Generated textures: pixels, fills, the row flip that pictures drawn top-down need, and opacity.
 #include "engine/render/texture.h"
 
 #include <gtest/gtest.h>
@@ -14,4 +14,18 @@ TEST(Texture, FlipRowsSwapsTopAndBottomAndMarksTheChange) {
     EXPECT_EQ(t.pixel(1, 1), engine::Color(0, 1, 0, 1)) << "the middle row of an odd height stays";
     EXPECT_EQ(t.pixel(0, 2), engine::Color(1, 0, 0, 1));
     EXPECT_GT(t.revision(), before);
+}
+
+// The UI draws opaque pictures without blending, so the answer must follow every change of pixels.
+TEST(Texture, OpaqueFollowsTheAlphaOfEveryPixel) {
+    engine::Texture t("picture", 4, 4);
+    EXPECT_TRUE(t.opaque()) << "a new texture is white and opaque";
+    t.setPixel(3, 3, {1, 1, 1, 0.99f});
+    EXPECT_FALSE(t.opaque()) << "one translucent pixel is enough";
+    t.fill({0.2f, 0.3f, 0.4f, 1});
+    EXPECT_TRUE(t.opaque());
+    t.rgba()[1] = 0;  // a change to the colour alone
+    t.rgba()[3] = 128;
+    t.touch();
+    EXPECT_FALSE(t.opaque()) << "pixels written directly count once touched";
 }

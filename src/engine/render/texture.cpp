@@ -34,6 +34,15 @@ Color Texture::pixel(int x, int y) const {
     return {rgba_[i] / 255.0f, rgba_[i + 1] / 255.0f, rgba_[i + 2] / 255.0f, rgba_[i + 3] / 255.0f};
 }
 
+bool Texture::opaque() const {
+    if (opaqueRevision_ != revision_) {
+        opaque_ = true;
+        for (size_t i = 3; i < rgba_.size() && opaque_; i += 4) opaque_ = rgba_[i] == 255;
+        opaqueRevision_ = revision_;
+    }
+    return opaque_;
+}
+
 void Texture::flipRows() {
     const size_t row = static_cast<size_t>(width_) * 4;
     for (int y = 0; y < height_ / 2; ++y) {

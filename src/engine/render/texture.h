@@ -28,6 +28,9 @@ public:
     // Raised whenever pixels change, so a backend knows to upload again.
     uint64_t revision() const { return revision_; }
     void touch() { ++revision_; }
+    // Whether every pixel has full alpha, so that drawing it needs no blending; worked out again
+    // after each change.
+    bool opaque() const;
     bool repeat = true;
     bool filterLinear = true;
 
@@ -36,6 +39,8 @@ private:
     int width_, height_;
     std::vector<uint8_t> rgba_;
     uint64_t revision_ = 1;
+    mutable uint64_t opaqueRevision_ = 0;
+    mutable bool opaque_ = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask.h"
@@ -81,24 +82,52 @@ UiRenderer::UiRenderer(GpuCache& cache, FontAtlas& atlas)
     glEnableVertexAttribArray(4);
     glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(4 * sizeof(float)));
     glBindVertexArray(0);
+    glGenSamplers(2, unmipped_);
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glSamplerParameteri(unmipped_[repeat], GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glSamplerParameteri(unmipped_[repeat], GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glSamplerParameteri(unmipped_[repeat], GL_TEXTURE_WRAP_S, wrap);
+        glSamplerParameteri(unmipped_[repeat], GL_TEXTURE_WRAP_T, wrap);
+    }
 }
 
 UiRenderer::~UiRenderer() {
+    glDeleteSamplers(2, unmipped_);
     glDeleteVertexArrays(1, &vao_);
     glDeleteBuffers(1, &vbo_);
 }
 
-void UiRenderer::setBatch(GLuint texture, int mode) {
-    if (texture == batchTexture_ && mode == batchMode_) return;
+void UiRenderer::setBatch(GLuint texture, int mode, GLuint sampler, bool blend) {
+    if (texture == batchTexture_ && mode == batchMode_ && sampler == batchSampler_ && blend == batchBlend_) return;
     flush();
     batchTexture_ = texture;
     batchMode_ = mode;
+    batchSampler_ = sampler;
+    batchBlend_ = blend;
+}
+
+GLuint UiRenderer::samplerFor(const Texture& texture, float texelsWide, float pixelsWide, float pixelsHigh) const {
+    // Nearest sampling (low quality, or the picture's own choice) reads no smaller copies anyway.
+    if (!linear_ || !texture.filterLinear) return 0;
+    const bool magnified = texelsWide <= pixelsWide && static_cast<float>(texture.height()) <= pixelsHigh;
+    return magnified ? unmipped_[texture.repeat ? 1 : 0] : 0;
 }
 
 void UiRenderer::flush() {
     if (vertices_.empty()) return;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, batchTexture_);
+    glBindSampler(0, batchSampler_);
+    // Opaque pictures and plain colours replace what is under them: blending them would give the
+    // same pixels at a software renderer's cost of reading every one back.
+    if (batchBlend_ != blending_) {
+        if (batchBlend_)
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
+        blending_ = batchBlend_;
+    }
     programs_[batchMode_].use();
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                  GL_STREAM_DRAW);
@@ -187,16 +216,24 @@ void UiRenderer::drawElement(const GameObject& o, const Canvas& canvas) {
                 if (fill <= 0.0f) continue;
                 drawn.width *= fill;
                 u1 = fill;
-                if (img->texture)
-                    setBatch(cache_.texture(img->texture, linear_), kModeImage);
-                else
-                    setBatch(cache_.white(), kModePlain);
+                const bool opaque = color.a >= 1.0f && (!img->texture || img->texture->opaque());
+                if (img->texture) {
+                    const Vec2 tl = canvas.canvasToScreen({drawn.x, drawn.y + drawn.height}, width_, height_);
+                    const Vec2 br = canvas.canvasToScreen({drawn.x + drawn.width, drawn.y}, width_, height_);
+                    const float sx = static_cast<float>(viewportWidth_) / static_cast<float>(std::max(width_, 1));
+                    const float sy = static_cast<float>(viewportHeight_) / static_cast<float>(std::max(height_, 1));
+                    const GLuint sampler = samplerFor(*img->texture, static_cast<float>(img->texture->width()) * fill,
+                                                      std::fabs(br.x - tl.x) * sx, std::fabs(br.y - tl.y) * sy);
+                    setBatch(cache_.texture(img->texture, linear_), kModeImage, sampler, !opaque);
+                } else {
+                    setBatch(cache_.white(), kModePlain, 0, !opaque);
+                }
                 quad(drawn, 0.0f, 0.0f, u1, 1.0f, color, canvas);
                 ++elements_;
             } else if (auto* text = dynamic_cast<const Text*>(g)) {
                 const float scale = canvas.scaleFactor(width_, height_);
                 const auto quads = atlas_.quads(layoutText(atlas_.font(), *text, r, scale), text->bold);
-                setBatch(atlas_.texture(), kModeGlyphs);
+                setBatch(atlas_.texture(), kModeGlyphs, 0, true);
                 for (const auto& q : quads)
                     quad({q.min.x, q.min.y, q.max.x - q.min.x, q.max.y - q.min.y}, q.u0, q.v0, q.u1, q.v1, color,
                          canvas);
@@ -266,6 +303,8 @@ void UiRenderer::beginPass(int width, int height, int viewportWidth, int viewpor
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
+    blending_ = true;
+    batchBlend_ = true;
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glViewport(0, 0, viewportWidth, viewportHeight);
     viewportWidth_ = viewportWidth;
@@ -284,6 +323,8 @@ void UiRenderer::beginPass(int width, int height, int viewportWidth, int viewpor
 void UiRenderer::endPass() {
     flush();
     batchTexture_ = 0;
+    batchSampler_ = 0;
+    glBindSampler(0, 0);
     glBindVertexArray(0);
     glDisable(GL_BLEND);
 }
@@ -297,7 +338,7 @@ void UiRenderer::renderOverlay(const std::vector<std::string>& lines, int width,
     const float boxWidth = size * 11.0f;
     const float boxHeight = size * 1.25f * static_cast<float>(lines.size()) + margin;
     beginPass(width, height, viewportWidth, viewportHeight);
-    setBatch(cache_.white(), kModePlain);
+    setBatch(cache_.white(), kModePlain, 0, true);
     screenQuad(0.0f, 0.0f, boxWidth, boxHeight, 0.0f, 0.0f, 1.0f, 1.0f, {0.0f, 0.0f, 0.0f, 0.7f});
     std::string text;
     for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
@@ -309,7 +350,7 @@ void UiRenderer::renderOverlay(const std::vector<std::string>& lines, int width,
     box.size = {boxWidth - 2.0f * margin, boxHeight - margin * 0.5f};
     box.wrap = false;
     const auto quads = atlas_.quads(layoutText(atlas_.font(), {{text, size}}, false, 1.0f, box), false);
-    setBatch(atlas_.texture(), kModeGlyphs);
+    setBatch(atlas_.texture(), kModeGlyphs, 0, true);
     const float h = static_cast<float>(height);
     for (const auto& q : quads)
         screenQuad(q.min.x, h - q.max.y, q.max.x, h - q.min.y, q.u0, q.v0, q.u1, q.v1, {1.0f, 1.0f, 0.6f, 1.0f});

@@ -21,6 +21,7 @@ class Engine;
 class GameObject;
 class Graphic;
 class Selectable;
+class Texture;
 }  // namespace engine
 
 namespace engine::sdl {
@@ -54,7 +55,12 @@ private:
     void screenQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, const Color& c);
     void beginPass(int width, int height, int viewportWidth, int viewportHeight);
     void endPass();
-    void setBatch(GLuint texture, int mode);
+    // A batch draws with one texture, program, sampler (0: the texture's own sampling) and blending.
+    void setBatch(GLuint texture, int mode, GLuint sampler, bool blend);
+    // The sampler for an image drawn over the given size in viewport pixels: a picture shown at its
+    // own size or larger never reads its smaller copies, so it is sampled without them (a software
+    // renderer takes a much faster path for that).
+    GLuint samplerFor(const Texture& texture, float texelsWide, float pixelsWide, float pixelsHigh) const;
     void flush();
     void collectControls(const GameObject& o);
 
@@ -65,6 +71,10 @@ private:
     std::vector<Vertex> vertices_;
     GLuint batchTexture_ = 0;
     int batchMode_ = 0;
+    GLuint batchSampler_ = 0;
+    bool batchBlend_ = true;
+    bool blending_ = true;         // the blend state the driver has
+    GLuint unmipped_[2] = {0, 0};  // bilinear from the full-size picture: clamped, repeated
     int width_ = 0, height_ = 0;
     int viewportWidth_ = 0, viewportHeight_ = 0;
     std::array<int, 4> scissor_{};  // x, y, width, height in the viewport: the masks' clip
