@@ -121,6 +121,49 @@ TEST(WindowRender, LaterCamerasDrawOverEarlierOnesInTheirViewport) {
     EXPECT_TRUE(near(pixelAt(f, WindowRun::kWidth - 20, WindowRun::kHeight - 20), fixture::kBackground, 4));
 }
 
+// A later camera that clears the whole screen hides the earlier ones, which are then not drawn at
+// all; one that clears only the depth, or only its corner, leaves them to be seen.
+TEST(WindowRender, CamerasHiddenByAFullScreenCameraAreNotDrawn) {
+    struct Case {
+        const char* what;
+        engine::Camera::Clear clear;
+        engine::Vec4 viewport;
+        bool mainDrawn;
+    };
+    const Case cases[] = {
+        {"a full screen that clears its colour", engine::Camera::Clear::SolidColor, {0, 0, 1, 1}, false},
+        {"a full screen that clears the depth only", engine::Camera::Clear::DepthOnly, {0, 0, 1, 1}, true},
+        {"a corner that clears its colour", engine::Camera::Clear::SolidColor, {0.75f, 0.75f, 0.25f, 0.25f}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WindowRun run;
+        run.build("fixture", [&](engine::Scene& scene) {
+            fixture::build(scene);
+            engine::GameObject& cover = scene.createObject("Cover");
+            cover.setLocalPosition({0.0f, 50.0f, 0.0f});  // looking at nothing
+            auto& cam = cover.addComponent<engine::Camera>();
+            cam.depth = 5.0f;
+            cam.clear = c.clear;
+            cam.viewport = c.viewport;
+            cam.background = {0.0f, 1.0f, 1.0f, 1.0f};
+        });
+        run.step(1);
+        run.backend().setCountPixels(true);
+        const auto& f = run.frame();
+        run.backend().setCountPixels(false);
+        bool mainDrawn = false, coverDrawn = false;
+        for (const auto& p : run.backend().passPixels()) {
+            mainDrawn = mainDrawn || p.pass == "camera Main Camera";
+            coverDrawn = coverDrawn || p.pass == "camera Cover";
+        }
+        EXPECT_EQ(mainDrawn, c.mainDrawn);
+        EXPECT_TRUE(coverDrawn);
+        // What the main camera shows (the background at the top left) is there exactly when it is drawn.
+        EXPECT_EQ(near(pixelAt(f, 20, 20), fixture::kBackground, 4), c.mainDrawn);
+    }
+}
+
 // A box mirrored by a negative scale still shows its outside.
 TEST(WindowRender, AMirroredObjectIsDrawnToo) {
     WindowRun run;

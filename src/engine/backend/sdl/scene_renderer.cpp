@@ -630,13 +630,32 @@ void SceneRenderer::render(Engine& engine, int width, int height) {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    for (const auto& pc : cameras_) {
-        const Camera& cam = *pc.camera;
+    struct Pixels {
+        int x, y, w, h;
+    };
+    auto pixelsOf = [&](const Camera& cam) {
         const Vec4 vp = glm::clamp(cam.viewport, Vec4(0.0f), Vec4(1.0f));
         const int x = static_cast<int>(std::lround(vp.x * static_cast<float>(width)));
         const int y = static_cast<int>(std::lround(vp.y * static_cast<float>(height)));
-        const int w = std::min(width - x, static_cast<int>(std::lround(vp.z * static_cast<float>(width))));
-        const int h = std::min(height - y, static_cast<int>(std::lround(vp.w * static_cast<float>(height))));
+        return Pixels{x, y, std::min(width - x, static_cast<int>(std::lround(vp.z * static_cast<float>(width)))),
+                      std::min(height - y, static_cast<int>(std::lround(vp.w * static_cast<float>(height))))};
+    };
+    // A camera that clears the whole screen hides every camera drawn before it (the depot's hall
+    // behind a cab view): those are not drawn at all.
+    size_t first = 0;
+    for (size_t i = cameras_.size(); i-- > 0;) {
+        const Camera& cam = *cameras_[i].camera;
+        const Pixels p = pixelsOf(cam);
+        const bool clears = cam.clear == Camera::Clear::Skybox || cam.clear == Camera::Clear::SolidColor;
+        if (clears && p.x == 0 && p.y == 0 && p.w == width && p.h == height) {
+            first = i;
+            break;
+        }
+    }
+    for (size_t i = first; i < cameras_.size(); ++i) {
+        const PlacedCamera& pc = cameras_[i];
+        const Camera& cam = *pc.camera;
+        const auto [x, y, w, h] = pixelsOf(cam);
         if (w <= 0 || h <= 0) continue;
         glViewport(x, y, w, h);
         glScissor(x, y, w, h);
