@@ -1,6 +1,7 @@
 // The stop tone in the real driving scene, read from the source the mixer plays: off unless switched on;
 // on, beeps from 50 m before the stop mark that come quicker and higher as the mark nears, a steady tone
-// in the green band that a pause holds silent, and silence once the doors open.
+// in the green band that a pause holds silent, and silence once the doors open, at a station passed
+// through and after the run.
 #include "game/driving/stop_tone.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "driving_test_support.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/button.h"
+#include "game/driving/final_result.h"
 #include "game/driving/stop_and_limit_distances.h"
 #include "game/driving/stop_ctrl_and_ppl.h"
 #include "game/shared/stored_sound.h"
@@ -163,6 +165,38 @@ TEST_F(StopTone, RunningPastTheBandIsSilent) {
     h.step();
     EXPECT_LT(distances->stopMarkDistance(), 0.0f);
     EXPECT_FALSE(tone->audioUnit->isPlaying());
+}
+
+// A station of the fifth line that the train passes through, its stop handling off as the line builder
+// switches it: nothing to stop for, nothing to hear.
+TEST_F(StopTone, AStationPassedThroughIsSilent) {
+    startRun(true);
+    stop->process_ = false;
+    placeBeforeMark(70.0f);
+    bool played = false;
+    rollIntoTheBand(5.0f, played);
+    ASSERT_TRUE(stop->inGreenBand());
+    EXPECT_FALSE(played);
+}
+
+// The run's end brakes the train wherever it stands: the tone ends with the run.
+TEST_F(StopTone, TheEndOfTheRunSilencesIt) {
+    startRun(true);
+    placeBeforeMark(30.0f);
+    ASSERT_TRUE(h.stepUntil([&] { return tone->audioUnit->isPlaying(); }, 2.0f));
+    game::final_result& end = *tone->runEnd;
+    end.setEnabled(true);
+    end.overPoint->setPosition(end.trainFrontRadar->position() - engine::Vec3(1.0f, 0.0f, 0.0f));
+    h.step(2);
+    ASSERT_TRUE(end.once);
+    bool played = false;
+    h.stepUntil(
+        [&] {
+            played = played || tone->audioUnit->isPlaying();
+            return false;
+        },
+        2.0f);
+    EXPECT_FALSE(played);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "game/driving/final_result.h"
 #include "game/driving/stop_and_limit_distances.h"
 #include "game/driving/stop_ctrl_and_ppl.h"
 #include "game/shared/stored_sound.h"
@@ -31,8 +32,9 @@ float stop_tone::beepPitch(float distance) {
 }
 
 void stop_tone::start() {
-    if (!distances || !stop || !audioUnit || !beep || !steady)
-        throw std::runtime_error("stop_tone: not wired to the distances, the station stop, its source and clips");
+    if (!distances || !stop || !runEnd || !audioUnit || !beep || !steady)
+        throw std::runtime_error(
+            "stop_tone: not wired to the distances, the station stop, the run's end, its source and clips");
     toneOn = storedSound(engine().settings()).stopTone;
     silence();
 }
@@ -40,7 +42,7 @@ void stop_tone::start() {
 stop_tone::Sounding stop_tone::wanted(float distance) const {
     // Open doors (and the closed ones after the exchange, until the train leaves) end the aid here.
     const bool doorsOpened = stop->passangersCanMove || stop->sp;
-    if (!toneOn || !stop->process_ || doorsOpened) return Sounding::Silent;
+    if (!toneOn || runEnd->once || !stop->process_ || doorsOpened) return Sounding::Silent;
     if (stop->inGreenBand()) return Sounding::Steady;
     // Past the band the train cannot go back: the screen says how far it overran.
     if (distance > 0.0f && distance <= kReach) return Sounding::Beeps;

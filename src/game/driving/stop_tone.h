@@ -11,12 +11,14 @@ class AudioSource;
 
 namespace game {
 
+class final_result;
 class stop_and_limit_distances;
 class stop_ctrl_and_ppl;
 
 // Over the last kReach before the stop mark it beeps, each beep sooner and higher than the one
 // before as the distance falls; standing or rolling in the green band it holds one steady tone. The
-// doors opening silences it until the next station, and so does a station the train passes through.
+// doors opening silences it until the next station, and so does a station the train passes through
+// and the end of the run.
 // It sounds only where the player switched it on in the sound dialog.
 class stop_tone : public engine::Component {
 public:
@@ -34,6 +36,7 @@ public:
     bool toneOn = false;
     stop_and_limit_distances* distances = nullptr;
     stop_ctrl_and_ppl* stop = nullptr;
+    final_result* runEnd = nullptr;  // once it brakes the train, the run is over
     engine::AudioSource* audioUnit = nullptr;
     engine::ClipPtr beep;    // one short beep
     engine::ClipPtr steady;  // the band's tone, a seamless loop at the beep's frequency

@@ -161,21 +161,8 @@ void buildRun(engine::Scene& scene) {
         stop.passangerCountText = &w.componentOf<engine::Text>(countText);
         stop.trainSystemsControlScript = &panel;
         builder.stop_pos = &stop;
-        auto& distances = w.component<game::stop_and_limit_distances>();
-        distances.stop = &stop;
+        w.component<game::stop_and_limit_distances>().stop = &stop;
         panel.stopPositionControlWindow = window.window;
-
-        // The stop tone counts the same distance as the screen, and sounds only while the run's
-        // interface is up: under the driving screen, never in the depot.
-        GameObject& toneUnit = distances.gameObject().createChild("stop_tone");
-        auto& tone = toneUnit.addComponent<game::stop_tone>();
-        tone.distances = &distances;
-        tone.stop = &stop;
-        tone.audioUnit = &toneUnit.addComponent<engine::AudioSource>();
-        tone.audioUnit->group = game::kSoundGroupEffects;
-        tone.audioUnit->volume = 0.6f;
-        tone.beep = sounds::stopToneBeep();
-        tone.steady = sounds::stopToneSteady();
     }
 
     // The block signal rides on the straight tunnel; a holder beside the track carries its two spots,
@@ -258,6 +245,22 @@ void buildRun(engine::Scene& scene) {
         details.fines = &ui::textOf(*result.fineRows);
         for (size_t c = 0; c < details.stations.size(); ++c) details.stations[c] = &ui::textOf(*result.stations[c]);
         details.newBest = &ui::textOf(*result.newBest);
+    }
+
+    // The stop tone counts the same distance as the screen, and sounds only while the run's interface
+    // is up (under the driving screen, never in the depot) and until the run's end brakes the train.
+    {
+        auto& distances = w.component<game::stop_and_limit_distances>();
+        GameObject& unit = distances.gameObject().createChild("stop_tone");
+        auto& tone = unit.addComponent<game::stop_tone>();
+        tone.distances = &distances;
+        tone.stop = &w.component<game::stop_ctrl_and_ppl>();
+        tone.runEnd = &w.component<game::final_result>();
+        tone.audioUnit = &unit.addComponent<engine::AudioSource>();
+        tone.audioUnit->group = game::kSoundGroupEffects;
+        tone.audioUnit->volume = 0.6f;
+        tone.beep = sounds::stopToneBeep();
+        tone.steady = sounds::stopToneSteady();
     }
 
     // The autopilot, handed the train with the key P; it sees the screen and presses the cab's buttons.
