@@ -11,6 +11,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_events.h"
@@ -33,6 +34,18 @@ constexpr float kStaleWarning = 15.0f;
 constexpr float kBandTo = 0.56f;
 constexpr float kFillPerUnit = 0.02f;
 constexpr float kIndicatorZone = 35.0f;
+
+// Whether any of a UI element is inside the screen it is drawn on. The pass-through hint slides back
+// by a share of the way each frame, so at a low frame rate it ends short of its rest place; it is
+// still out of sight there, and only what the player can see counts.
+bool onScreen(const engine::GameObject& element) {
+    const auto* rt = element.getComponent<engine::RectTransform>();
+    if (!rt || !element.activeInHierarchy()) return false;
+    const engine::Rect r = rt->rect();
+    const engine::Rect screen = rt->parentRect();
+    return r.x < screen.x + screen.width && r.x + r.width > screen.x && r.y < screen.y + screen.height &&
+           r.y + r.height > screen.y;
+}
 
 float kmhToUnits(float kmh, const std::string& train) {
     return kmh * autopilot::unitsPer100(train) / 100.0f;
@@ -185,7 +198,7 @@ void autopilot::watchStations(float limit, float v, float dt) {
     if (!inStation_) return;
     runInStation_ += v * dt;
     // Where the hint slides in, the train runs through.
-    if (hintPanel && hintRest && glm::length(hintPanel->position() - hintRest->position()) > 1.0f) passThrough_ = true;
+    if (hintPanel && onScreen(*hintPanel)) passThrough_ = true;
     // Run past the band: this stop is lost, drive on.
     if (stopWindow && stopWindow->activeInHierarchy() && stopIndicator && stopIndicator->value() > kBandTo + 0.005f)
         stationDone_ = true;

@@ -44,9 +44,8 @@ public:
     engine::Text* signalText = nullptr;
     engine::Image* signalLamp = nullptr;
     engine::GameObject* resultWindow = nullptr;
-    // The pass-through hint and its place off the screen: it slides in where the train does not stop.
+    // The pass-through hint, drawn beyond the screen's edge until it slides in where the train does not stop.
     engine::GameObject* hintPanel = nullptr;
-    engine::GameObject* hintRest = nullptr;
 
     // What the driver knows.
     float stationStartToStop = 94.0f;  // from where the station's 50 begins to the stop marker

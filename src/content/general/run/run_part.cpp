@@ -283,7 +283,6 @@ void buildRun(engine::Scene& scene) {
     pilot.stationStartToStop = stopMarker.position().x - stationStart.position().x;
     pilot.drivingSign = &run::autopilotSign(canvas);
     pilot.hintPanel = &hint.gameObject();
-    pilot.hintRest = hint.marker1;
     pilot.signalSideOffset = kSignalBesideTrack;
     // The autopilot's and the result window's keys are bound with the cab's, from the control table.
 }
