@@ -116,6 +116,8 @@ struct Window {
 
     Window() {
         engine.log().setEcho(false);
+        // The same dressing of the stations every run, so that runs compare.
+        engine.random().seed(1);
         engine::sdl::WindowSettings settings;
         settings.fixedFrameTime = 1.0f / 60.0f;
         settings.frameCap = false;

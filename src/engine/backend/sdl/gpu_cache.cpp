@@ -6,9 +6,13 @@ namespace engine::sdl {
 namespace {
 constexpr int kFloatsPerVertex = 10;  // position, normal, uv, uv2
 
-void applySampling(bool linear, bool repeat) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
+void applySampling(TextureFiltering filtering, bool repeat) {
+    const GLint minify = filtering == TextureFiltering::Trilinear  ? GL_LINEAR_MIPMAP_LINEAR
+                         : filtering == TextureFiltering::Bilinear ? GL_LINEAR_MIPMAP_NEAREST
+                                                                   : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER,
+                    filtering == TextureFiltering::Nearest ? GL_NEAREST : GL_LINEAR);
     const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -107,13 +111,13 @@ const GpuMesh& GpuCache::mesh(const MeshPtr& mesh) {
     return e.gpu;
 }
 
-GLuint GpuCache::texture(const TexturePtr& texture, bool allowLinear) {
+GLuint GpuCache::texture(const TexturePtr& texture, TextureFiltering filtering) {
     TextureEntry& e = textures_[texture.get()];
     if (e.source.lock() != texture) {
         e.source = texture;
         e.revision = 0;
     }
-    const bool linear = allowLinear && texture->filterLinear;
+    if (!texture->filterLinear) filtering = TextureFiltering::Nearest;
     if (!e.id) glGenTextures(1, &e.id);
     glBindTexture(GL_TEXTURE_2D, e.id);
     if (e.revision != texture->revision()) {
@@ -122,12 +126,12 @@ GLuint GpuCache::texture(const TexturePtr& texture, bool allowLinear) {
                      texture->rgba().data());
         glGenerateMipmap(GL_TEXTURE_2D);
         e.revision = texture->revision();
-        applySampling(linear, texture->repeat);
-        e.linear = linear;
+        applySampling(filtering, texture->repeat);
+        e.filtering = filtering;
         e.repeat = texture->repeat;
-    } else if (e.linear != linear || e.repeat != texture->repeat) {
-        applySampling(linear, texture->repeat);
-        e.linear = linear;
+    } else if (e.filtering != filtering || e.repeat != texture->repeat) {
+        applySampling(filtering, texture->repeat);
+        e.filtering = filtering;
         e.repeat = texture->repeat;
     }
     return e.id;

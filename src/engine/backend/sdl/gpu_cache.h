@@ -30,6 +30,10 @@ struct GpuCubemap {
     int size = 0;
 };
 
+// How a texture's pixels are sampled: the nearest one, the nearest mipmap level's four blended, or
+// the two nearest levels' blended as well.
+enum class TextureFiltering { Nearest, Bilinear, Trilinear };
+
 class GpuCache {
 public:
     GpuCache();
@@ -38,8 +42,12 @@ public:
     GpuCache& operator=(const GpuCache&) = delete;
 
     const GpuMesh& mesh(const MeshPtr& mesh);
-    // The texture bound with the given filtering (quality may turn linear filtering off).
-    GLuint texture(const TexturePtr& texture, bool allowLinear);
+    // The texture bound with the given filtering; a texture that asks for nearest pixels keeps them.
+    GLuint texture(const TexturePtr& texture, TextureFiltering filtering);
+    // Linear filtering blends between mipmap levels; off, nearest pixels (quality may turn it off).
+    GLuint texture(const TexturePtr& texture, bool allowLinear) {
+        return this->texture(texture, allowLinear ? TextureFiltering::Trilinear : TextureFiltering::Nearest);
+    }
     // A 1x1 white texture for untextured draws.
     GLuint white() const { return white_; }
     GpuCubemap& cubemap(const CubemapPtr& cubemap);
@@ -58,7 +66,7 @@ private:
     struct TextureEntry {
         std::weak_ptr<Texture> source;
         uint64_t revision = 0;
-        bool linear = true;
+        TextureFiltering filtering = TextureFiltering::Trilinear;
         bool repeat = true;
         GLuint id = 0;
     };

@@ -196,6 +196,9 @@ void main() {
 // the frame rate of the run scene), so there only the two highest levels light per pixel.
 constexpr std::array<int, 6> kPixelLights{0, 0, 1, 2, 4, 8};
 constexpr std::array<int, 6> kSoftwarePixelLights{0, 0, 0, 0, 1, 2};
+// Blending two mipmap levels costs a software renderer a tenth of a station frame, so there only
+// the two highest levels blend them; the others sample the nearest level, still filtered.
+constexpr std::array<bool, 6> kSoftwareBlendsMipmaps{false, false, false, false, true, true};
 
 // A 3D text's glyphs are drawn from this font size and scaled to its line height.
 constexpr int kTextMeshPixels = 64;
@@ -291,9 +294,11 @@ void SceneRenderer::gather(Engine& engine) {
     std::stable_sort(cameras_.begin(), cameras_.end(),
                      [](const PlacedCamera& a, const PlacedCamera& b) { return a.camera->depth < b.camera->depth; });
     preset_ = engine.quality().current();
-    pixelLightLimit_ =
-        (softwareRenderer_ ? kSoftwarePixelLights
-                           : kPixelLights)[static_cast<size_t>(std::clamp(engine.quality().level(), 0, 5))];
+    const auto level = static_cast<size_t>(std::clamp(engine.quality().level(), 0, 5));
+    pixelLightLimit_ = (softwareRenderer_ ? kSoftwarePixelLights : kPixelLights)[level];
+    filtering_ = !preset_.linearFiltering                              ? TextureFiltering::Nearest
+                 : softwareRenderer_ && !kSoftwareBlendsMipmaps[level] ? TextureFiltering::Bilinear
+                                                                       : TextureFiltering::Trilinear;
     if (Scene* active = engine.scenes().activeScene()) {
         const Environment& env = active->environment();
         const Color a = env.ambientColor * env.ambientIntensity;
@@ -536,10 +541,10 @@ void SceneRenderer::drawView(Engine& engine, const View& view, const Camera*) {
         key.mode = shaderMode(mat);
         key.blended = blended;
         // Textures are looked up for every object: a texture whose pixels changed uploads again.
-        if (const TexturePtr main = mat.mainTexture()) key.mainTexture = cache_.texture(main, preset_.linearFiltering);
+        if (const TexturePtr main = mat.mainTexture()) key.mainTexture = cache_.texture(main, filtering_);
         if (key.mode == 2)
             if (const TexturePtr lightMap = mat.texture("_LightMap"))
-                key.lightMap = cache_.texture(lightMap, preset_.linearFiltering);
+                key.lightMap = cache_.texture(lightMap, filtering_);
         if (key.mode == 0 && mat.reflection && mat.reflection.get() != renderingInto_)
             key.reflection = cache_.cubemapTexture(mat.reflection);
         key.reflectivity = key.reflection ? std::clamp(mat.smoothness, 0.0f, 1.0f) : 0.0f;

@@ -49,7 +49,7 @@ public:
     int camerasDrawn() const { return camerasDrawn_; }
     uint64_t trianglesDrawn() const { return trianglesDrawn_; }
 
-    // A software renderer lights fewer objects per pixel at the same quality level.
+    // A software renderer lights fewer objects per pixel and blends fewer mipmaps at the same quality level.
     void setSoftwareRenderer(bool software) { softwareRenderer_ = software; }
 
     // Counting the pixels each camera's pass shades (benchmarks ask; it waits for the driver).
@@ -147,6 +147,7 @@ private:
     Vec3 ambient_{0.2f};
     QualityPreset preset_{};
     int pixelLightLimit_ = 2;
+    TextureFiltering filtering_ = TextureFiltering::Trilinear;
     const Cubemap* renderingInto_ = nullptr;  // a surface never reflects the cube map being drawn
     int drawCalls_ = 0;
     int camerasDrawn_ = 0;
