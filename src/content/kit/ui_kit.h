@@ -24,6 +24,9 @@ using engine::Vec2;
 // The game's UI palette.
 namespace palette {
 inline constexpr Color kPanel{0.08f, 0.10f, 0.14f, 0.92f};
+// The same colour without show-through, for panels that open over the menu's emblem: text over a
+// faint ring and title reads badly.
+inline constexpr Color kDialog{0.08f, 0.10f, 0.14f, 1.0f};
 inline constexpr Color kPanelLight{0.16f, 0.19f, 0.25f, 0.95f};
 inline constexpr Color kButton{0.20f, 0.42f, 0.78f, 1.0f};
 inline constexpr Color kButtonDark{0.22f, 0.25f, 0.32f, 1.0f};

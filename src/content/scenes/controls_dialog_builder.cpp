@@ -41,7 +41,7 @@ void colourLikeMenuButtons(engine::Button& b) {
 
 void buildControlsDialog(GameObject& menuRoot, GameObject& openButton, game::menu& mainMenu,
                          std::vector<GameObject*> coveredPanels, std::vector<engine::Button*> closedBy) {
-    GameObject& panel = ui::image(menuRoot, "ControlsDialog", {360, 30}, {1080, 880}, pal::kPanel);
+    GameObject& panel = ui::image(menuRoot, "ControlsDialog", {360, 30}, {1080, 880}, pal::kDialog);
     auto& dialog = panel.addComponent<game::controls_dialog>();
     front::label(panel, "Title", {0, 390}, {1000, 64}, "controls_title", "Controls", 44, pal::kText,
                  Text::Align::MiddleCenter, true);

@@ -93,7 +93,7 @@ void buildMenu(engine::Scene& scene) {
     front::label(slider, "Title", {0, 90}, {720, 60}, "menu_quality_title", "Graphics quality", 44, ui::palette::kText,
                  Text::Align::MiddleCenter, true);
     slider.setActive(false);
-    GameObject& buttons = ui::image(dialog, "DialogButtons", {360, -110}, {760, 420}, ui::palette::kPanel);
+    GameObject& buttons = ui::image(dialog, "DialogButtons", {360, -110}, {760, 420}, ui::palette::kDialog);
     front::labelledButton(buttons, "OK", {-185, -130}, {320, 96}, "menu_ok", "OK", ui::palette::kOk, 40);
     front::labelledButton(buttons, "Cancel", {185, -130}, {320, 96}, "menu_cancel", "Cancel", ui::palette::kButtonDark,
                           40);
@@ -116,7 +116,7 @@ void buildMenu(engine::Scene& scene) {
     GameObject& controls = menuButton(column, "Controls", -88, "menu_controls", "Controls", 96);
 
     // 4: the About panel.
-    GameObject& about = ui::image(root, "About", {360, 40}, {980, 680}, ui::palette::kPanel);
+    GameObject& about = ui::image(root, "About", {360, 40}, {980, 680}, ui::palette::kDialog);
     front::label(about, "Title", {0, 260}, {900, 70}, "about_title", "About Deepline", 48, ui::palette::kText,
                  Text::Align::MiddleCenter, true);
     front::label(about, "Text", {0, 40}, {900, 340}, "about_text", "", 32, ui::palette::kTextDim,
@@ -142,7 +142,7 @@ void buildMenu(engine::Scene& scene) {
 
     // 7: the sound dialog, over the backdrop where the other panels open: the three volumes, then the
     // stop tone's switch with a line on what it does.
-    GameObject& soundPanel = ui::image(root, "SoundDialog", {360, 40}, {980, 760}, ui::palette::kPanel);
+    GameObject& soundPanel = ui::image(root, "SoundDialog", {360, 40}, {980, 760}, ui::palette::kDialog);
     front::label(soundPanel, "Title", {0, 310}, {900, 70}, "menu_sound_title", "Sound", 48, ui::palette::kText,
                  Text::Align::MiddleCenter, true);
     auto& soundDialog = soundPanel.addComponent<game::sound_dialog>();
