@@ -229,7 +229,7 @@ const char* const kRussian = R"qor($lang:Русский
 @keys_saloon_view:вид в салоне
 @keys_station_view:вид на станцию
 @keys_camera_setup:настр. камеры
-@keys_exit_menu:меню паузы
+@keys_exit_menu:меню выхода
 @keys_pause:пауза
 @keys_help:подсказка клавиш
 @keys_autopilot:автопилот вкл. / выкл.
