@@ -15,6 +15,7 @@
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_events.h"
+#include "game/cab/train_systems_control.h"
 #include "game/depot/control_angar.h"
 #include "game/shared/train_table.h"
 #include "game/texts/text_translation_hub.h"
@@ -34,6 +35,8 @@ constexpr float kStaleWarning = 15.0f;
 constexpr float kBandTo = 0.56f;
 constexpr float kFillPerUnit = 0.02f;
 constexpr float kIndicatorZone = 35.0f;
+// Longer than a passenger exchange takes, should its end be missed while the door button is hidden.
+constexpr float kLongestExchange = 20.0f;
 
 // Whether any of a UI element is inside the screen it is drawn on. The pass-through hint slides back
 // by a share of the way each frame, so at a low frame rate it ends short of its rest place; it is
@@ -121,6 +124,10 @@ bool autopilot::press(engine::Button* button) {
     return pressObject(&button->gameObject());
 }
 
+bool autopilot::inCabView() const {
+    return !cabViewIndicator || cabViewIndicator->color == trainSystemsControl::kBlue;
+}
+
 bool autopilot::showing(const char* textId) const {
     if (!hub_ || !infoPanel || !infoMessage || !infoPanel->activeInHierarchy()) return false;
     try {
@@ -142,6 +149,20 @@ void autopilot::drive(float dt) {
         return;
     }
     const float v = shownSpeed();
+
+    // The controller, the door button and the stop indicator are the cab's: from the saloon or the
+    // station view the driver goes back to the cab when a stop is coming, when the passengers are done
+    // (the station view hides the door button) or when it has to move the controller.
+    if (phase_ == Phase::Exchange)
+        exchangeFor_ += dt;
+    else
+        exchangeFor_ = 0.0f;
+    const bool stopAhead = inStation_ && !stationDone_ && !passThrough_ && phase_ != Phase::Exchange;
+    const bool exchangeOver =
+        phase_ == Phase::Exchange && (showing("@msg_nxt_station") || exchangeFor_ > kLongestExchange);
+    const bool controllerGone =
+        phase_ != Phase::Preparing && phase_ != Phase::Exchange && !usable(controllerUp) && !usable(controllerDown);
+    if (!inCabView() && (stopAhead || exchangeOver || controllerGone) && press(cabViewButton)) return;
 
     switch (phase_) {
         case Phase::Preparing:

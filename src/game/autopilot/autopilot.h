@@ -38,6 +38,9 @@ public:
     engine::Button* controllerDown = nullptr;
     engine::Text* controllerText = nullptr;  // "T3" … "X3"
     engine::Button* doorsButton = nullptr;
+    // The cab view's button and its indicator, lit while the cab view is on.
+    engine::Button* cabViewButton = nullptr;
+    engine::Text* cabViewIndicator = nullptr;
     engine::GameObject* stopWindow = nullptr;
     engine::Scrollbar* stopIndicator = nullptr;
     engine::Image* stopHandle = nullptr;
@@ -100,6 +103,7 @@ private:
     bool pressObject(engine::GameObject* object);
     bool usable(engine::Button* button) const;
     bool showing(const char* textId) const;
+    bool inCabView() const;
     float shownSpeed() const;
 
     Phase phase_ = Phase::Idle;
@@ -114,6 +118,7 @@ private:
     bool passThrough_ = false;
     bool stationDone_ = false;
     float runInStation_ = 0.0f;
+    float exchangeFor_ = 0.0f;
     bool clickedThisFrame_ = false;
 };
 

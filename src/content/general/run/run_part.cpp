@@ -274,6 +274,9 @@ void buildRun(engine::Scene& scene) {
     pilot.controllerDown = panel.controllerDown;
     pilot.controllerText = panel.controllerText;
     pilot.doorsButton = &doors;
+    engine::GameObject& cabView = w.given(panel.trainCabCameraButton, "trainSystemsControl.trainCabCameraButton");
+    pilot.cabViewButton = &w.componentOf<engine::Button>(cabView);
+    pilot.cabViewIndicator = &w.componentOf<engine::Text>(w.child(cabView, "indicator"));
     pilot.stopWindow = window.window;
     pilot.stopIndicator = window.window->getComponentInChildren<engine::Scrollbar>(true);
     pilot.stopHandle = &w.componentOf<engine::Image>(*window.handle);
