@@ -9,6 +9,8 @@
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/platform/safe_file.h"
+#include "game/review/run_record_index.h"
 
 namespace game {
 
@@ -99,27 +101,88 @@ RunRecord readRecord(const std::filesystem::path& file) {
     }
 }
 
-std::vector<RunRecord> loadRecords(const std::filesystem::path& folder, engine::Log& log) {
-    std::vector<RunRecord> records;
+namespace {
+
+struct RecordFile {
+    std::filesystem::path path;
+    std::uintmax_t size = 0;
+    int64_t changed = 0;
+};
+
+// The record files of the folder, by name; what is not a record's file is passed by.
+std::vector<RecordFile> recordFiles(const std::filesystem::path& folder, engine::Log& log) {
+    std::vector<RecordFile> files;
     std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec)) return records;
-    std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        // The plots and anything else that is not a record's file are no concern here.
+        // The plots, the index and anything else that is not a record's file are no concern here.
         if (entry.path().extension() != ".json") continue;
         std::error_code kindError;
         if (!entry.is_regular_file(kindError)) {
             log.write("Run records: skipped " + entry.path().filename().string() + ": not a file");
             continue;
         }
-        files.push_back(entry.path());
+        RecordFile f{entry.path()};
+        std::error_code statError;
+        f.size = entry.file_size(statError);
+        f.changed = entry.last_write_time(statError).time_since_epoch().count();
+        files.push_back(std::move(f));
     }
-    std::sort(files.begin(), files.end());
-    for (const auto& f : files) {
+    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.path < b.path; });
+    return files;
+}
+
+}  // namespace
+
+std::vector<RunRecord> loadRecords(const std::filesystem::path& folder, engine::Log& log, int* parsed) {
+    std::vector<RunRecord> records;
+    if (parsed) *parsed = 0;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) return records;
+    const std::filesystem::path indexFile = folder / kRecordIndexFile;
+    RecordIndex known;
+    bool changed = false;
+    try {
+        known = readRecordIndex(indexFile);
+    } catch (const std::exception& e) {
+        log.write("Run records: the index " + indexFile.filename().string() + " was unreadable (" + e.what() +
+                  "); it is built again from the records");
+        changed = true;
+    }
+    RecordIndex index;
+    for (const RecordFile& f : recordFiles(folder, log)) {
+        const std::string name = f.path.filename().string();
+        RecordIndexEntry entry;
+        // The summary stands for the file only as long as the file is the one it was taken from.
+        if (auto it = known.find(name);
+            it != known.end() && it->second.size == f.size && it->second.changed == f.changed) {
+            entry = std::move(it->second);
+        } else {
+            entry.size = f.size;
+            entry.changed = f.changed;
+            try {
+                entry.record = readRecord(f.path);
+            } catch (const std::exception& e) {
+                entry.problem = e.what();
+            }
+            if (parsed) ++*parsed;
+            changed = true;
+        }
+        if (entry.record)
+            records.push_back(*entry.record);
+        else
+            log.write("Run records: skipped " + name + ": " + entry.problem);
+        index.emplace(name, std::move(entry));
+    }
+    // Records that went away leave the index too.
+    changed = changed || index.size() != known.size();
+    if (changed) {
         try {
-            records.push_back(readRecord(f));
+            if (const std::string wrong = engine::prepareOwnFolder(folder); !wrong.empty())
+                throw std::runtime_error(wrong);
+            engine::writeFileReplacing(indexFile, recordIndexJson(index));
         } catch (const std::exception& e) {
-            log.write("Run records: skipped " + f.filename().string() + ": " + e.what());
+            // Nothing is lost: the records are read in full again next time.
+            log.detail(std::string("Run records: the index was not written: ") + e.what());
         }
     }
     return records;

@@ -46,8 +46,11 @@ std::string recordJson(const std::string& date, const RunResult& result, const R
                        const std::vector<TraceSample>& samples, const std::vector<TraceEvent>& events);
 // Reads a record; throws std::runtime_error saying what is wrong with it.
 RunRecord readRecord(const std::filesystem::path& file);
-// Every record in the folder; a damaged or foreign file is skipped with a log line.
-std::vector<RunRecord> loadRecords(const std::filesystem::path& folder, engine::Log& log);
+// Every record in the folder, by file name; a damaged or foreign file is skipped with a log line. The
+// summaries come from the folder's index (run_record_index.h) for the files it knows as they are now;
+// the others are read in full and the index is brought up to date. parsed, when given, is set to the
+// number of files read in full.
+std::vector<RunRecord> loadRecords(const std::filesystem::path& folder, engine::Log& log, int* parsed = nullptr);
 
 struct BestResult {
     int32_t score = 0;
