@@ -4,7 +4,6 @@
 
 #include <set>
 #include <string>
-#include <string_view>
 
 #include "content/game_scenes.h"
 #include "content/translations/translation_setup.h"
@@ -13,15 +12,15 @@
 #include "engine/core/scene.h"
 #include "game/depot/control_angar.h"
 #include "game/driving/train_controller.h"
-#include "game/shared/train_id.h"
+#include "game/shared/process_values.h"
 #include "game/texts/text_translation_hub.h"
 
 namespace {
 
-constexpr std::string_view kTrain = game::kDefaultTrain;
-
 // "general" after the front end, line 5 chosen in the depot, the train brought up to its top speed.
 void startRun(engine::Harness& h) {
+    // Each case starts as a new process does, with the default train.
+    game::resetProcessValues();
     h.engine().log().setEcho(false);
     h.engine().mixer().keepRendered = false;
     content::translations::prepareLanguage(h.engine(), "en");
@@ -31,15 +30,13 @@ void startRun(engine::Harness& h) {
         s.engine().scenes().keepAlive(hub.gameObject());
     });
     h.step();
-    // (Assigned from strings rather than literals: g++ 12 warns falsely on the literal form here.)
-    game::Control_angar::currentTrain = std::string(kTrain);
-    game::train_controller::controllerPosition = std::string("N");
     h.load("general");
     h.step();
     auto& depot = *h.engine().scenes().findObjectOfType<game::Control_angar>(true);
     depot.fiveLevelClick();
     depot.showLineBgInit();
     h.advance(5.0f);
+    // (Assigned from a string rather than a literal: g++ 12 warns falsely on the literal form here.)
     game::train_controller::controllerPosition = std::string("X3");
     h.advance(45.0f);
 }

@@ -16,6 +16,7 @@
 #include "content/kit/ui_kit.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/core/engine.h"
+#include "engine/platform/temp_folder.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
@@ -103,10 +104,9 @@ void buildBusyScene(Scene& scene, Part part) {
 
 void measureFrames(benchmark::State& state, int quality, Part part) {
     pinToTwoCores();
-    const auto folder = std::filesystem::temp_directory_path() / "deepline-bench-window";
-    std::filesystem::create_directories(folder);
+    const TempFolder folder("deepline-bench-window");
     {
-        Engine engine(folder);
+        Engine engine(folder.path());
         engine.log().setEcho(false);
         sdl::WindowSettings settings;
         settings.fixedFrameTime = 1.0f / 60.0f;
@@ -140,7 +140,6 @@ void measureFrames(benchmark::State& state, int quality, Part part) {
         state.counters["draw_calls"] = backend->drawCalls();
         state.counters["ui_elements"] = backend->uiElementsDrawn();
     }
-    std::filesystem::remove_all(folder);
 }
 void BM_WindowFrame(benchmark::State& state) {
     measureFrames(state, static_cast<int>(state.range(0)), kWhole);

@@ -1,7 +1,6 @@
 // Links planted in the data folder under the names the game writes: a first launch through the
 // real scenes, a recording, a translator's edit and the log leave every link's target as it was.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 
 #include "content/translations/translation_setup.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/platform/temp_folder.h"
 #include "frontend_test_support.h"
 #include "game/informator/save_audio.h"
 #include "game/texts/text_processing_component.h"
@@ -28,13 +28,9 @@ std::string contents(const fs::path& p) {
 class PlantedLinks : public ::testing::Test {
 protected:
     PlantedLinks() {
-        root = fs::temp_directory_path() / ("deepline-links-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
         fs::create_directories(outside());
         fs::create_directories(data());
     }
-    ~PlantedLinks() override { fs::remove_all(root); }
 
     fs::path outside() const { return root / "outside"; }
     fs::path data() const { return root / "data"; }
@@ -63,7 +59,8 @@ protected:
         EXPECT_EQ(files, existing);
     }
 
-    fs::path root;
+    const engine::TempFolder folder{"deepline-links"};
+    const fs::path root = folder.path();
     std::map<fs::path, std::string> targets;
 };
 

@@ -7,6 +7,7 @@
 
 #include "engine/audio/microphone.h"
 #include "engine/damaged_sound_files.h"
+#include "engine/platform/temp_folder.h"
 #include "game/informator/recorder_fixture.h"
 #include "game/informator/save_audio.h"
 #include "game/informator/wav_test_support.h"
@@ -179,8 +180,8 @@ TEST(InformatorControl, WithOnlyMessage2RecordedOnlyItIsLoaded) {
 }
 
 TEST(InformatorControl, RecordingsAreThereAfterARestart) {
-    const fs::path folder = fs::temp_directory_path() / ("deepline-recorder-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
+    const engine::TempFolder tmp("deepline-recorder");
+    const fs::path& folder = tmp.path();
     {
         Harness h(folder);
         openRecorder(h);
@@ -200,7 +201,6 @@ TEST(InformatorControl, RecordingsAreThereAfterARestart) {
         ASSERT_TRUE(h.click(kSecond));
         EXPECT_EQ(h.text(kStatus), "Playing");
     }
-    fs::remove_all(folder);
 }
 
 TEST(InformatorControl, AFailedSaveKeepsThePreviousRecordingAndSaysSo) {

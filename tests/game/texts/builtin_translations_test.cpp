@@ -2,11 +2,11 @@
 #include "content/translations/builtin_translations.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <set>
 
+#include "engine/platform/temp_folder.h"
 #include "game/texts/known_text_ids.h"
 #include "game/texts/translation_check.h"
 #include "game/texts/translation_file.h"
@@ -14,8 +14,8 @@
 namespace tf = game::translation_file;
 
 TEST(BuiltinTranslations, EveryKnownIdOnceAndNothingElse) {
-    const auto dir = std::filesystem::temp_directory_path() / ("deepline_builtin_check_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
+    const engine::TempFolder tmp("deepline-builtin-check");
+    const auto& dir = tmp.path();
     for (const auto& t : content::translations::builtinTranslations()) {
         SCOPED_TRACE(t.code);
         const auto file = dir / (std::string(t.code) + tf::kExtension);
@@ -24,7 +24,6 @@ TEST(BuiltinTranslations, EveryKnownIdOnceAndNothingElse) {
         for (const auto& finding : check.findings) ADD_FAILURE() << finding;
         EXPECT_FALSE(tf::displayName(tf::splitLines(t.content)).empty());
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST(BuiltinTranslations, StationNamesAreDistinctWithinEachLanguage) {

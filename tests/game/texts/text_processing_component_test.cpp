@@ -2,13 +2,13 @@
 #include "game/texts/text_processing_component.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "content/translations/translation_setup.h"
 #include "engine/backend/headless/harness.h"
+#include "engine/platform/temp_folder.h"
 #include "engine/ui/text.h"
 #include "game/texts/translation_file.h"
 
@@ -31,9 +31,9 @@ Added addTo(const fs::path& file, const std::string& before, const std::string& 
 }
 
 fs::path scratch(const char* name) {
-    const fs::path dir = fs::temp_directory_path() / ("deepline_add_id_" + std::to_string(getpid()));
-    fs::create_directories(dir);
-    return dir / name;
+    // One folder for the program's run, removed when it ends.
+    static const engine::TempFolder dir("deepline-add-id");
+    return dir.path() / name;
 }
 
 }  // namespace

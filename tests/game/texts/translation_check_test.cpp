@@ -2,14 +2,15 @@
 #include "game/texts/translation_check.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "engine/platform/temp_folder.h"
+
 TEST(TranslationCheck, ListsRejectedDuplicateMissingAndUnusedIdsWithLines) {
-    const auto file =
-        std::filesystem::temp_directory_path() / ("deepline_check_" + std::to_string(getpid()) + ".qordata");
+    const engine::TempFolder tmp("deepline-check");
+    const auto file = tmp.path() / "check.qordata";
     std::ofstream(file, std::ios::binary) << "# no header here\n"
                                              "@@:orphan\n"
                                              "@score:Score: \n"
@@ -31,5 +32,4 @@ TEST(TranslationCheck, ListsRejectedDuplicateMissingAndUnusedIdsWithLines) {
 
     std::ofstream(file, std::ios::binary | std::ios::trunc) << "$lang:Test\n@score:a\n@@:b\n@spd_ok:c";
     EXPECT_TRUE(game::checkTranslationFile(file, {"@score", "@spd_ok"}).clean());
-    std::filesystem::remove(file);
 }
