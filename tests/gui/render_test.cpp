@@ -182,6 +182,7 @@ TEST(WindowRender, AMirroredObjectIsDrawnToo) {
 TEST(WindowRender, AReflectiveSurfaceShowsTheProbesCubeMap) {
     WindowRun run;
     engine::ReflectionProbe* probe = nullptr;
+    engine::ReflectionProbe* unused = nullptr;
     run.build("mirror", [&](engine::Scene& scene) {
         scene.createObject("Camera").addComponent<engine::Camera>().background = engine::Color::black();
         auto unlit = [](engine::Color c) {
@@ -206,9 +207,15 @@ TEST(WindowRender, AReflectiveSurfaceShowsTheProbesCubeMap) {
         engine::GameObject& m = scene.createObject("Mirror");
         m.setLocalPosition({0, 0, 3});
         m.addComponent<engine::MeshRenderer>(engine::shapes::quad(3, 3), std::vector<engine::MaterialPtr>{mirror});
+        // A probe whose cube map no surface reflects is served without drawing it.
+        unused = &scene.createObject("Unused").addComponent<engine::ReflectionProbe>();
     });
     probe->renderProbe();
+    unused->renderProbe();
     run.step(1);
+    EXPECT_TRUE(run.backend().cubemapDrawn(probe->cubemap));
+    EXPECT_FALSE(run.backend().cubemapDrawn(unused->cubemap));
+    EXPECT_EQ(unused->cubemap->renderCount, 1);
     const auto& f = run.frame();
     const Rgb left = pixelAt(f, WindowRun::kWidth / 2 - 80, WindowRun::kHeight / 2);
     const Rgb right = pixelAt(f, WindowRun::kWidth / 2 + 80, WindowRun::kHeight / 2);

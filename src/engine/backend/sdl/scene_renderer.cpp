@@ -698,6 +698,14 @@ void SceneRenderer::render(Engine& engine, int width, int height) {
 void SceneRenderer::renderCubemap(Engine& engine, const RenderRequests::CubemapRender& request) {
     if (!request.target) return;
     gather(engine);
+    // A cube map that no surface reflects would show nowhere: its six faces are not drawn (the
+    // depot's probe, which none of the hall's materials use, asks every two seconds).
+    const bool reflected = std::any_of(renderers_.begin(), renderers_.end(), [&](const Placed& p) {
+        const auto& materials = p.renderer->materials;
+        return std::any_of(materials.begin(), materials.end(),
+                           [&](const MaterialPtr& m) { return m && m->reflection == request.target; });
+    });
+    if (!reflected) return;
     GpuCubemap& gpu = cache_.cubemap(request.target);
     renderingInto_ = request.target.get();
     // Each face's frame, so that a lookup along a world direction finds what lies that way.

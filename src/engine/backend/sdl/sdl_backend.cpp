@@ -420,4 +420,8 @@ int SdlBackend::uiElementsDrawn() const {
     return ui_->elementsDrawn();
 }
 
+bool SdlBackend::cubemapDrawn(const CubemapPtr& cubemap) const {
+    return scene_->hasCubemap(cubemap);
+}
+
 }  // namespace engine::sdl

@@ -19,6 +19,7 @@
 #include "engine/backend/sdl/png_writer.h"
 #include "engine/core/backend.h"
 #include "engine/core/frame_stats.h"
+#include "engine/render/texture.h"
 
 namespace engine::sdl {
 
@@ -102,6 +103,8 @@ public:
     void setCountPixels(bool on);
     std::vector<PassPixels> passPixels() const;
     int uiElementsDrawn() const;
+    // Whether the cube map's faces have been drawn (only a cube map that a surface reflects is).
+    bool cubemapDrawn(const CubemapPtr& cubemap) const;
 
 private:
     // The renderers, the GL context, the window and SDL itself, in that order; what was never made is skipped.
