@@ -2,6 +2,7 @@
 #include "game/review/run_record.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -124,7 +125,9 @@ std::vector<RecordFile> recordFiles(const std::filesystem::path& folder, engine:
         RecordFile f{entry.path()};
         std::error_code statError;
         f.size = entry.file_size(statError);
-        f.changed = entry.last_write_time(statError).time_since_epoch().count();
+        // In nanoseconds since 1970, as the index keeps it.
+        const auto changed = std::chrono::file_clock::to_sys(entry.last_write_time(statError));
+        f.changed = std::chrono::duration_cast<std::chrono::nanoseconds>(changed.time_since_epoch()).count();
         files.push_back(std::move(f));
     }
     std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.path < b.path; });
@@ -144,8 +147,8 @@ std::vector<RunRecord> loadRecords(const std::filesystem::path& folder, engine::
     try {
         known = readRecordIndex(indexFile);
     } catch (const std::exception& e) {
-        log.write("Run records: the index " + indexFile.filename().string() + " was unreadable (" + e.what() +
-                  "); it is built again from the records");
+        log.detail("Run records: the index " + indexFile.filename().string() + " was unreadable (" + e.what() +
+                   "); it is built again from the records");
         changed = true;
     }
     RecordIndex index;

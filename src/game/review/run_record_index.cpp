@@ -21,7 +21,7 @@ constexpr std::uintmax_t kMaxIndexBytes = 32u << 20;
 std::string recordIndexJson(const RecordIndex& index) {
     json files = json::array();
     for (const auto& [name, e] : index) {
-        json f = {{"file", name}, {"size", e.size}, {"changed", e.changed}};
+        json f = {{"file", name}, {"size", e.size}, {"changed_ns", e.changed}};
         if (e.record) {
             const RunResult& r = e.record->result;
             f["date"] = e.record->date;
@@ -61,7 +61,7 @@ RecordIndex readRecordIndex(const std::filesystem::path& file) {
             RecordIndexEntry e;
             const std::string name = f.at("file").get<std::string>();
             e.size = f.at("size").get<std::uintmax_t>();
-            e.changed = f.at("changed").get<int64_t>();
+            e.changed = f.at("changed_ns").get<int64_t>();
             if (f.contains("problem")) {
                 e.problem = f.at("problem").get<std::string>();
             } else {

@@ -19,7 +19,7 @@ inline constexpr const char* kRecordIndexFile = "records.index";
 // skipped. It stands for the file only while the file's size and time of change are the same.
 struct RecordIndexEntry {
     std::uintmax_t size = 0;
-    int64_t changed = 0;
+    int64_t changed = 0;  // nanoseconds since 1970
     std::optional<RunRecord> record;
     std::string problem;
 };
