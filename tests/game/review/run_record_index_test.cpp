@@ -14,11 +14,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Records of a whole line: two thousand trace samples each, as the game writes them.
+// Records as the game writes them, with a short trace: their number is what counts here.
 struct RecordMaker {
     explicit RecordMaker(fs::path f) : folder(std::move(f)) {}
     fs::path folder;
-    std::vector<game::TraceSample> samples = std::vector<game::TraceSample>(2000, game::TraceSample{400, 90, 4});
+    std::vector<game::TraceSample> samples = std::vector<game::TraceSample>(100, game::TraceSample{400, 90, 4});
     std::vector<game::TraceEvent> events;
 
     fs::path write(int n, int score, int mark) {
