@@ -55,9 +55,12 @@ void GpuCache::upload(const Mesh& mesh, GpuMesh& gpu) {
     gpu.submeshes.clear();
     for (const auto& sub : mesh.submeshes) {
         GpuMesh::Range r{static_cast<GLsizei>(indices.size()), 0};
+        Bounds part;
         for (uint32_t idx : sub)
-            if (idx < n) indices.push_back(idx);
+            if (idx < n) indices.push_back(idx), part.encapsulate(mesh.positions[idx]);
         r.count = static_cast<GLsizei>(indices.size()) - r.first;
+        r.center = part.center();
+        r.radius = part.empty ? 0.0f : glm::length(part.size()) * 0.5f;
         gpu.submeshes.push_back(r);
     }
     if (!gpu.vao) {

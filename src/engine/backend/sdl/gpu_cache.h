@@ -18,6 +18,9 @@ struct GpuMesh {
     GLuint vao = 0, vbo = 0, ibo = 0;
     struct Range {
         GLsizei first = 0, count = 0;
+        // A sphere around this part alone, for the drawing order.
+        Vec3 center{0.0f};
+        float radius = 0.0f;
     };
     std::vector<Range> submeshes;
     // A sphere around the mesh in its own space, for culling.

@@ -500,6 +500,7 @@ void SceneRenderer::drawView(Engine& engine, const View& view, const Camera*) {
         float distance;
         Vec3 center;
         float radius;
+        float reach;  // how far from the camera the sub-mesh reaches at most
     };
     std::vector<Item> opaque, transparent;
     for (const auto& p : renderers_) {
@@ -520,12 +521,19 @@ void SceneRenderer::drawView(Engine& engine, const View& view, const Camera*) {
             const Material* mat =
                 p.renderer->material(std::min(s, p.renderer->materials.empty() ? 0 : p.renderer->materials.size() - 1))
                     .get();
-            if (!mat || gpu.submeshes[s].count == 0) continue;
-            (isTransparent(*mat) ? transparent : opaque).push_back({&p, &gpu, s, mat, distance, center, radius});
+            const GpuMesh::Range& part = gpu.submeshes[s];
+            if (!mat || part.count == 0) continue;
+            const float reach =
+                glm::length(Vec3(p.model * Vec4(part.center, 1.0f)) - view.position) + part.radius * scale;
+            (isTransparent(*mat) ? transparent : opaque).push_back({&p, &gpu, s, mat, distance, center, radius, reach});
         }
     }
-    // Near to far for the opaque ones, so that hidden pixels are not shaded; far to near for blending.
-    std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
+    // Opaque sub-meshes by their farthest reach, near to far, so that hidden pixels are not shaded:
+    // a hall, a tunnel or a car body around the camera reaches farthest and comes after what stands
+    // inside it (a station's columns drawn after its walls shaded a tenth of the screen twice).
+    // Stable, so that parts that reach as far keep their order. Far to near by their centres for
+    // blending.
+    std::stable_sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.reach < b.reach; });
     std::sort(transparent.begin(), transparent.end(),
               [](const Item& a, const Item& b) { return a.distance > b.distance; });
 
