@@ -257,5 +257,60 @@ TEST(WindowRender, ALampLightsASpotPerPixelOnlyAtTheHighestLevels) {
     }
 }
 
+// Hidden pixels are not shaded: what stands inside a room around the camera is drawn before the
+// room, whether the room is an object of its own with its centre at the eye or the first sub-mesh
+// of the same object. Every pixel then passes the depth test exactly once.
+TEST(WindowRender, WhatStandsInsideARoomIsDrawnBeforeTheRoom) {
+    // A box seen from the inside: its triangles turned the other way round and its normals inwards.
+    auto room = [] {
+        engine::MeshPtr mesh = engine::shapes::box({30, 30, 30});
+        for (auto& sub : mesh->submeshes)
+            for (size_t i = 0; i + 2 < sub.size(); i += 3) std::swap(sub[i + 1], sub[i + 2]);
+        for (auto& n : mesh->normals) n = -n;
+        return mesh;
+    };
+    const engine::Vec3 boxAt{0, 0, 5};
+    struct Case {
+        const char* what;
+        bool oneObject;
+    };
+    for (const Case& c : {Case{"two objects", false}, Case{"two sub-meshes of one object", true}}) {
+        SCOPED_TRACE(c.what);
+        WindowRun run;
+        run.build("room", [&](engine::Scene& scene) {
+            scene.createObject("Eye").addComponent<engine::Camera>();
+            auto unlit = [](engine::Color color) {
+                auto m = std::make_shared<engine::Material>("m", std::string(engine::kShaderUnlit));
+                m->color = color;
+                return m;
+            };
+            const std::vector<engine::MaterialPtr> materials{unlit({0.2f, 0.2f, 0.2f, 1}), unlit({1, 0, 0, 1})};
+            engine::MeshPtr box = engine::shapes::box({2, 2, 2});
+            if (c.oneObject) {
+                engine::MeshPtr both = room();
+                both->append(*box, glm::translate(engine::Mat4(1.0f), boxAt), 1);
+                scene.createObject("Room").addComponent<engine::MeshRenderer>(both, materials);
+            } else {
+                scene.createObject("Room").addComponent<engine::MeshRenderer>(
+                    room(), std::vector<engine::MaterialPtr>{materials[0]});
+                engine::GameObject& inside = scene.createObject("Box");
+                inside.setLocalPosition(boxAt);
+                inside.addComponent<engine::MeshRenderer>(box, std::vector<engine::MaterialPtr>{materials[1]});
+            }
+        });
+        run.step(1);
+        run.backend().setCountPixels(true);
+        const auto& f = run.frame();
+        run.backend().setCountPixels(false);
+        uint64_t shaded = 0;
+        for (const auto& p : run.backend().passPixels())
+            if (p.pass == "camera Eye") shaded = p.pixels;
+        EXPECT_EQ(shaded, static_cast<uint64_t>(WindowRun::kWidth) * WindowRun::kHeight);
+        // Both are there: the box in the middle, the room around it.
+        EXPECT_TRUE(near(pixelAt(f, WindowRun::kWidth / 2, WindowRun::kHeight / 2), {1, 0, 0, 1}, 8));
+        EXPECT_TRUE(near(pixelAt(f, 20, 20), {0.2f, 0.2f, 0.2f, 1}, 8));
+    }
+}
+
 }  // namespace
 }  // namespace gui
