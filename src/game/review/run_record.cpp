@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/safe_file.h"
 #include "game/review/run_record_index.h"
+#include "game/review/run_summary_json.h"
 
 namespace game {
 
@@ -52,23 +53,14 @@ std::string recordJson(const std::string& date, const RunResult& r, const RunBre
     }
     json all = json::array();
     for (const TraceEvent& e : events) all.push_back(eventJson(e));
-    const json record = {
+    json record = {
         {"format", kRecordFormat},
-        {"date", date},
-        {"game_version", kGameVersion},
-        {"train", r.train},
-        {"line", r.line},
-        {"result",
-         {{"fines", r.fines},
-          {"passengers", r.passengers},
-          {"score", r.score},
-          {"per_cent", r.perCent},
-          {"mark", r.mark}}},
         {"breakdown", {{"fines", fines}, {"stations", stations}}},
         {"trace",
          {{"step_m", run_trace::kStep}, {"speed_kmh", speed}, {"limit_kmh", limit}, {"controller", controller}}},
         {"events", all},
     };
+    putRunSummary(record, RunRecord{date, kGameVersion, r});
     return record.dump(1);
 }
 
@@ -84,19 +76,7 @@ RunRecord readRecord(const std::filesystem::path& file) {
     if (!j.is_object() || j.value("format", std::string()) != kRecordFormat)
         throw std::runtime_error("it is not a run's record");
     try {
-        RunRecord rec;
-        rec.date = j.at("date").get<std::string>();
-        rec.gameVersion = j.at("game_version").get<std::string>();
-        rec.result.train = j.at("train").get<std::string>();
-        rec.result.line = j.at("line").get<int32_t>();
-        const json& res = j.at("result");
-        rec.result.fines = res.at("fines").get<int32_t>();
-        rec.result.passengers = res.at("passengers").get<int32_t>();
-        rec.result.score = res.at("score").get<int32_t>();
-        rec.result.perCent = res.at("per_cent").get<int32_t>();
-        rec.result.mark = res.at("mark").get<int32_t>();
-        if (rec.result.mark < 1 || rec.result.mark > 5) throw std::runtime_error("its mark is not 1 to 5");
-        return rec;
+        return runSummaryOf(j);
     } catch (const json::exception& e) {
         throw std::runtime_error(std::string("a field is missing or wrong: ") + e.what());
     }

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "game/review/run_summary_json.h"
+
 namespace game {
 
 namespace {
@@ -23,16 +25,7 @@ std::string recordIndexJson(const RecordIndex& index) {
     for (const auto& [name, e] : index) {
         json f = {{"file", name}, {"size", e.size}, {"changed_ns", e.changed}};
         if (e.record) {
-            const RunResult& r = e.record->result;
-            f["date"] = e.record->date;
-            f["game_version"] = e.record->gameVersion;
-            f["train"] = r.train;
-            f["line"] = r.line;
-            f["result"] = {{"fines", r.fines},
-                           {"passengers", r.passengers},
-                           {"score", r.score},
-                           {"per_cent", r.perCent},
-                           {"mark", r.mark}};
+            putRunSummary(f, *e.record);
         } else {
             f["problem"] = e.problem;
         }
@@ -65,19 +58,7 @@ RecordIndex readRecordIndex(const std::filesystem::path& file) {
             if (f.contains("problem")) {
                 e.problem = f.at("problem").get<std::string>();
             } else {
-                RunRecord rec;
-                rec.date = f.at("date").get<std::string>();
-                rec.gameVersion = f.at("game_version").get<std::string>();
-                rec.result.train = f.at("train").get<std::string>();
-                rec.result.line = f.at("line").get<int32_t>();
-                const json& res = f.at("result");
-                rec.result.fines = res.at("fines").get<int32_t>();
-                rec.result.passengers = res.at("passengers").get<int32_t>();
-                rec.result.score = res.at("score").get<int32_t>();
-                rec.result.perCent = res.at("per_cent").get<int32_t>();
-                rec.result.mark = res.at("mark").get<int32_t>();
-                if (rec.result.mark < 1 || rec.result.mark > 5) throw std::runtime_error("a mark is not 1 to 5");
-                e.record = std::move(rec);
+                e.record = runSummaryOf(f);
             }
             if (!index.emplace(name, std::move(e)).second) throw std::runtime_error("it names a file twice");
         }
