@@ -9,23 +9,6 @@ namespace engine {
 
 namespace {
 
-constexpr std::array<std::string_view, 16> kPadKeys = {"Pad.A",
-                                                       "Pad.B",
-                                                       "Pad.X",
-                                                       "Pad.Y",
-                                                       "Pad.Start",
-                                                       "Pad.Back",
-                                                       "Pad.LeftShoulder",
-                                                       "Pad.RightShoulder",
-                                                       "Pad.DPadUp",
-                                                       "Pad.DPadDown",
-                                                       "Pad.DPadLeft",
-                                                       "Pad.DPadRight",
-                                                       "Pad.LeftStick",
-                                                       "Pad.RightStick",
-                                                       "Pad.LeftTrigger",
-                                                       "Pad.RightTrigger"};
-
 constexpr std::array<std::string_view, 39> kNamedKeys = {
     "Return",   "Escape",       "Backspace",  "Tab",       "Space",       "Insert",      "Delete",    "Home",
     "End",      "PageUp",       "PageDown",   "Up",        "Down",        "Left",        "Right",     "Pause",
