@@ -2,7 +2,8 @@
 # shellcheck shell=bash
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-JOBS="$(nproc 2>/dev/null || echo 2)"
+# DEEPLINE_JOBS caps the parallel jobs where several builds share one machine.
+JOBS="${DEEPLINE_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 missing_packages() {
   local pkg
