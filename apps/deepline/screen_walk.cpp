@@ -14,12 +14,14 @@
 #include "engine/ui/text.h"
 #include "game/autopilot/autopilot.h"
 #include "game/cab/message_creator.h"
+#include "game/depot/control_angar.h"
 #include "game/driving/final_result.h"
 #include "game/driving/signal_state.h"
 #include "game/driving/stop_and_limit_distances.h"
 #include "game/driving/stop_ctrl_and_ppl.h"
 #include "game/driving/stop_tone.h"
 #include "game/driving/train_controller.h"
+#include "game/shared/metre.h"
 #include "game/texts/text_translation_hub.h"
 #include "game/texts/translation_file.h"
 
@@ -46,6 +48,18 @@ bool clickAndSettle(engine::Harness& h, const std::string& path, float seconds =
 template <class T>
 T* find(engine::Harness& h) {
     return h.engine().scenes().findObjectOfType<T>(true);
+}
+
+// Puts the train on the main track before the first station, the stop mark that many metres ahead.
+bool moveToStopDistance(const game::stop_and_limit_distances& distances, float metres) {
+    if (!distances.stop || !distances.stop->stopMarker) return false;
+    const float mark = distances.stop->stopMarker->position().x - game::stop_ctrl_and_ppl::kStopMarkBeforeMarker;
+    const float x = mark - metres / game::metresPerUnit(game::Control_angar::currentTrain);
+    engine::GameObject& train = distances.motion->gameObject();
+    train.setRotation(engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+    const engine::Vec3 front = distances.trainFrontRadar->position();
+    train.setPosition(train.position() + engine::Vec3(x - front.x, 0, game::train_controller::kMainTrackZ - front.z));
+    return true;
 }
 
 std::string text(engine::Harness& h, const char* id) {
@@ -118,9 +132,7 @@ void addRunStops(std::vector<Stop>& stops) {
     add("stop_distance", [](engine::Harness& h) {
         auto* distances = find<game::stop_and_limit_distances>(h);
         if (!distances || !distances->trainFrontRadar || !distances->motion) return false;
-        engine::GameObject& train = distances->motion->gameObject();
-        const float dx = distances->stopMarkDistance() - 120.0f;
-        train.setPosition(train.position() + engine::Vec3(dx, 0, 0));
+        if (!moveToStopDistance(*distances, 120.0f)) return false;
         h.advance(0.2f);
         return true;
     });
@@ -128,8 +140,7 @@ void addRunStops(std::vector<Stop>& stops) {
     add("stop_tone", [](engine::Harness& h) {
         auto* tone = find<game::stop_tone>(h);
         if (!tone || !tone->distances || !tone->audioUnit) return false;
-        engine::GameObject& train = tone->distances->motion->gameObject();
-        train.setPosition(train.position() + engine::Vec3(tone->distances->stopMarkDistance() - 30.0f, 0, 0));
+        if (!moveToStopDistance(*tone->distances, 30.0f)) return false;
         const bool beeped =
             h.stepUntil([&] { return tone->audioUnit->isPlaying() && tone->audioUnit->clip == tone->beep; }, 2.0f);
         h.advance(0.2f);

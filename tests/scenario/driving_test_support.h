@@ -17,6 +17,7 @@
 #include "game/depot/control_angar.h"
 #include "game/driving/train_controller.h"
 #include "game/driving/way_builder.h"
+#include "game/shared/metre.h"
 #include "game/shared/process_values.h"
 #include "game/texts/text_translation_hub.h"
 
@@ -58,6 +59,17 @@ inline engine::GameObject& train(engine::Harness& h) {
 }
 inline float frontX(engine::Harness& h) {
     return h.get(content::line::kFrontRadar).position().x;
+}
+// Puts the train's front at x on the main track, heading along it, as once it has left the depot.
+inline void placeFrontOnMainTrack(engine::Harness& h, float x) {
+    engine::GameObject& root = train(h);
+    root.setRotation(engine::Quat(1, 0, 0, 0));
+    const engine::Vec3 front = h.get(content::line::kFrontRadar).position();
+    root.setPosition(root.position() + engine::Vec3(x - front.x, 0, content::line::kMainTrackZ - front.z));
+}
+// A distance the screen shows, in metres, as scene units of the selected train.
+inline float unitsOf(float metres) {
+    return metres / game::metresPerUnit(game::Control_angar::currentTrain);
 }
 
 // How far a point lies, across the ground, from the curved tunnel's track; nothing while it lies outside

@@ -48,12 +48,13 @@ protected:
         stop = tone->stop;
         distances = tone->distances;
     }
-    // Puts the front this far before the stop mark, standing; outside the indicator zone, so that the
-    // indicator still starts from nothing.
+    // Puts the front this many metres before the stop mark, standing; outside the indicator zone, so that
+    // the indicator still starts from nothing.
     void placeBeforeMark(float distance) {
-        ASSERT_GT(distance, game::stop_ctrl_and_ppl::kIndicatorZone - game::stop_ctrl_and_ppl::kStopMarkBeforeMarker);
-        engine::GameObject& train = driving_test::train(h);
-        train.setPosition(train.position() + engine::Vec3(distances->stopMarkDistance() - distance, 0, 0));
+        ASSERT_GT(driving_test::unitsOf(distance),
+                  game::stop_ctrl_and_ppl::kIndicatorZone - game::stop_ctrl_and_ppl::kStopMarkBeforeMarker);
+        const float mark = stop->stopMarker->position().x - game::stop_ctrl_and_ppl::kStopMarkBeforeMarker;
+        driving_test::placeFrontOnMainTrack(h, mark - driving_test::unitsOf(distance));
         h.step();
     }
     // Rolls on at a steady speed in neutral until the indicator stands in its green band, noting each beep
@@ -68,7 +69,7 @@ protected:
                 const engine::AudioSource& s = *tone->audioUnit;
                 everPlayed = everPlayed || s.isPlaying();
                 if (s.isPlaying() && s.clip == tone->beep && (beeps.empty() || s.time() < lastTime))
-                    beeps.push_back({distances->stopMarkDistance(), h.engine().time().time(), s.pitch});
+                    beeps.push_back({distances->stopMarkDistance().value_or(-1.0f), h.engine().time().time(), s.pitch});
                 lastTime = s.isPlaying() ? s.time() : 1e9f;
                 return stop->inGreenBand();
             },
@@ -157,13 +158,13 @@ TEST_F(StopTone, BeepsQuickenAndRiseThenHoldSteadyInTheBandAndStopWhenTheDoorsOp
 
 TEST_F(StopTone, RunningPastTheBandIsSilent) {
     startRun(true);
-    placeBeforeMark(40.0f);
+    placeBeforeMark(45.0f);
     bool played = false;
     rollIntoTheBand(8.0f, played);
     ASSERT_TRUE(played);
     ASSERT_TRUE(h.stepUntil([&] { return !stop->inGreenBand(); }, 5.0f));
     h.step();
-    EXPECT_LT(distances->stopMarkDistance(), 0.0f);
+    EXPECT_LT(distances->stopMarkDistance().value_or(1.0f), 0.0f);
     EXPECT_FALSE(tone->audioUnit->isPlaying());
 }
 
@@ -182,7 +183,7 @@ TEST_F(StopTone, AStationPassedThroughIsSilent) {
 // The run's end brakes the train wherever it stands: the tone ends with the run.
 TEST_F(StopTone, TheEndOfTheRunSilencesIt) {
     startRun(true);
-    placeBeforeMark(30.0f);
+    placeBeforeMark(45.0f);
     ASSERT_TRUE(h.stepUntil([&] { return tone->audioUnit->isPlaying(); }, 2.0f));
     game::final_result& end = *tone->runEnd;
     end.setEnabled(true);

@@ -17,6 +17,7 @@
 #include "engine/ui/ui_events.h"
 #include "game/cab/train_systems_control.h"
 #include "game/depot/control_angar.h"
+#include "game/shared/metre.h"
 #include "game/shared/train_table.h"
 #include "game/texts/text_translation_hub.h"
 
@@ -272,8 +273,8 @@ float autopilot::targetSpeed(float v, float dt) {
         float shown = 0.0f;
         if (c.r > 0.9f && c.g < 0.1f && open != std::string::npos &&
             leadingNumber(signalText->text.substr(open), shown)) {
-            const float along = std::sqrt(std::max(shown * shown - signalSideOffset * signalSideOffset, 0.0f));
-            const float d = along - kSignalStandOff;
+            // The display gives metres along the track.
+            const float d = shown / metresPerUnit(train) - kSignalStandOff;
             wanted = std::min(wanted, std::sqrt(2.0f * plannedBraking * std::max(d, 0.0f)));
         }
     }

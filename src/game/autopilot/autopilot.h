@@ -52,7 +52,6 @@ public:
 
     // What the driver knows.
     float stationStartToStop = 94.0f;  // from where the station's 50 begins to the stop marker
-    float signalSideOffset = 0.0f;     // the signal's distance beside the track, in the shown distance
     std::string train;                 // the selected train, for its speedometer
     int32_t stations = 0;              // stations of the line (0: unknown, never slows for the end)
 

@@ -2,6 +2,7 @@
 #include "game/driving/signal_state.h"
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -10,13 +11,18 @@
 #include "engine/render/light.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/depot/control_angar.h"
+#include "game/driving/line_track.h"
 #include "game/driving/sign_control.h"
+#include "game/shared/metre.h"
 #include "game/texts/hub_text.h"
 #include "game/texts/text_translation_hub.h"
 
 namespace game {
 
 void signal_state::start() {
+    if (!mainText || !mainImage || !ControlScript || !signal_ || !frontRadar || !track)
+        throw std::runtime_error("signal_state: not wired to its texts, the signal, the train's front and the track");
     translationHub = TextTranslationHub::find(engine());
 }
 
@@ -37,7 +43,10 @@ void signal_state::update() {
         shown = hubText(engine(), translationHub, "@signal_red_txt");
         mainImage->color = kRedLamp;
     }
-    const long metres = std::lround(glm::length(f - p));
+    // Along the track where it leads to the signal; straight across where the track ahead does not.
+    const std::optional<float> along = track->along(f, p);
+    const float units = along ? *along : glm::length(f - p);
+    const long metres = std::lround(units * metresPerUnit(Control_angar::currentTrain));
     // A no-break space keeps the distance and its unit on one line.
     const std::string unit = hubText(engine(), translationHub, "@distance_unit");
     mainText->text = shown + " (" + std::to_string(metres) + "\u00A0" + unit + ")";

@@ -1,4 +1,4 @@
-// The cab display of a signal: its state and the distance to it.
+// The cab display of a signal: its state and the distance to it, in metres along the track.
 #pragma once
 
 #include "engine/core/component.h"
@@ -13,6 +13,7 @@ class Text;
 namespace game {
 
 class TextTranslationHub;
+class line_track;
 class sign_control;
 
 class signal_state : public engine::Component {
@@ -26,6 +27,7 @@ public:
     sign_control* ControlScript = nullptr;
     engine::GameObject* signal_ = nullptr;
     engine::GameObject* frontRadar = nullptr;
+    line_track* track = nullptr;
     TextTranslationHub* translationHub = nullptr;
 
 protected:

@@ -31,12 +31,12 @@ void spd_ctrl_system::message(const char* kind, const char* textId) {
 }
 
 std::array<spd_ctrl_system::LimitStart, 6> spd_ctrl_system::limitStarts() const {
-    return {{{stationStart->position().x, kStationLimit},
-             {stationEnd->position().x, kOpenLimit},
-             {tunnelTurnStartLimit->position().x, kSlowLimit},
-             {tunnelTurnEndLimit->position().x, kOpenLimit},
-             {oborotStart->position().x, kSlowLimit},
-             {oborotEnd->position().x + kTurnaroundTail, kOpenLimit}}};
+    return {{{stationStart, 0.0f, kStationLimit},
+             {stationEnd, 0.0f, kOpenLimit},
+             {tunnelTurnStartLimit, 0.0f, kSlowLimit},
+             {tunnelTurnEndLimit, 0.0f, kOpenLimit},
+             {oborotStart, 0.0f, kSlowLimit},
+             {oborotEnd, kTurnaroundTail, kOpenLimit}}};
 }
 
 void spd_ctrl_system::update() {

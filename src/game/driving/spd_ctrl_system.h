@@ -54,9 +54,11 @@ public:
     // The turnaround's limit holds this far past its end.
     static constexpr float kTurnaroundTail = 5.0f;
 
-    // Where each section's limit begins, from the markers of the line as it is laid now.
+    // Where each section's limit begins: at a marker of the line as it is laid now, or this far beyond it
+    // along the track.
     struct LimitStart {
-        float x = 0.0f;
+        const engine::GameObject* marker = nullptr;
+        float beyond = 0.0f;
         float limit = 0.0f;
     };
     std::array<LimitStart, 6> limitStarts() const;

@@ -8,35 +8,43 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
 #include "game/cab/message_creator.h"
+#include "game/depot/control_angar.h"
+#include "game/driving/line_track.h"
 #include "game/driving/spd_ctrl_system.h"
 #include "game/driving/stop_ctrl_and_ppl.h"
 #include "game/driving/train_controller.h"
+#include "game/shared/metre.h"
 #include "game/shared/view_id.h"
 #include "game/texts/hub_text.h"
 
 namespace game {
 
 void stop_and_limit_distances::start() {
-    if (!trainFrontRadar || !stop || !limits || !motion || !msg_create || !stopText || !limitText)
+    if (!trainFrontRadar || !stop || !limits || !motion || !track || !msg_create || !stopText || !limitText)
         throw std::runtime_error(
-            "stop_and_limit_distances: not wired to the train, the stop, the limits and its texts");
+            "stop_and_limit_distances: not wired to the train, the stop, the limits, the track and its texts");
 }
 
 std::string stop_and_limit_distances::text(const char* id) {
     return hubText(engine(), translationHub, id);
 }
 
-float stop_and_limit_distances::stopMarkDistance() const {
-    const float mark = stop->stopMarker->position().x - stop_ctrl_and_ppl::kStopMarkBeforeMarker;
-    return mark - trainFrontRadar->position().x;
+std::optional<float> stop_and_limit_distances::stopMarkDistance() const {
+    const std::optional<float> toMarker = track->along(trainFrontRadar->position(), stop->stopMarker->position());
+    if (!toMarker) return std::nullopt;
+    return (*toMarker - stop_ctrl_and_ppl::kStopMarkBeforeMarker) * metresPerUnit(Control_angar::currentTrain);
 }
 
 std::optional<stop_and_limit_distances::NextLimit> stop_and_limit_distances::nextLimit() const {
-    const float x = trainFrontRadar->position().x;
+    const engine::Vec3 front = trainFrontRadar->position();
+    const float metre = metresPerUnit(Control_angar::currentTrain);
     std::optional<NextLimit> next;
     for (const spd_ctrl_system::LimitStart& s : limits->limitStarts()) {
-        if (s.x <= x || s.limit == limits->maxSpd) continue;
-        if (!next || s.x - x < next->distance) next = NextLimit{s.limit, s.x - x};
+        if (s.limit == limits->maxSpd) continue;
+        const std::optional<float> along = track->along(front, s.marker->position());
+        if (!along || *along + s.beyond <= 0.0f) continue;
+        const float distance = (*along + s.beyond) * metre;
+        if (!next || distance < next->distance) next = NextLimit{s.limit, distance};
     }
     return next;
 }
@@ -69,9 +77,9 @@ void stop_and_limit_distances::update() {
     }
 
     // 3. The distances.
-    const float toMark = stopMarkDistance();
-    if (approaching_ && stop->process_ && toMark <= kStopReach)
-        showStop(toMark, standing);
+    const std::optional<float> toMark = approaching_ && stop->process_ ? stopMarkDistance() : std::nullopt;
+    if (toMark && *toMark <= kStopReach)
+        showStop(*toMark, standing);
     else
         stopText->text.clear();
     showLimit();
@@ -80,7 +88,8 @@ void stop_and_limit_distances::update() {
 void stop_and_limit_distances::showStop(float distance, bool standing) {
     const std::string m = metres(distance) + " " + text("@distance_unit");
     // Standing near the mark, the driver reads how far short of it or past it the cab stands.
-    if (standing && std::fabs(distance) < stop_ctrl_and_ppl::kIndicatorZone)
+    const float nearMark = stop_ctrl_and_ppl::kIndicatorZone * metresPerUnit(Control_angar::currentTrain);
+    if (standing && std::fabs(distance) < nearMark)
         stopText->text = text(distance >= 0.0f ? "@aid_stood_short" : "@aid_stood_past") + " " + m;
     else if (distance >= 0.0f)
         stopText->text = text("@aid_stop_mark") + " " + m;

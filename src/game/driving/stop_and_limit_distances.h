@@ -1,5 +1,6 @@
-// The distances the driver reads on the screen: to the next station's stop mark, and to where the next
-// different speed limit begins; and the word when a station's stop window is passed without stopping.
+// The distances the driver reads on the screen, in metres along the track: to the next station's stop mark,
+// and to where the next different speed limit begins; and the word when a station's stop window is passed
+// without stopping.
 #pragma once
 
 #include <optional>
@@ -15,6 +16,7 @@ class Text;
 namespace game {
 
 class TextTranslationHub;
+class line_track;
 class message_creator;
 class spd_ctrl_system;
 class stop_ctrl_and_ppl;
@@ -22,25 +24,27 @@ class train_controller;
 
 class stop_and_limit_distances : public engine::Component {
 public:
-    // The stop distance shows once the station's stop mark is this near.
+    // The stop distance shows once the station's stop mark is this near, in metres.
     static constexpr float kStopReach = 600.0f;
 
     engine::GameObject* trainFrontRadar = nullptr;
     stop_ctrl_and_ppl* stop = nullptr;
     spd_ctrl_system* limits = nullptr;
     train_controller* motion = nullptr;
+    line_track* track = nullptr;
     message_creator* msg_create = nullptr;
     engine::Text* stopText = nullptr;
     engine::Text* limitText = nullptr;
     TextTranslationHub* translationHub = nullptr;
 
-    // The signed distance from the train's front to the stop mark (the middle of the indicator's
-    // green band), positive while the mark lies ahead.
-    float stopMarkDistance() const;
+    // The signed distance in metres along the track from the train's front to the stop mark (the middle of
+    // the indicator's green band), positive while the mark lies ahead; nothing while the station is not on
+    // the track laid ahead of the front.
+    std::optional<float> stopMarkDistance() const;
 
     struct NextLimit {
         float limit = 0.0f;
-        float distance = 0.0f;
+        float distance = 0.0f;  // metres along the track
     };
     // The nearest section start ahead of the front whose limit differs from the one in force.
     std::optional<NextLimit> nextLimit() const;

@@ -2,6 +2,7 @@
 #include "game/driving/stop_tone.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/audio/audio_source.h"
@@ -55,7 +56,8 @@ void stop_tone::silence() {
 }
 
 void stop_tone::update() {
-    const float distance = distances->stopMarkDistance();
+    // Without a station on the track ahead there is nothing to beep for.
+    const float distance = distances->stopMarkDistance().value_or(std::numeric_limits<float>::infinity());
     const Sounding next = wanted(distance);
 
     switch (next) {

@@ -22,7 +22,7 @@ class stop_ctrl_and_ppl;
 // It sounds only where the player switched it on in the sound dialog.
 class stop_tone : public engine::Component {
 public:
-    // The beeps begin this far before the stop mark.
+    // The beeps begin this far before the stop mark, in metres, as the screen shows it.
     static constexpr float kReach = 50.0f;
     // From one beep to the next, and the beep's pitch: at the far end of the reach, and at the mark.
     static constexpr float kSlowInterval = 0.9f;

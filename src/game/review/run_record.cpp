@@ -13,6 +13,7 @@
 #include "engine/platform/safe_file.h"
 #include "game/review/run_record_index.h"
 #include "game/review/run_summary_json.h"
+#include "game/shared/metre.h"
 
 namespace game {
 
@@ -169,6 +170,10 @@ std::vector<RunRecord> loadRecords(const std::filesystem::path& folder, engine::
         }
     }
     return records;
+}
+
+float metresPerRecordUnit(const RunRecord& record) {
+    return record.distanceUnit == DistanceUnit::Metre ? 1.0f : metresPerUnit(record.result.train);
 }
 
 std::map<int32_t, BestResult> bestResults(const std::vector<RunRecord>& records, const std::string& train) {

@@ -35,11 +35,20 @@ struct RunResult {
     int32_t mark = 0;
 };
 
+// The unit of a record's distances: the trace's step, the events' places and the stops' gaps. Records
+// written before the game counted in metres hold scene units under the same fields, and say so by having
+// no "distance_unit".
+enum class DistanceUnit { SceneUnit, Metre };
+
 struct RunRecord {
     std::string date;  // UTC, ISO 8601
     std::string gameVersion;
     RunResult result;
+    DistanceUnit distanceUnit = DistanceUnit::Metre;
 };
+
+// Metres in one of a record's distance units (a scene unit is its train's metre).
+float metresPerRecordUnit(const RunRecord& record);
 
 // The JSON text of a run's record.
 std::string recordJson(const std::string& date, const RunResult& result, const RunBreakdown& breakdown,

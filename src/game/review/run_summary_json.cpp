@@ -4,12 +4,19 @@
 
 namespace game {
 
+namespace {
+constexpr const char* kDistanceUnit = "distance_unit";
+constexpr const char* kMetre = "m";
+constexpr const char* kSceneUnit = "scene_unit";
+}  // namespace
+
 void putRunSummary(nlohmann::json& object, const RunRecord& summary) {
     const RunResult& r = summary.result;
     object["date"] = summary.date;
     object["game_version"] = summary.gameVersion;
     object["train"] = r.train;
     object["line"] = r.line;
+    object[kDistanceUnit] = summary.distanceUnit == DistanceUnit::Metre ? kMetre : kSceneUnit;
     object["result"] = {{"fines", r.fines},
                         {"passengers", r.passengers},
                         {"score", r.score},
@@ -23,6 +30,14 @@ RunRecord runSummaryOf(const nlohmann::json& object) {
     rec.gameVersion = object.at("game_version").get<std::string>();
     rec.result.train = object.at("train").get<std::string>();
     rec.result.line = object.at("line").get<int32_t>();
+    // Written before distances were metres: scene units.
+    const std::string unit = object.value(kDistanceUnit, std::string(kSceneUnit));
+    if (unit == kMetre)
+        rec.distanceUnit = DistanceUnit::Metre;
+    else if (unit == kSceneUnit)
+        rec.distanceUnit = DistanceUnit::SceneUnit;
+    else
+        throw std::runtime_error("its distance unit \"" + unit + "\" is none the game knows");
     const nlohmann::json& res = object.at("result");
     rec.result.fines = res.at("fines").get<int32_t>();
     rec.result.passengers = res.at("passengers").get<int32_t>();

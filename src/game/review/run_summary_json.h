@@ -1,5 +1,5 @@
-// A run's summary (date, version, train, line and the result's figures) as JSON fields: one home for
-// the names, shared by the run's record and the records' index, which must agree on them.
+// A run's summary (date, version, train, line, the unit of its distances and the result's figures) as JSON fields: one
+// home for the names, shared by the run's record and the records' index, which must agree on them.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -11,7 +11,7 @@ namespace game {
 // Adds the summary's fields to an object.
 void putRunSummary(nlohmann::json& object, const RunRecord& summary);
 // Reads them back; throws nlohmann::json::exception for a missing or mistyped field and
-// std::runtime_error for a mark outside 1 to 5.
+// std::runtime_error for a mark outside 1 to 5 or a distance unit the game does not know.
 RunRecord runSummaryOf(const nlohmann::json& object);
 
 }  // namespace game

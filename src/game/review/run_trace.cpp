@@ -9,12 +9,14 @@
 #include "engine/core/game_object.h"
 #include "engine/render/light.h"
 #include "engine/ui/image.h"
+#include "game/depot/control_angar.h"
 #include "game/driving/sign_control.h"
 #include "game/driving/spd_calculator.h"
 #include "game/driving/spd_ctrl_system.h"
 #include "game/driving/stop_ctrl_and_ppl.h"
 #include "game/driving/train_controller.h"
 #include "game/shared/controller_position.h"
+#include "game/shared/metre.h"
 
 namespace game {
 
@@ -51,9 +53,10 @@ void run_trace::start() {
 }
 
 void run_trace::update() {
-    // The train moves along its own x by its speed, so the speed times the frame is the distance along the track.
+    // The train moves along its own x by its speed, so the speed times the frame is the distance along the
+    // track; in metres, as the speedometer counts them.
     const float dt = engine().time().deltaTime();
-    distance_ += std::max(0.0f, motion->expFloat) * dt;
+    distance_ += std::max(0.0f, motion->expFloat) * dt * metresPerUnit(Control_angar::currentTrain);
     sample();
     watchStation(frontRadar->position().x);
     watchSignal();
@@ -85,7 +88,7 @@ void run_trace::watchStation(float x) {
         // The train standing: where, and in the band or not (the last stand before the mark counts).
         if (motion->expFloat <= 0.0f && stop->handle) {
             station_.stopped = true;
-            station_.stopGap = stopX - x;
+            station_.stopGap = (stopX - x) * metresPerUnit(Control_angar::currentTrain);
             station_.inBand = stop->handle->color.g == 1.0f && stop->handle->color.r == 0.0f;
         }
         // Each change of the exchange moves five passengers, out or in as it was drawn.

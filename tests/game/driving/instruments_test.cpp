@@ -10,6 +10,7 @@
 #include "game/driving/spd_calculator.h"
 #include "game/driving/time.h"
 #include "game/driving/train_controller.h"
+#include "game/shared/metre.h"
 
 namespace {
 
@@ -28,6 +29,22 @@ TEST(SpdCalculator, ShownSpeedPerTrain) {
         SCOPED_TRACE(std::string(c.train) + " at " + std::to_string(c.expFloat));
         EXPECT_NEAR(game::spd_calculator::shownSpeed(c.train, c.expFloat), c.shown, 1e-3f);
     }
+}
+
+// The game's metre is the speedometer's: a second at any speed below a train's highest reading runs as many
+// metres as the shown km/h say, so a distance on the screen falls at the shown speed.
+TEST(SpdCalculator, ShownSpeedAndMetreAgreeForEveryTrain) {
+    for (const game::TrainInfo& t : game::kTrains) {
+        SCOPED_TRACE(std::string(t.id));
+        for (float expFloat : {1.0f, 5.0f, 12.0f}) {
+            const float kmh = game::spd_calculator::shownSpeed(std::string(t.id), expFloat);
+            ASSERT_LT(kmh, t.topShownKmh);
+            EXPECT_NEAR(expFloat * game::metresPerUnit(t.id), kmh / 3.6f, 1e-4f);
+        }
+    }
+    // 81-720's speedometer reads 100 at 15 units a second; the others 100 at 16.5.
+    EXPECT_NEAR(game::metresPerUnit("81-720"), 1.8519f, 1e-4f);
+    EXPECT_NEAR(game::metresPerUnit("81-717"), 1.6835f, 1e-4f);
 }
 
 // The calculator on a scene with the three cab displays and the on-screen text.

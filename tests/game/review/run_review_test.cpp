@@ -11,6 +11,7 @@
 #include "game/review/run_breakdown.h"
 #include "game/review/run_plot.h"
 #include "game/review/run_record.h"
+#include "game/shared/metre.h"
 
 namespace {
 
@@ -147,6 +148,39 @@ TEST(RunRecord, IsReadBackAndDamagedOrForeignFilesAreSkipped) {
     EXPECT_FALSE(log.contains("picture.png"));
     // No folder yet: no records, no complaint.
     EXPECT_TRUE(game::loadRecords(tmp.path() / "none", log).empty());
+}
+
+// A record says its distances are metres; one written before that holds scene units under the same
+// fields, still loads, and says so: its distances in metres are its train's metre times them.
+TEST(RunRecord, SaysWhichUnitItsDistancesHold) {
+    const engine::TempFolder tmp("deepline-records");
+    const auto folder = tmp.path() / game::kRunsFolder;
+    writeRecord(folder, "2026-12-24T17:00:00Z", resultOf("81-720", 3, 612, 4));
+    const auto name = folder / (game::recordBaseName("2026-12-24T17:00:00Z", resultOf("81-720", 3, 0, 0)) + ".json");
+    nlohmann::json j = nlohmann::json::parse(std::ifstream(name));
+    EXPECT_EQ(j["distance_unit"], "m");
+    const game::RunRecord now = game::readRecord(name);
+    EXPECT_EQ(now.distanceUnit, game::DistanceUnit::Metre);
+    EXPECT_EQ(game::metresPerRecordUnit(now), 1.0f);
+
+    j.erase("distance_unit");
+    std::ofstream(folder / "before.json") << j.dump();
+    j["distance_unit"] = "furlong";
+    std::ofstream(folder / "unknown.json") << j.dump();
+    engine::Log log;
+    log.setEcho(false);
+    const auto records = game::loadRecords(folder, log);
+    ASSERT_EQ(records.size(), 2u);
+    const game::RunRecord& before = records[0];
+    EXPECT_EQ(before.distanceUnit, game::DistanceUnit::SceneUnit);
+    EXPECT_EQ(before.result.score, 612);
+    EXPECT_FLOAT_EQ(game::metresPerRecordUnit(before), game::metresPerUnit("81-720"));
+    EXPECT_TRUE(log.contains("skipped unknown.json"));
+    // The records' index keeps the unit too: read from it, the old record still says scene units.
+    const auto again = game::loadRecords(folder, log);
+    ASSERT_EQ(again.size(), 2u);
+    EXPECT_EQ(again[0].distanceUnit, game::DistanceUnit::SceneUnit);
+    EXPECT_EQ(again[1].distanceUnit, game::DistanceUnit::Metre);
 }
 
 TEST(RunRecord, BestIsTheHighestScoreOfTheTrainOnEachLine) {

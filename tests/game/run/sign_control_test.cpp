@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/light.h"
+#include "game/depot/control_angar.h"
+#include "game/driving/line_track.h"
 #include "game/driving/signal_state.h"
+#include "game/driving/track_section.h"
+#include "game/shared/metre.h"
 #include "run_fixture.h"
 
 namespace {
@@ -31,6 +35,9 @@ struct SignalScene : runtest::Translated {
             train->setPosition({trainX, 0, 0});
             front = &train->createChild("front");
             GameObject& section = s.createObject("section");
+            // The track runs along x beside the signal's post.
+            auto& track = section.addComponent<game::track_section>();
+            track.centreline = {{-1000.0f, 0, -7.0f}, {1000.0f, 0, -7.0f}};
             GameObject& post = section.createChild("signal");
             post.setLocalPosition({kSignalX, -2.83f, -8.07f});
             post.createChild("post");
@@ -47,6 +54,9 @@ struct SignalScene : runtest::Translated {
             display->ControlScript = signal;
             display->signal_ = &post;
             display->frontRadar = front;
+            auto& line = s.createObject("line").addComponent<game::line_track>();
+            line.sections = {&track};
+            display->track = &line;
         });
     }
 
@@ -127,9 +137,10 @@ TEST(SignControl, JumpsBetweenItsTwoSpotsTenToFifteenUnitsAfterTheTrainPasses) {
 TEST(SignalState, ShowsStateAndDistanceAndTheConnectionTextOnceBehind) {
     SignalScene t(kSignalX - 300.0f);
     t.h.step();
-    const float distance = glm::length(t.front->position() - t.signal->gameObject().position());
+    // In metres along the track, the post's distance beside it not counted.
+    const long metres = std::lround(300.0f * game::metresPerUnit(game::Control_angar::currentTrain));
     EXPECT_EQ(t.display->mainText->text,
-              runtest::english(t.h, "@signal_green_txt") + " (" + std::to_string(std::lround(distance)) + "\u00A0m)");
+              runtest::english(t.h, "@signal_green_txt") + " (" + std::to_string(metres) + "\u00A0m)");
     EXPECT_EQ(t.display->mainImage->color, game::signal_state::kGreenLamp);
     t.h.advance(46.0f);
     EXPECT_EQ(t.display->mainImage->color, game::signal_state::kRedLamp);

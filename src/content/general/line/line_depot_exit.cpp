@@ -6,6 +6,7 @@
 #include "content/general/line/line_sections.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/driving/track_section.h"
 
 namespace content::line {
 
@@ -86,6 +87,8 @@ engine::GameObject& buildDepotExit(engine::Scene& scene, const LineTextures& tex
                                                         litMaterial("depot_bed", {0.9f, 0.9f, 0.9f, 1}, tex.trackBed),
                                                         litMaterial("depot_rails", {0.55f, 0.55f, 0.58f, 1}),
                                                         lampMaterial("depot_lamps", {0.9f, 0.95f, 1.0f, 1})});
+    // The exit stands at the world's origin, so its path in the world is its track.
+    exit.addComponent<game::track_section>().centreline = path;
     for (float x = railStart.x; x < endX; x += 25.0f) {
         engine::GameObject& l = exit.createChild("depot_exit_light");
         l.setPosition({x, y + 3.2f, x < p3.x ? railStart.z : kMainTrackZ});

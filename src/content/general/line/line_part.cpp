@@ -14,7 +14,9 @@
 #include "engine/render/text_mesh.h"
 #include "game/depot/control_angar.h"
 #include "game/driving/coupled_car.h"
+#include "game/driving/line_track.h"
 #include "game/driving/time.h"
+#include "game/driving/track_section.h"
 #include "game/driving/train_controller.h"
 #include "game/driving/way_builder.h"
 #include "game/shared/train_table.h"
@@ -99,6 +101,10 @@ void buildLine(engine::Scene& scene) {
         ln::buildTurnaround(scene, tex, {kParkedOborot.x, railY + ln::kOborotOffsetY, kParkedOborot.z});
 
     GameObject& line = scene.createObject(ln::kLine);
+    // The track as laid, through every section, for the distances a driver reads.
+    auto& track = line.addComponent<game::line_track>();
+    for (GameObject* section : {&depotExit, station.root, &straight, &curved, &w.child(oborot, ln::kOborotModel)})
+        track.sections.push_back(&w.componentOf<game::track_section>(*section));
     GameObject& builderObject = line.createChild(ln::kWayBuilder);
     auto& wb = builderObject.addComponent<game::way_builder>();
     wb.trainFrontRadar = &front;

@@ -11,6 +11,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "game/driving/time.h"
+#include "game/driving/track_section.h"
 #include "game/driving/way_builder.h"
 
 namespace content::line {
@@ -287,6 +288,8 @@ StationParts buildStation(engine::Scene& scene, const LineTextures& tex, const V
     onTrack(kStopMarker, kStopMarkerX);
     onTrack(kPlatformOut, kPlatformHalfLength);
     onTrack(kStationEnd, kHalf);
+    st.addComponent<game::track_section>().centreline = {{-kHalf, kRailY, kStationTrackZ},
+                                                         {kHalf, kRailY, kStationTrackZ}};
     return parts;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/cab/train_systems_control.h"
+#include "game/driving/track_section.h"
 
 namespace content::line {
 
@@ -172,6 +173,7 @@ GameObject& buildStraightTunnel(engine::Scene& scene, const LineTextures& tex, c
     addTrack(mb, kStrBed, kStrRails, path);
     addLampsAndCables(mb, kStrLamps, kStrCables, path, 15.0f);
     t.addComponent<engine::MeshRenderer>(mb.finish(), straightMaterials(tex));
+    t.addComponent<game::track_section>().centreline = path;
     addPointLights(t, path, 30.0f, 1.1f);
 
     marker(t, kStrTunnelEntry, {-h + kStrTunnelEntryIn, 0, 0});
@@ -225,6 +227,7 @@ GameObject& buildCurvedTunnel(engine::Scene& scene, const LineTextures& tex, con
     addCheckRail(mb, kTurnCheckRails, rightBend, 1.0f);
     addCheckRail(mb, kTurnCheckRails, leftBend, -1.0f);
     t.addComponent<engine::MeshRenderer>(mb.finish(), turnMaterials(tex));
+    t.addComponent<game::track_section>().centreline = s.centreline;
     addPointLights(t, s.centreline, 30.0f, 1.1f);
 
     // The right bend's points, each turned to the track's heading there; point 9 lies on the middle.

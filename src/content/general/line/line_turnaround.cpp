@@ -4,6 +4,7 @@
 #include "content/general/line/line_sections.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/driving/track_section.h"
 
 namespace content::line {
 
@@ -40,6 +41,7 @@ engine::GameObject& buildTurnaround(engine::Scene& scene, const LineTextures& te
                                                          litMaterial("oborot_rails", {0.55f, 0.55f, 0.58f, 1}),
                                                          litMaterial("oborot_buffer", {0.55f, 0.45f, 0.12f, 1}),
                                                          lampMaterial("oborot_stop_lamps", {1.0f, 0.1f, 0.05f, 1})});
+    model.addComponent<game::track_section>().centreline = path;
     for (float x = kStart + 30.0f; x < kBuffer; x += 60.0f) {
         engine::GameObject& l = model.createChild("oborot_light");
         l.setLocalPosition({x, railY + 3.2f, z});

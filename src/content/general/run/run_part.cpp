@@ -27,6 +27,7 @@
 #include "game/cab/train_systems_control.h"
 #include "game/depot/control_angar.h"
 #include "game/driving/final_result.h"
+#include "game/driving/line_track.h"
 #include "game/driving/sign_control.h"
 #include "game/driving/sign_layout.h"
 #include "game/driving/signal_state.h"
@@ -182,6 +183,7 @@ void buildRun(engine::Scene& scene) {
         state.ControlScript = &control;
         state.signal_ = &signal;
         state.frontRadar = &front;
+        state.track = &w.component<game::line_track>();
     }
 
     // The run's trace, for the review at the end.
@@ -286,7 +288,6 @@ void buildRun(engine::Scene& scene) {
     pilot.stationStartToStop = stopMarker.position().x - stationStart.position().x;
     pilot.drivingSign = &run::autopilotSign(canvas);
     pilot.hintPanel = &hint.gameObject();
-    pilot.signalSideOffset = kSignalBesideTrack;
     // The autopilot's and the result window's keys are bound with the cab's, from the control table.
 }
 

@@ -20,6 +20,7 @@
 #include "game/cab/information_bar.h"
 #include "game/cab/message_creator.h"
 #include "game/depot/control_angar.h"
+#include "game/driving/line_track.h"
 #include "game/driving/spd_calculator.h"
 #include "game/driving/spd_ctrl_system.h"
 #include "game/driving/stop_and_limit_distances.h"
@@ -202,6 +203,7 @@ void buildDrivingScreen(engine::Scene& scene) {
     distances.trainFrontRadar = limits.frontRadar;
     distances.limits = &limits;
     distances.motion = calc.trs_control;
+    distances.track = &w.component<game::line_track>();
     distances.msg_create = &mc;
     auto& beepSource = systems.addComponent<engine::AudioSource>();
     limits.audioUnit = &beepSource;

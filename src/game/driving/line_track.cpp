@@ -1,0 +1,54 @@
+// The track as laid, section after section.
+#include "game/driving/line_track.h"
+
+#include <stdexcept>
+
+#include "game/driving/track_section.h"
+
+namespace game {
+
+void line_track::start() {
+    if (sections.empty()) throw std::runtime_error("line_track: no sections of the line given");
+    for (const track_section* s : sections)
+        if (!s || s->centreline.size() < 2) throw std::runtime_error("line_track: a section has no track");
+}
+
+std::optional<line_track::Place> line_track::on(size_t section, const engine::Vec3& world) const {
+    const track_section& s = *sections[section];
+    if (!s.near(world, kOnTrack)) return std::nullopt;
+    const track_section::Foot f = s.foot(world);
+    if (f.off > kOnTrack) return std::nullopt;
+    return Place{section, f.run};
+}
+
+std::optional<line_track::Place> line_track::next(size_t section) const {
+    const track_section& s = *sections[section];
+    for (size_t j = 0; j < sections.size(); ++j) {
+        if (j == section) continue;
+        const engine::Vec3 start = sections[j]->first();
+        if (!s.near(start, kJoin)) continue;
+        const track_section::Foot f = s.foot(start);
+        if (f.off <= kJoin && f.run >= s.length() - kJoinWithin) return Place{j, f.run};
+    }
+    return std::nullopt;
+}
+
+std::optional<float> line_track::along(const engine::Vec3& from, const engine::Vec3& to) const {
+    for (size_t i = 0; i < sections.size(); ++i) {
+        const std::optional<Place> start = on(i, from);
+        if (!start) continue;
+        // Walk ahead from the section `from` lies on, counting the track up to where each next one begins.
+        float before = -start->run;
+        size_t current = i;
+        for (size_t hop = 0; hop <= sections.size(); ++hop) {
+            if (const std::optional<Place> end = on(current, to)) return before + end->run;
+            const std::optional<Place> following = next(current);
+            if (!following) break;
+            before += following->run;
+            current = following->section;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace game

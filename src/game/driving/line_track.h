@@ -1,0 +1,47 @@
+// The track as laid: how far one place on the line lies from another, along the rails, through curves.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/math/math.h"
+
+namespace game {
+
+class track_section;
+
+// Knows the line's sections. Wherever the line builder has laid them, a section whose track begins at (or
+// just inside) the end of another's continues it; sections left behind, or waiting to be laid, join
+// nothing. Distances are in scene units; game::metresPerUnit (game/shared/metre.h) makes metres of them.
+class line_track : public engine::Component {
+public:
+    std::vector<track_section*> sections;
+
+    // A point this near a section's centreline, across the ground, lies on that section.
+    static constexpr float kOnTrack = 3.0f;
+    // A section continues another when its first point lies this near the other's track, within this
+    // much of the other's end.
+    static constexpr float kJoin = 0.5f;
+    static constexpr float kJoinWithin = 5.0f;
+
+    // The distance along the track from one place to another: positive when `to` lies ahead of `from` in
+    // the running direction, negative when it lies behind on the same section. Nothing when either place
+    // is off the track laid, or when `to` is neither on the section of `from` nor on those that follow it.
+    std::optional<float> along(const engine::Vec3& from, const engine::Vec3& to) const;
+
+protected:
+    void start() override;
+
+private:
+    struct Place {
+        size_t section = 0;
+        float run = 0.0f;
+    };
+    // Where a point lies on a section, when it lies on it.
+    std::optional<Place> on(size_t section, const engine::Vec3& world) const;
+    // The section that continues one, and how far along that one it begins.
+    std::optional<Place> next(size_t section) const;
+};
+
+}  // namespace game

@@ -1,0 +1,45 @@
+// The track through one section of the line: its centreline, which moves with the section wherever the line
+// builder lays it.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/math/math.h"
+
+namespace game {
+
+// Sits on a section object (a station, a tunnel, the turnaround, the depot exit). The scene builder gives
+// the centreline the section's track is made along, in the object's own frame and in the running direction;
+// this component answers where a point lies along it, across the ground (x and z of the world).
+class track_section : public engine::Component {
+public:
+    std::vector<engine::Vec3> centreline;
+
+    // Where a point lies on the track: how far it stands beside it, and how far along the track from the
+    // first point its foot is.
+    struct Foot {
+        float off = 0.0f;
+        float run = 0.0f;
+    };
+    Foot foot(const engine::Vec3& world) const;
+    // Whether a point may lie within `reach` of the track (a quick test before `foot`).
+    bool near(const engine::Vec3& world, float reach) const;
+    // The track's length and its first point in the world.
+    float length() const;
+    engine::Vec3 first() const;
+
+private:
+    // The centreline in the world, across the ground, with the run from the first point to each point;
+    // made again whenever the section has moved.
+    void follow() const;
+
+    mutable std::vector<engine::Vec2> ground_;
+    mutable std::vector<float> run_;
+    mutable engine::Vec2 boxMin_{0.0f}, boxMax_{0.0f};
+    mutable engine::Vec3 laidAt_{0.0f};
+    mutable engine::Quat laidAs_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable size_t points_ = 0;
+};
+
+}  // namespace game
