@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "game/shared/line_table.h"
 #include "game/shared/train_id.h"
 
 namespace deepline {
@@ -28,6 +29,11 @@ bool parseSize(const std::string& text, int& w, int& h) {
     const std::string_view s(text);
     if (!parseInt(s.substr(0, x), w) || !parseInt(s.substr(x + 1), h)) return false;
     return w >= 64 && h >= 64 && w <= 16384 && h <= 16384;
+}
+
+// The lines the autopilot can drive, as the usage and its errors say it ("1 to" the table's last).
+std::string lineRange() {
+    return "1 to " + std::to_string(game::kLineCount);
 }
 
 bool parseSeconds(const std::string& text, float& out) {
@@ -66,7 +72,8 @@ std::string usage() {
         "  --train ID        the autopilot's train: " +
         game::trainIdList(", ") +
         "\n"
-        "  --line N          the autopilot's line, 1 to 5\n";
+        "  --line N          the autopilot's line, " +
+        lineRange() + "\n";
     if (windowAvailable())
         u += "  --window WxH      open the window at this size (default 1280x720)\n"
              "  --fullscreen      start in full screen (F11 switches)\n"
@@ -134,13 +141,15 @@ Options parseOptions(const std::vector<std::string>& args, std::string& error) {
             }
             o.train = *v;
         } else if (a == "--line") {
-            const std::string* v = value("a line 1 to 5");
+            const std::string what = "a line " + lineRange();
+            const std::string* v = value(what.c_str());
             if (!v) return o;
-            if (v->size() != 1 || (*v)[0] < '1' || (*v)[0] > '5') {
-                error = "--line needs a line 1 to 5, not \"" + *v + "\"";
+            int line = 0;
+            if (!parseInt(*v, line) || !game::lineInfo(line) || std::to_string(line) != *v) {
+                error = "--line needs " + what + ", not \"" + *v + "\"";
                 return o;
             }
-            o.line = (*v)[0] - '0';
+            o.line = line;
         } else if (a == "--window") {
             const std::string* v = value("a size such as 1280x720");
             if (!v) return o;

@@ -15,6 +15,7 @@
 #include "game/review/run_record.h"
 #include "game/review/run_review.h"
 #include "game/review/run_trace.h"
+#include "game/shared/line_table.h"
 #include "game/shared/train_id.h"
 #include "game/texts/text_translation_hub.h"
 
@@ -35,7 +36,7 @@ std::string nameOf(const testing::TestParamInfo<LineRun>& info) {
 std::vector<LineRun> everyRun() {
     std::vector<LineRun> runs;
     for (std::string_view train : game::kCarouselOrder)
-        for (int line = 1; line <= 5; ++line) runs.push_back({std::string(train), line});
+        for (int line = 1; line <= game::kLineCount; ++line) runs.push_back({std::string(train), line});
     return runs;
 }
 
@@ -56,7 +57,7 @@ TEST_P(AutopilotRun, ReachesTheResultWithEveryStopMadeAndNoFines) {
     ASSERT_NE(hub, nullptr);
     const int stops = game::final_result::stopsOfLine(run.line);
     const auto& r = player.result();
-    EXPECT_EQ(r.lineName, hub->GetTextById("@line_" + std::to_string(run.line) + "_name"));
+    EXPECT_EQ(r.lineName, hub->GetTextById(game::lineInfo(run.line)->nameId()));
     EXPECT_EQ(r.fines, hub->GetTextById("@fines_total") + "0");
     EXPECT_EQ(r.score, hub->GetTextById("@score") + std::to_string(stops * 100));
     // Every stop's exchange makes eight changes of five passengers.

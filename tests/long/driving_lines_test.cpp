@@ -1,7 +1,7 @@
-// Each of the five lines (and the first again with the sixth train) driven from the depot to the turnaround with the
-// cab's controller buttons: the sections laid in the plan's order, every station after a curved tunnel 524.89 lower
-// with the train out on its track and straight, the second car on the track through every curved tunnel, the turnaround
-// behind the start until it is laid, the announcement advancing.
+// Every line driven from the depot to the turnaround with the cab's controller buttons, and every train on one of them:
+// the sections laid in the plan's order, every station after a curved tunnel 524.89 lower with the train out on its
+// track and straight, the second car on the track through every curved tunnel, the turnaround behind the start until it
+// is laid, the announcement advancing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,8 @@
 
 #include "../scenario/driving_test_support.h"
 #include "engine/render/text_mesh.h"
+#include "game/shared/line_table.h"
+#include "game/shared/train_id.h"
 
 namespace {
 
@@ -19,24 +21,24 @@ namespace ln = content::line;
 
 struct LineCase {
     int line;
-    const char* train;
-    std::vector<std::string> plan;  // S, C, O
-    int lastIndex;                  // currentStationIndex once the turnaround is laid
+    std::string train;
 };
+
+// The line's plan as the sections' type names.
+std::vector<std::string> planOf(const game::LineInfo& line) {
+    std::vector<std::string> plan;
+    for (const game::LineStation& s : line.stations) plan.emplace_back(game::sectionType(s.next));
+    return plan;
+}
 
 class DrivingWholeLine : public ::testing::TestWithParam<LineCase> {
 protected:
     engine::Harness h;
 };
 
-std::string letter(const std::string& type) {
-    if (type == "tunnelStr") return "S";
-    if (type == "tunnelTurn") return "C";
-    return "O";
-}
-
 TEST_P(DrivingWholeLine, FromTheDepotToTheTurnaround) {
     const LineCase& c = GetParam();
+    const game::LineInfo& line = *game::lineInfo(c.line);
     driving_test::loadGeneral(h, c.train);
     ASSERT_TRUE(driving_test::chooseLineAndGo(h, c.line));
     h.step();
@@ -71,9 +73,9 @@ TEST_P(DrivingWholeLine, FromTheDepotToTheTurnaround) {
             // fifth line raises the index too.)
             if (!turnaroundLaid && !wb.clearToCalculate && !wb.clearToCalculateStation) {
                 turnaroundLaid = true;
-                laid.push_back("O");
+                laid.emplace_back(game::sectionType(game::Section::Turnaround));
             } else if (wb.currentStationIndex != index && !turnaroundLaid) {
-                laid.push_back(letter(wb.lastTunnel));
+                laid.push_back(wb.lastTunnel);
             }
             index = wb.currentStationIndex;
             if (!turnaroundLaid) {
@@ -111,12 +113,13 @@ TEST_P(DrivingWholeLine, FromTheDepotToTheTurnaround) {
         },
         1800.0f);
     ASSERT_TRUE(reached) << "stations laid: " << laid.size();
-    EXPECT_EQ(laid, c.plan);
-    EXPECT_EQ(wb.currentStationIndex, c.lastIndex);
+    EXPECT_EQ(laid, planOf(line));
+    // Laying the turnaround steps once more on a line with pass-through stations.
+    EXPECT_EQ(wb.currentStationIndex, line.stationCount() - (line.hasPassThroughs() ? 0 : 1));
     EXPECT_GT(rearMeasured, 100 * curves) << "the second car ran through every curved tunnel";
     EXPECT_LT(rearOff, 0.5f) << "the second car's farthest distance from a curved tunnel's track";
     if (stopsAdvance) {
-        EXPECT_EQ(wb.specialStationIndex, static_cast<int>(c.plan.size()));
+        EXPECT_EQ(wb.specialStationIndex, line.stationCount());
         EXPECT_EQ(wb.stationNameText->text, names.back());
     }
     EXPECT_FALSE(h.engine().log().contains("train_controller"));
@@ -124,20 +127,17 @@ TEST_P(DrivingWholeLine, FromTheDepotToTheTurnaround) {
     EXPECT_FALSE(h.engine().log().contains("spd_ctrl_system"));
 }
 
-std::vector<std::string> split(const char* plan) {
-    std::vector<std::string> out;
-    for (const char* p = plan; *p; ++p)
-        if (*p != ' ') out.emplace_back(1, *p);
-    return out;
+// Every line, and every train on one of them: the trains take the lines in turn.
+std::vector<LineCase> everyLineAndTrain() {
+    std::vector<LineCase> cases;
+    const size_t count = std::max(game::kLines.size(), game::kCarouselOrder.size());
+    for (size_t k = 0; k < count; ++k)
+        cases.push_back({static_cast<int>(k % game::kLines.size()) + 1,
+                         std::string(game::kCarouselOrder[k % game::kCarouselOrder.size()])});
+    return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, DrivingWholeLine,
-                         ::testing::Values(LineCase{1, "81-717", split("S S C S S S S C S O"), 9},
-                                           LineCase{2, "81-720", split("S S C S C S C S O"), 8},
-                                           LineCase{3, "R143", split("S C S C C C O"), 6},
-                                           LineCase{4, "81-760", split("S C S C S C C S C O"), 9},
-                                           LineCase{5, "81-707", split("S S C S S S S S C S S C S S S C O"), 17},
-                                           LineCase{1, "81-717.6", split("S S C S S S S C S O"), 9}),
+INSTANTIATE_TEST_SUITE_P(Lines, DrivingWholeLine, ::testing::ValuesIn(everyLineAndTrain()),
                          [](const ::testing::TestParamInfo<LineCase>& info) {
                              std::string train = info.param.train;
                              std::replace_if(

@@ -17,6 +17,7 @@
 #include "game/depot/control_angar.h"
 #include "game/driving/train_controller.h"
 #include "game/driving/way_builder.h"
+#include "game/shared/line_table.h"
 #include "game/shared/metre.h"
 #include "game/shared/process_values.h"
 #include "game/texts/text_translation_hub.h"
@@ -92,23 +93,8 @@ inline std::optional<float> offCurvedTrack(const engine::GameObject& tunnel, con
 // on the start position and the screen has cleared.
 inline bool chooseLineAndGo(engine::Harness& h, int line) {
     auto& d = depot(h);
-    switch (line) {
-        case 1:
-            d.firstLevelClick();
-            break;
-        case 2:
-            d.secondLevelClick();
-            break;
-        case 3:
-            d.thirdLevelClick();
-            break;
-        case 4:
-            d.fourLevelClick();
-            break;
-        default:
-            d.fiveLevelClick();
-            break;
-    }
+    if (!game::lineInfo(line)) return false;
+    (d.*game::kLevelClicks[static_cast<size_t>(line - 1)])();
     d.showLineBgInit();
     return h.stepUntil(
         [&] {

@@ -9,6 +9,7 @@
 #include "content/translations/translation_setup.h"
 #include "driving_test_support.h"
 #include "engine/backend/headless/harness.h"
+#include "game/shared/line_table.h"
 #include "game/shared/train_id.h"
 
 namespace {
@@ -42,7 +43,7 @@ TEST(SceneWiring, EveryRegisteredSceneBuildsAndRuns) {
 // The depot places each train and starts the run's parts on the chosen line: each of them wired.
 TEST(SceneWiring, TheDrivingSceneRunsEveryTrainOnEveryLine) {
     for (std::string_view train : game::kDepotOrder)
-        for (int line = 1; line <= 5; ++line) {
+        for (int line = 1; line <= game::kLineCount; ++line) {
             SCOPED_TRACE(std::string(train) + " on line " + std::to_string(line));
             engine::Harness h;
             try {

@@ -17,6 +17,7 @@
 #include "engine/ui/ui_events.h"
 #include "game/cab/train_systems_control.h"
 #include "game/depot/control_angar.h"
+#include "game/shared/line_table.h"
 #include "game/shared/metre.h"
 #include "game/shared/train_table.h"
 #include "game/texts/text_translation_hub.h"
@@ -27,7 +28,6 @@ namespace {
 // The rate of speed change of each controller position, "T3" to "X3", units per second squared.
 constexpr std::array<float, 7> kRates = {-0.8f, -0.5f, -0.3f, -0.04f, 0.1f, 0.3f, 0.4f};
 constexpr std::array<const char*, 7> kPositions = {"T3", "T2", "T1", "N", "X1", "X2", "X3"};
-constexpr std::array<int32_t, 5> kStationsOfLine = {10, 9, 7, 10, 17};
 // How quickly the driver closes a gap between the speed it has and the speed it wants, seconds.
 constexpr float kResponse = 0.8f;
 // A stale warning shortly after its zone is behind the train is not a new warning.
@@ -99,7 +99,7 @@ void autopilot::update() {
         if (train.empty()) train = Control_angar::currentTrain;
         if (stations == 0)
             if (auto* depot = engine().scenes().findObjectOfType<Control_angar>(true))
-                if (depot->lineIndex >= 1 && depot->lineIndex <= 5) stations = kStationsOfLine[depot->lineIndex - 1];
+                if (const LineInfo* line = lineInfo(depot->lineIndex)) stations = line->stationCount();
         phase_ = Phase::Preparing;
     }
     if (!hub_) hub_ = TextTranslationHub::find(engine());

@@ -161,7 +161,7 @@ void autopilot_player::inDepotOrRun() {
     }
     if (depot->lineIndex != line) {
         say("choosing line " + std::to_string(line));
-        // The line list's entries 1 to 5 sit at 7 / 0 / 0 / 0 under the depot controller.
+        // Each line's entry sits at its own number under 7 / 0 / 0 / 0 under the depot controller.
         engine::GameObject* list = depot->gameObject().child(7);
         for (int step : {0, 0, 0}) list = list ? list->child(static_cast<size_t>(step)) : nullptr;
         pressWhenVisible(list ? list->child(static_cast<size_t>(line)) : nullptr);

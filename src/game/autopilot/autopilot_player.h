@@ -24,7 +24,7 @@ class final_result;
 // after each so that fades and scene changes can run.
 class autopilot_player : public engine::Component {
 public:
-    // The run to play: a train identifier and a line 1 to 5.
+    // The run to play: a train identifier and a line of the line table.
     std::string train{kDefaultTrain};
     int32_t line = 1;
     // The action that hands the train to the driving autopilot: its first key in force is pressed.

@@ -6,8 +6,23 @@
 #include "game/cab/cab_actions.h"
 #include "game/depot/depot_keys.h"
 #include "game/review/run_review_page.h"
+#include "game/shared/line_table.h"
 
 namespace game {
+
+namespace {
+// The keys that choose a line, one for each row of the line table, after the depot's other keys.
+std::vector<ControlInfo> withLineKeys(std::vector<ControlInfo> rows) {
+    const auto lastDepot =
+        std::find_if(rows.rbegin(), rows.rend(), [](const ControlInfo& c) { return c.group == ControlGroup::Depot; });
+    std::vector<ControlInfo> lines;
+    for (const LineInfo& line : kLines)
+        lines.push_back(
+            {.action = line.keyAction, .group = ControlGroup::Depot, .keys = {line.defaultKey}, .help = line.keyHelp});
+    rows.insert(lastDepot.base(), lines.begin(), lines.end());
+    return rows;
+}
+}  // namespace
 
 const std::vector<ControlInfo>& controlTable() {
     namespace cab = cab_actions;
@@ -15,7 +30,7 @@ const std::vector<ControlInfo>& controlTable() {
     using R = run_review_page;
     using G = ControlGroup;
     // action, group, default keys then gamepad buttons, what it does
-    static const std::vector<ControlInfo> table = {
+    static const std::vector<ControlInfo> table = withLineKeys({
         {.action = cab::kUp, .group = G::Cab, .keys = {"W", "Up", "Pad.DPadUp"}, .help = "@keys_power"},
         {.action = cab::kDown, .group = G::Cab, .keys = {"S", "Down", "Pad.DPadDown"}, .help = "@keys_brake"},
         {.action = cab::kStart, .group = G::Cab, .keys = {"Space", "Pad.Start"}, .help = "@keys_start"},
@@ -39,11 +54,6 @@ const std::vector<ControlInfo>& controlTable() {
         {.action = D::kBack, .group = G::Depot, .keys = {"Backspace", "Pad.B"}, .help = "@keys_depot_back"},
         {.action = D::kCabView, .group = G::Depot, .keys = {"C", "Pad.Y"}, .help = "@keys_cab_view"},
         {.action = D::kSalonView, .group = G::Depot, .keys = {"V", "Pad.X"}, .help = "@keys_saloon_view"},
-        {.action = D::kLines[0], .group = G::Depot, .keys = {"1"}, .help = "@keys_line 1"},
-        {.action = D::kLines[1], .group = G::Depot, .keys = {"2"}, .help = "@keys_line 2"},
-        {.action = D::kLines[2], .group = G::Depot, .keys = {"3"}, .help = "@keys_line 3"},
-        {.action = D::kLines[3], .group = G::Depot, .keys = {"4"}, .help = "@keys_line 4"},
-        {.action = D::kLines[4], .group = G::Depot, .keys = {"5"}, .help = "@keys_line 5"},
         {.action = cab::kBack,
          .group = G::Menus,
          .keys = {kFixedBackKey, "Pad.Back"},
@@ -52,7 +62,7 @@ const std::vector<ControlInfo>& controlTable() {
         {.action = R::kOk, .group = G::Menus, .keys = {"Return", "Pad.A"}, .help = "@keys_result_ok"},
         {.action = R::kDetails, .group = G::Menus, .keys = {"Tab", "Pad.Y"}, .help = "@keys_result_details"},
         {.action = R::kBack, .group = G::Menus, .keys = {"Backspace", "Pad.B"}, .help = "@keys_result_back"},
-    };
+    });
     return table;
 }
 

@@ -1,7 +1,6 @@
 // The depot stage: inside views, line panel, fades, placing the train and switching the run on.
 #include "game/depot/control_angar.h"
 
-#include <array>
 #include <optional>
 #include <stdexcept>
 
@@ -70,15 +69,11 @@ void Control_angar::start() {
     if (salon_cam) salon_cam->addListener([this] { indoorCam(); });
     if (salonToAngar) salonToAngar->addListener([this] { indoorCamToAngar(); });
     if (selector_btn) selector_btn->addListener([this] { selectorClick(); });
-    using Handler = void (Control_angar::*)();
-    constexpr std::array<Handler, 5> kLineHandlers = {&Control_angar::firstLevelClick, &Control_angar::secondLevelClick,
-                                                      &Control_angar::thirdLevelClick, &Control_angar::fourLevelClick,
-                                                      &Control_angar::fiveLevelClick};
-    for (int line = 1; line <= 5; ++line) {
+    for (int line = 1; line <= kLineCount; ++line) {
         engine::Image* img = lineEntryImage(line);
         auto* b = img ? img->gameObject().getComponent<engine::Button>() : nullptr;
         if (!b) missing("the button of line entry " + std::to_string(line));
-        b->addListener([this, h = kLineHandlers[static_cast<size_t>(line - 1)]] { (this->*h)(); });
+        b->addListener([this, h = kLevelClicks[static_cast<size_t>(line - 1)]] { (this->*h)(); });
     }
     routeButton(angar::kPanelBack, "the line panel's back button").addListener([this] { backToTrainSelect(); });
 
@@ -201,7 +196,7 @@ void Control_angar::playClick() {
 void Control_angar::restoreArrows() {
     const int index = trains_select ? trains_select->current_index : 0;
     setShown(prevBtn, index > 0);
-    setShown(nxtBtn, index < 5);
+    setShown(nxtBtn, index < kTrainCount - 1);
 }
 
 void Control_angar::cabCam() {
@@ -312,7 +307,7 @@ void Control_angar::fiveLevelClick() {
 }
 
 void Control_angar::deselectAllLines() {
-    for (int line = 1; line <= 5; ++line)
+    for (int line = 1; line <= kLineCount; ++line)
         if (engine::Image* img = lineEntryImage(line)) img->color.a = 0.0f;
 }
 

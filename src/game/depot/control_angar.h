@@ -11,6 +11,8 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "engine/math/math.h"
+#include "game/shared/field_rows.h"
+#include "game/shared/line_table.h"
 #include "game/shared/train_table.h"
 
 namespace engine {
@@ -56,7 +58,7 @@ public:
     bool onLine() const { return onLine_; }
     engine::Image* raitingImg = nullptr;
     engine::ClipPtr clickBtnSound;
-    int32_t lineIndex = 0;  // 1 to 5; 0 while no line is chosen
+    int32_t lineIndex = 0;  // a line of the line table, 1 to kLineCount; 0 while no line is chosen
     engine::AudioSource* clickSoundSource = nullptr;
     engine::Image* panel = nullptr;
     bool canChangePanelColor = false;  // the line panel fades in
@@ -145,5 +147,14 @@ inline constexpr std::array<TrainCameraFields, kTrainCount> kTrainCameraFields =
     {&Control_angar::cabCam707, &Control_angar::salonCam707},
     {&Control_angar::cabCam8p6, &Control_angar::salonCam8p6},
 }};
+static_assert(namesEachFieldOnce(kTrainCameraFields, &TrainCameraFields::cab, &TrainCameraFields::salon),
+              "every train of the train table has its own cab and saloon camera fields");
+
+// The click handler of each line's entry on the line panel, in the line table's order. Its size
+// follows the rows written here, so a handler left out fails the build.
+inline constexpr auto kLevelClicks = std::to_array<void (Control_angar::*)()>(
+    {&Control_angar::firstLevelClick, &Control_angar::secondLevelClick, &Control_angar::thirdLevelClick,
+     &Control_angar::fourLevelClick, &Control_angar::fiveLevelClick});
+static_assert(kLevelClicks.size() == kLines.size(), "every line of the line table has its own click handler");
 
 }  // namespace game

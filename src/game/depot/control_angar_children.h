@@ -19,8 +19,8 @@ inline constexpr size_t kRunInterface = 9;
 inline constexpr size_t kRunCaption = 22;
 inline constexpr size_t kRunTrainIcon = 23;
 
-// Inside the line panel: the list, whose child 0 / 0 holds the entries of lines 1 to 5 at their
-// own numbers, and the route controls with the back and go buttons.
+// Inside the line panel: the list, whose child 0 / 0 holds the entry of each line of the line table
+// at its own number, and the route controls with the back and go buttons.
 inline constexpr size_t kLineList = 0;
 inline constexpr size_t kRouteControls = 1;
 inline constexpr size_t kPanelBack = 0;

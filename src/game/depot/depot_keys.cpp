@@ -26,7 +26,7 @@ void depot_keys::update() {
     if (input.actionPressed(kSalonView)) press(salonView);
     if (input.actionPressed(kExit)) press(exit);
     for (size_t i = 0; i < lines.size(); ++i)
-        if (input.actionPressed(kLines[i])) press(lines[i]);
+        if (input.actionPressed(kLines[i].keyAction)) press(lines[i]);
     // While the line panel is open it takes these keys; the selection's controls lie under it.
     const bool panelOpen = shown(go);
     if (input.actionPressed(kConfirm)) press(panelOpen ? go : selector);

@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "game/cab/cab_actions.h"
+#include "game/shared/line_table.h"
 
 namespace engine {
 class Button;
@@ -25,9 +26,6 @@ public:
     static constexpr std::string_view kSalonView = "depot.salon_view";
     // The same action as the cab's way to the exit menu.
     static constexpr std::string_view kExit = cab_actions::kBack;
-    // "depot.line_1" to "depot.line_5".
-    static constexpr std::array<std::string_view, 5> kLines = {"depot.line_1", "depot.line_2", "depot.line_3",
-                                                               "depot.line_4", "depot.line_5"};
 
     engine::Button* prev = nullptr;
     engine::Button* next = nullptr;
@@ -39,7 +37,8 @@ public:
     engine::Button* cabBack = nullptr;
     engine::Button* salonBack = nullptr;
     engine::Button* exit = nullptr;
-    std::array<engine::Button*, 5> lines{};
+    // The line panel's entries, in the line table's order; each line's key is in its row.
+    std::array<engine::Button*, kLineCount> lines{};
     // While the fade to the line covers the screen, no key reaches the depot (no click does either).
     engine::GameObject* overlay = nullptr;
 

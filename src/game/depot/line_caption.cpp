@@ -3,18 +3,16 @@
 
 #include "engine/core/engine.h"
 #include "engine/ui/text.h"
+#include "game/shared/line_table.h"
 #include "game/texts/text_translation_hub.h"
 
 namespace game {
 
-std::string line_caption::nameId(int line) {
-    return "@line_" + std::to_string(line) + "_name";
-}
-
 void line_caption::start() {
     auto* hub = TextTranslationHub::find(engine());
-    if (!hub || !label) return;
-    label->text = hub->GetTextById(nameId(line));
+    const LineInfo* info = lineInfo(line);
+    if (!hub || !label || !info) return;
+    label->text = hub->GetTextById(info->nameId());
 }
 
 }  // namespace game

@@ -4,8 +4,8 @@
 #include "engine/core/engine.h"
 #include "engine/ui/text.h"
 #include "game/depot/control_angar.h"
-#include "game/depot/line_caption.h"
 #include "game/depot/trains_rotator.h"
+#include "game/shared/line_table.h"
 #include "game/shared/train_id.h"
 #include "game/texts/text_translation_hub.h"
 
@@ -18,9 +18,10 @@ void run_caption::start() {
         if (auto i = carouselIndexOf(train)) train = catalogue->names[static_cast<size_t>(*i)];
     label->text = train;
     const int line = depot ? depot->lineIndex : 0;
-    if (line < 1 || line > 5) return;
+    const LineInfo* info = lineInfo(line);
+    if (!info) return;
     auto* hub = TextTranslationHub::find(engine());
-    const std::string lineName = hub ? hub->GetTextById(line_caption::nameId(line)) : std::to_string(line);
+    const std::string lineName = hub ? hub->GetTextById(info->nameId()) : std::to_string(line);
     label->text = train + "  |  " + lineName;
 }
 

@@ -16,6 +16,7 @@
 #include "game/driving/spd_calculator.h"
 #include "game/driving/spd_ctrl_system.h"
 #include "game/driving/train_controller.h"
+#include "game/shared/line_table.h"
 #include "game/shared/train_id.h"
 #include "game/shared/view_id.h"
 #include "game/texts/hub_text.h"
@@ -36,20 +37,8 @@ float shownScore(const std::string& text) {
 }  // namespace
 
 int32_t final_result::stopsOfLine(int32_t lineIndex) {
-    switch (lineIndex) {
-        case 1:
-            return 10;
-        case 2:
-            return 9;
-        case 3:
-            return 7;
-        case 4:
-            return 10;
-        case 5:
-            return 11;
-        default:
-            return 0;
-    }
+    const LineInfo* line = lineInfo(lineIndex);
+    return line ? line->stopCount() : 0;
 }
 
 float final_result::markOf(float perCent) {
@@ -105,14 +94,14 @@ void final_result::fillResult() {
 
     // Then the message and the result: every text read first, so a missing one leaves none half done.
     const float score = shownScore(resultScoreMain->text);
-    const int32_t line = ctrl_angar->lineIndex;
+    const LineInfo* line = lineInfo(ctrl_angar->lineIndex);
     const std::string autobrake = hubText(engine(), translationHub, "@msg_autobrake");
     const std::string lock = hubText(engine(), translationHub, "@controller_lock");
     const std::string fines = hubText(engine(), translationHub, "@fines_total");
     const std::string passengers = hubText(engine(), translationHub, "@passengers_transported");
     const std::string scoreWords = hubText(engine(), translationHub, "@score");
     std::string name;
-    if (line >= 1 && line <= 5) name = hubText(engine(), translationHub, "@line_" + std::to_string(line) + "_name");
+    if (line) name = hubText(engine(), translationHub, line->nameId());
 
     msg_create->createMessage(kMessageAlert, autobrake, 0);
     controllerUpText->text = lock;
@@ -120,9 +109,9 @@ void final_result::fillResult() {
     allPassanger->text = passengers + std::to_string(fines_control->allPassangerCounter);
     resultScore->text = scoreWords + resultScoreMain->text;
 
-    if (line >= 1 && line <= 5) {
+    if (line) {
         lineName->text = name;
-        stationsCount = stopsOfLine(line);
+        stationsCount = line->stopCount();
     }
 
     // A line without stops has no possible score to share; it shows 0 rather than a division by zero.

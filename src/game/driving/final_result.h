@@ -60,7 +60,7 @@ public:
     // Leaves the run for the transit scene.
     void exitToMenu();
 
-    // Stops of a line (1 to 5), the divisor of the percentage; 0 for any other line.
+    // Stops of a line of the line table, the divisor of the percentage; 0 for any other line.
     static int32_t stopsOfLine(int32_t lineIndex);
     // The mark 1 to 5 of a percentage, before rounding.
     static float markOf(float perCent);

@@ -22,21 +22,9 @@ namespace game {
 
 namespace {
 
-constexpr const char* S = "tunnelStr";
-constexpr const char* C = "tunnelTurn";
-constexpr const char* O = "oborot";
-
-template <size_t N>
-void fillPlan(std::array<std::string, N>& slots, std::initializer_list<const char*> plan) {
-    size_t i = 0;
-    for (const char* entry : plan) slots[i++] = entry;
-}
-
-template <size_t N>
-void fillNames(std::array<std::string, N>& names, const TextTranslationHub& hub, int line) {
-    const std::string prefix = "@line_" + std::to_string(line) + "_";
-    for (size_t i = 0; i < N; ++i) names[i] = hub.GetTextById(prefix + std::to_string(i));
-}
+constexpr std::string_view S = sectionType(Section::Straight);
+constexpr std::string_view C = sectionType(Section::Curved);
+constexpr std::string_view O = sectionType(Section::Turnaround);
 
 // The entry at index, or nullptr past either end.
 const std::string* entryAt(std::span<const std::string> entries, int32_t index) {
@@ -49,8 +37,8 @@ float halfWidthX(const engine::MeshRenderer* rend) {
 
 }  // namespace
 
-bool way_builder::isPassThrough(int32_t index) {
-    return index == 4 || index == 6 || index == 9 || index == 11 || index == 14 || index == 16;
+bool way_builder::isPassThrough(const LineInfo& line, int32_t index) {
+    return index >= 1 && index <= line.stationCount() && line.stations[static_cast<size_t>(index - 1)].passThrough;
 }
 
 int32_t way_builder::lineIndex() const {
@@ -58,20 +46,9 @@ int32_t way_builder::lineIndex() const {
 }
 
 way_builder::LineTables way_builder::tablesOf(int32_t line) const {
-    switch (line) {
-        case 1:
-            return {firstLineBuild, firstLineNames};
-        case 2:
-            return {secondLineBuild, secondLineNames};
-        case 3:
-            return {thirdLineBuild, thirdLineNames};
-        case 4:
-            return {fourLineBuild, fourLineNames};
-        case 5:
-            return {fiveLineBuild, fiveLineNames};
-        default:
-            return {};
-    }
+    if (!lineInfo(line)) return {};
+    const LineFields& f = kLineFields[static_cast<size_t>(line - 1)];
+    return {this->*f.plan, this->*f.names};
 }
 
 std::vector<std::string> way_builder::plan(int32_t line) const {
@@ -96,17 +73,17 @@ void way_builder::start() {
     translationHub = TextTranslationHub::find(engine());
     // The names first: a missing text leaves the plans unlaid rather than half the run set up.
     if (!translationHub) throw std::runtime_error("way_builder: no translation hub in the scene");
-    fillNames(firstLineNames, *translationHub, 1);
-    fillNames(secondLineNames, *translationHub, 2);
-    fillNames(thirdLineNames, *translationHub, 3);
-    fillNames(fourLineNames, *translationHub, 4);
-    fillNames(fiveLineNames, *translationHub, 5);
-
-    fillPlan(firstLineBuild, {S, S, C, S, S, S, S, C, S, O});
-    fillPlan(secondLineBuild, {S, S, C, S, C, S, C, S, O});
-    fillPlan(thirdLineBuild, {S, C, S, C, C, C, O});
-    fillPlan(fourLineBuild, {S, C, S, C, S, C, C, S, C, O});
-    fillPlan(fiveLineBuild, {S, S, C, S, S, S, S, S, C, S, S, C, S, S, S, C, O});
+    for (size_t i = 0; i < kLines.size(); ++i) {
+        const LineInfo& line = kLines[i];
+        std::vector<std::string>& names = this->*kLineFields[i].names;
+        names.clear();
+        for (int n = 0; n < line.nameCount(); ++n) names.push_back(translationHub->GetTextById(line.stationNameId(n)));
+    }
+    for (size_t i = 0; i < kLines.size(); ++i) {
+        std::vector<std::string>& plan = this->*kLineFields[i].plan;
+        plan.assign(static_cast<size_t>(kLines[i].planSlots), std::string());
+        for (size_t s = 0; s < kLines[i].stations.size(); ++s) plan[s] = sectionType(kLines[i].stations[s].next);
+    }
 
     tunnelStrRend = tunnelStreight ? tunnelStreight->getComponent<engine::MeshRenderer>() : nullptr;
     tunnelTurnRend = tunnelWithTurn ? tunnelWithTurn->getComponent<engine::MeshRenderer>() : nullptr;
@@ -124,18 +101,17 @@ void way_builder::start() {
     if (columnMaterial) columnMaterial->setMainTexture(wallTexture.at(rnd.range(0, 9)));
     if (headerMaterial) headerMaterial->setMainTexture(headerTexture.at(rnd.range(0, 1)));
 
-    const int32_t line = lineIndex();
-    if (line >= 1 && line <= 5 && stationNameText)
+    if (lineInfo(lineIndex()) && stationNameText)
         if (const std::string* name = nameAt(specialStationIndex)) stationNameText->text = *name;
 }
 
 void way_builder::update() {
-    const int32_t line = lineIndex();
+    const LineInfo* line = lineInfo(lineIndex());
     const float front = trainFrontRadar->position().x;
 
-    // 1. The fifth line's pass-through stations switch the stop handling off.
-    if (line == 5) {
-        if (isPassThrough(currentStationIndex)) {
+    // 1. The line's pass-through stations switch the stop handling off.
+    if (line && line->hasPassThroughs()) {
+        if (isPassThrough(*line, currentStationIndex)) {
             if (!once_) {
                 once_ = true;
                 if (stop_pos) stop_pos->process_ = false;
@@ -147,14 +123,14 @@ void way_builder::update() {
         }
     }
     // 2. The front entered the station: lay the section that follows it.
-    if (front >= startPositionStation->position().x && line >= 1 && line <= 5)
+    if (front >= startPositionStation->position().x && line)
         if (const std::string* next = planAt(currentStationIndex)) calculateNewPositionTunnel(*next);
     // 3-4. The front entered the tunnel: move the station beyond it.
     if (lastTunnel == S && front >= startPositionStrTunnel->position().x) calculateStationPosition(S);
     if (lastTunnel == C && front >= startPositionTunnelTurn->position().x) calculateStationPosition(C);
 }
 
-void way_builder::calculateNewPositionTunnel(const std::string& obj) {
+void way_builder::calculateNewPositionTunnel(std::string_view obj) {
     if (!clearToCalculate) return;
     const engine::Vec3 st = station->position();
     if (obj == O) {
@@ -163,7 +139,9 @@ void way_builder::calculateNewPositionTunnel(const std::string& obj) {
         oborot->setPosition({st.x + 294.88f, st.y - 2.08f, st.z - 0.25f});
         oborot->setEulerAngles({-90.0f, 0.0f, 180.0f});
         if (final_script) final_script->setEnabled(true);
-        if (lineIndex() == 5) currentStationIndex += 1;
+        // On a line with pass-through stations one step more: the index then stands past the last
+        // station, which makes that station, whatever the one before it, a stop again.
+        if (const LineInfo* line = lineInfo(lineIndex()); line && line->hasPassThroughs()) currentStationIndex += 1;
     } else if (obj == S) {
         const float x = std::fabs(st.x + stationSize + tunnelStrSize - 0.77f);
         tunnelStreight->setPosition({x, tunnelStreight->position().y, st.z - 7.57f});
@@ -181,7 +159,7 @@ void way_builder::calculateNewPositionTunnel(const std::string& obj) {
     }
 }
 
-void way_builder::calculateStationPosition(const std::string& afterTunnelType) {
+void way_builder::calculateStationPosition(std::string_view afterTunnelType) {
     if (!clearToCalculateStation) return;
     auto& rnd = engine().random();
     engine::Vec3 p = station->position();
@@ -219,12 +197,11 @@ void way_builder::dressStation() {
 }
 
 void way_builder::changeInformator() {
-    const int32_t line = lineIndex();
-    if (line >= 1 && line <= 5) {
+    if (const LineInfo* line = lineInfo(lineIndex())) {
         const std::string* name = nameAt(specialStationIndex);
         const std::string next = name ? *name : std::string();
         if (inf_text && inf_text->textForm) {
-            const std::string lineName = hubText(engine(), translationHub, "@line_" + std::to_string(line) + "_name");
+            const std::string lineName = hubText(engine(), translationHub, line->nameId());
             const std::string words = hubText(engine(), translationHub, "@nxt_station_txt");
             inf_text->textForm->text = lineName + ". " + words + " " + next;
         }

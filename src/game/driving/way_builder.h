@@ -5,11 +5,14 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
+#include "game/shared/field_rows.h"
+#include "game/shared/line_table.h"
 
 namespace engine {
 class GameObject;
@@ -63,16 +66,18 @@ public:
     std::vector<engine::TexturePtr> headerTexture;
     std::vector<engine::GameObject*> standingPpl;
     engine::GameObject* ads_lite = nullptr;
-    std::array<std::string, 11> firstLineBuild;
-    std::array<std::string, 11> secondLineBuild;
-    std::array<std::string, 11> thirdLineBuild;
-    std::array<std::string, 11> fourLineBuild;
-    std::array<std::string, 18> fiveLineBuild;
-    std::array<std::string, 11> firstLineNames;
-    std::array<std::string, 10> secondLineNames;
-    std::array<std::string, 8> thirdLineNames;
-    std::array<std::string, 11> fourLineNames;
-    std::array<std::string, 18> fiveLineNames;
+    // Each line's plan (`planSlots` of its row, those past the plan empty) and its station names,
+    // filled at start from the line table (see kLineFields below).
+    std::vector<std::string> firstLineBuild;
+    std::vector<std::string> secondLineBuild;
+    std::vector<std::string> thirdLineBuild;
+    std::vector<std::string> fourLineBuild;
+    std::vector<std::string> fiveLineBuild;
+    std::vector<std::string> firstLineNames;
+    std::vector<std::string> secondLineNames;
+    std::vector<std::string> thirdLineNames;
+    std::vector<std::string> fourLineNames;
+    std::vector<std::string> fiveLineNames;
     engine::MaterialPtr columnMaterial;
     engine::MaterialPtr headerMaterial;
     bool once_ = false;
@@ -88,29 +93,46 @@ public:
 
     // The chosen line, 0 when none is known.
     int32_t lineIndex() const;
-    // The plan and the names of a line 1-5 (empty for any other line).
+    // The plan and the names of a line of the line table (empty for any other line).
     std::vector<std::string> plan(int32_t line) const;
     std::vector<std::string> names(int32_t line) const;
-    // The fifth line's stations at which the train passes through without stopping.
-    static bool isPassThrough(int32_t currentStationIndex);
+    // Whether the stop handling is off at this position in the plan: the train is at the station
+    // before it (the index moves on as the train enters a station), and that station is one the
+    // train passes through.
+    static bool isPassThrough(const LineInfo& line, int32_t currentStationIndex);
 
 protected:
     void start() override;
     void update() override;
 
 private:
-    // The plan and the names of a line 1-5 (both empty for any other line).
+    // The plan and the names of a line of the line table (both empty for any other line).
     struct LineTables {
         std::span<const std::string> plan;
         std::span<const std::string> names;
     };
     LineTables tablesOf(int32_t line) const;
 
-    void calculateNewPositionTunnel(const std::string& obj);
-    void calculateStationPosition(const std::string& afterTunnelType);
+    void calculateNewPositionTunnel(std::string_view obj);
+    void calculateStationPosition(std::string_view afterTunnelType);
     void dressStation();
     const std::string* nameAt(int32_t index) const;
     const std::string* planAt(int32_t index) const;
 };
+
+// The plan and the names fields of each line, in the line table's order.
+struct LineFields {
+    std::vector<std::string> way_builder::*plan;
+    std::vector<std::string> way_builder::*names;
+};
+inline constexpr std::array<LineFields, kLineCount> kLineFields = {{
+    {&way_builder::firstLineBuild, &way_builder::firstLineNames},
+    {&way_builder::secondLineBuild, &way_builder::secondLineNames},
+    {&way_builder::thirdLineBuild, &way_builder::thirdLineNames},
+    {&way_builder::fourLineBuild, &way_builder::fourLineNames},
+    {&way_builder::fiveLineBuild, &way_builder::fiveLineNames},
+}};
+static_assert(namesEachFieldOnce(kLineFields, &LineFields::plan, &LineFields::names),
+              "every line of the line table has its own plan and names fields");
 
 }  // namespace game

@@ -8,6 +8,7 @@
 
 #include "engine/core/component.h"
 #include "game/review/run_record.h"
+#include "game/shared/line_table.h"
 
 namespace engine {
 class Text;
@@ -19,8 +20,8 @@ class TextTranslationHub;
 
 class line_best_results : public engine::Component {
 public:
-    // One per line, 1 to 5.
-    std::array<engine::Text*, 5> labels{};
+    // One per line, in the line table's order.
+    std::array<engine::Text*, kLineCount> labels{};
 
 protected:
     void start() override;

@@ -3,24 +3,20 @@
 //
 // ADDING AN ID: when your code or scene looks up a new text id, add it to kKnownTextIds below
 // (one line, with its "@", near the others of its subsystem) and add its text to both built-in
-// translation files in src/content/translations/. Station names are not listed one by one: they
-// follow from kStationNameCounts.
+// translation files in src/content/translations/. The names of the lines and their stations are
+// not listed: they follow from the line table (game/shared/line_table.h).
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
+
+#include "game/shared/line_table.h"
 
 namespace game {
 
 inline constexpr const char* kKnownTextIds[] = {
-    // The line and its stations
+    // The line and its stations (the lines' own names follow from the line table)
     "@nxt_station_txt",
-    "@line_1_name",
-    "@line_2_name",
-    "@line_3_name",
-    "@line_4_name",
-    "@line_5_name",
     // Speed limits and score
     "@spd_fine",
     "@spd_ok",
@@ -208,16 +204,13 @@ inline constexpr const char* kKnownTextIds[] = {
     "@privacy_back",
 };
 
-// Station names per line: "@line_<n>_0" up to "@line_<n>_<count - 1>", one name more than the
-// line has stations (the name shown after the last station).
-inline constexpr std::array<int, 5> kStationNameCounts = {11, 10, 8, 11, 18};
-
-// The full list, station names included, in a stable order.
+// The full list, the lines' and their stations' names included, in a stable order.
 inline std::vector<std::string> knownTextIds() {
     std::vector<std::string> ids;
-    for (size_t line = 0; line < kStationNameCounts.size(); ++line)
-        for (int station = 0; station < kStationNameCounts[line]; ++station)
-            ids.push_back("@line_" + std::to_string(line + 1) + "_" + std::to_string(station));
+    for (const LineInfo& line : kLines) {
+        ids.push_back(line.nameId());
+        for (int station = 0; station < line.nameCount(); ++station) ids.push_back(line.stationNameId(station));
+    }
     for (const char* id : kKnownTextIds) ids.emplace_back(id);
     return ids;
 }

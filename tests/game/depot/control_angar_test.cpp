@@ -237,7 +237,7 @@ TEST(ControlAngar, ChoosingLinesKeepsOnlyTheLastHighlightedAcrossReopening) {
     EXPECT_EQ(d.depot->lineIndex, 5);
     auto highlighted = [&] {
         std::vector<int> on;
-        for (int line = 1; line <= 5; ++line) {
+        for (int line = 1; line <= game::kLineCount; ++line) {
             const float a = d.entryAlpha(line);
             EXPECT_TRUE(a == 0.0f || a == 1.0f) << line;
             if (a == 1.0f) on.push_back(line);

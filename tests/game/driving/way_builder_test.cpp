@@ -1,9 +1,10 @@
 // The line builder on a small fixture: plans and names, laying the tunnels and moving the station with its
-// dressing, the turnaround, the fifth line's pass-through stations, and the announcement.
+// dressing, the turnaround, the pass-through stations, and the announcement.
 #include "game/driving/way_builder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "game/cab/information_bar.h"
 #include "game/cab/light_and_sound_station.h"
 #include "game/depot/control_angar.h"
+#include "game/shared/line_table.h"
 #include "game/texts/text_translation_hub.h"
 
 namespace {
@@ -38,11 +40,12 @@ struct LineFixture {
         h.build("fixture", [&](engine::Scene& s) {
             auto& hub = s.createObject("hub").addComponent<game::TextTranslationHub>();
             std::vector<std::string> ids, texts;
-            for (int l = 1; l <= 5; ++l) {
-                ids.push_back("@line_" + std::to_string(l) + "_name");
+            for (int l = 1; l <= game::kLineCount; ++l) {
+                const game::LineInfo& info = *game::lineInfo(l);
+                ids.push_back(info.nameId());
                 texts.push_back("Line " + std::to_string(l));
-                for (int i = 0; i <= 17; ++i) {
-                    ids.push_back("@line_" + std::to_string(l) + "_" + std::to_string(i));
+                for (int i = 0; i < info.nameCount(); ++i) {
+                    ids.push_back(info.stationNameId(i));
                     texts.push_back("L" + std::to_string(l) + "S" + std::to_string(i));
                 }
             }
@@ -133,30 +136,22 @@ struct LineFixture {
     engine::TexturePtr slot(size_t i) const { return wb->stationRend->material(i)->mainTexture(); }
 };
 
-TEST(WayBuilder, PlansAndNamesOfTheFiveLines) {
-    struct Case {
-        int line;
-        std::vector<std::string> plan;
-        size_t names;
-    };
-    const std::string S = "tunnelStr", C = "tunnelTurn", O = "oborot";
-    const Case cases[] = {{1, {S, S, C, S, S, S, S, C, S, O}, 11},
-                          {2, {S, S, C, S, C, S, C, S, O}, 10},
-                          {3, {S, C, S, C, C, C, O}, 8},
-                          {4, {S, C, S, C, S, C, C, S, C, O}, 11},
-                          {5, {S, S, C, S, S, S, S, S, C, S, S, C, S, S, S, C, O}, 18}};
+TEST(WayBuilder, PlansAndNamesOfEveryLine) {
     LineFixture f(1);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.line);
-        auto plan = f.wb->plan(c.line);
-        std::vector<std::string> filled(plan.begin(), plan.begin() + static_cast<long>(c.plan.size()));
-        EXPECT_EQ(filled, c.plan);
-        for (size_t i = c.plan.size(); i < plan.size(); ++i) EXPECT_EQ(plan[i], "");
-        const auto names = f.wb->names(c.line);
-        ASSERT_EQ(names.size(), c.names);
-        EXPECT_EQ(names.front(), "L" + std::to_string(c.line) + "S0");
-        EXPECT_EQ(names.back(), "L" + std::to_string(c.line) + "S" + std::to_string(c.names - 1));
+    for (int line = 1; line <= game::kLineCount; ++line) {
+        SCOPED_TRACE(line);
+        const game::LineInfo& info = *game::lineInfo(line);
+        const auto plan = f.wb->plan(line);
+        ASSERT_EQ(plan.size(), static_cast<size_t>(info.planSlots));
+        for (size_t i = 0; i < plan.size(); ++i)
+            EXPECT_EQ(plan[i], i < info.stations.size() ? game::sectionType(info.stations[i].next) : "") << i;
+        const auto names = f.wb->names(line);
+        ASSERT_EQ(names.size(), static_cast<size_t>(info.nameCount()));
+        EXPECT_EQ(names.front(), "L" + std::to_string(line) + "S0");
+        EXPECT_EQ(names.back(), "L" + std::to_string(line) + "S" + std::to_string(info.stationCount()));
     }
+    EXPECT_TRUE(f.wb->plan(0).empty());
+    EXPECT_TRUE(f.wb->names(game::kLineCount + 1).empty());
     // The sizes are half the boxes' x extents; the first station's sign shows the first name.
     EXPECT_FLOAT_EQ(f.wb->stationSize, 50.0f);
     EXPECT_FLOAT_EQ(f.wb->tunnelStrSize, 200.0f);
@@ -245,7 +240,7 @@ TEST(WayBuilder, DressingAfterEachKindOfTunnel) {
 }
 
 TEST(WayBuilder, TurnaroundEndsTheLine) {
-    for (int line : {3, 5}) {
+    for (int line = 1; line <= game::kLineCount; ++line) {
         SCOPED_TRACE(line);
         LineFixture f(line);
         const auto plan = f.wb->plan(line);
@@ -264,21 +259,29 @@ TEST(WayBuilder, TurnaroundEndsTheLine) {
         EXPECT_NEAR(ob.y, st.y - 2.08f, 1e-4f);
         EXPECT_NEAR(ob.z, st.z - 0.25f, 1e-4f);
         EXPECT_LT(engine::angleDegrees(f.wb->oborot->rotation(), engine::eulerDegrees(-90, 0, 180)), 0.01f);
-        EXPECT_EQ(f.wb->currentStationIndex, line == 5 ? 17 : last);
+        // A line with pass-through stations steps once more, past its last station.
+        const game::LineInfo& info = *game::lineInfo(line);
+        const int end = info.hasPassThroughs() ? info.stationCount() : last;
+        EXPECT_EQ(f.wb->currentStationIndex, end);
         // Nothing is laid after it.
         f.frontTo(ob.x + 500);
-        EXPECT_EQ(f.wb->currentStationIndex, line == 5 ? 17 : last);
+        EXPECT_EQ(f.wb->currentStationIndex, end);
     }
 }
 
-TEST(WayBuilder, FifthLinePassThroughStationsStartTheHintOnce) {
-    LineFixture f(5);
-    for (int index = 0; index <= 17; ++index) {
+TEST(WayBuilder, PassThroughStationsStartTheHintOnce) {
+    const auto withPassThroughs = std::find_if(game::kLines.begin(), game::kLines.end(),
+                                               [](const game::LineInfo& l) { return l.hasPassThroughs(); });
+    ASSERT_NE(withPassThroughs, game::kLines.end());
+    const game::LineInfo& info = *withPassThroughs;
+    LineFixture f(static_cast<int>(withPassThroughs - game::kLines.begin()) + 1);
+    // The index moves on as the train enters a station: at index i the train is at station i - 1.
+    for (int index = 0; index <= info.stationCount(); ++index) {
         SCOPED_TRACE(index);
         f.wb->currentStationIndex = index;
         f.hint->canShow = false;
         f.h.step();
-        const bool through = index == 4 || index == 6 || index == 9 || index == 11 || index == 14 || index == 16;
+        const bool through = index >= 1 && info.stations[static_cast<size_t>(index - 1)].passThrough;
         EXPECT_EQ(f.wb->once_, through);
         EXPECT_EQ(f.hint->canShow, through);
         // Still at the same station: the hint is not started again.
@@ -294,10 +297,11 @@ TEST(WayBuilder, AnnouncesTheNextStationOnTheBarAndTheSign) {
     EXPECT_EQ(f.bar->textForm->text, "Line 4. Next station: L4S0");
     EXPECT_EQ(f.bar->prevText, "Line 4. Next station: L4S0");
     // After the last station's stop marker the extra name is the next one.
-    f.wb->specialStationIndex = 10;
+    const int last = game::lineInfo(4)->stationCount();
+    f.wb->specialStationIndex = last;
     f.wb->changeInformator();
-    EXPECT_EQ(f.wb->stationNameText->text, "L4S10");
-    EXPECT_EQ(f.bar->prevText, "Line 4. Next station: L4S10");
+    EXPECT_EQ(f.wb->stationNameText->text, "L4S" + std::to_string(last));
+    EXPECT_EQ(f.bar->prevText, "Line 4. Next station: L4S" + std::to_string(last));
 
     // No line chosen: only the bar takes what it holds.
     LineFixture none(0);

@@ -8,6 +8,7 @@
 
 #include "engine/backend/headless/harness.h"
 #include "game/depot/control_angar.h"
+#include "game/shared/line_table.h"
 #include "game/texts/text_translation_hub.h"
 
 namespace {
@@ -21,14 +22,24 @@ struct Displays {
     game::Control_angar* depot = nullptr;
 };
 
+std::string stationText(int line, int index) {
+    return "Line " + std::to_string(line) + " station " + std::to_string(index);
+}
+
 Displays buildFixture(Harness& h) {
     Displays d;
     h.build("displays", [&](engine::Scene& s) {
         auto& hub = s.createObject("TextHub").addComponent<game::TextTranslationHub>();
         hub.setEnabled(false);
-        hub.currentDatabaseContent.id =
-            std::vector<std::string>{"@line_1_9", "@line_2_8", "@line_3_6", "@line_4_9", "@line_5_16"};
-        hub.currentDatabaseContent.text = std::vector<std::string>{"End 1", "End 2", "End 3", "End 4", "End 5"};
+        // Every station of every line, so that only the right one can be shown.
+        std::vector<std::string> ids, texts;
+        for (int l = 1; l <= game::kLineCount; ++l)
+            for (int i = 0; i < game::lineInfo(l)->nameCount(); ++i) {
+                ids.push_back(game::lineInfo(l)->stationNameId(i));
+                texts.push_back(stationText(l, i));
+            }
+        hub.currentDatabaseContent.id = ids;
+        hub.currentDatabaseContent.text = texts;
         d.depot = &s.createObject("depot").addComponent<game::Control_angar>();
         d.depot->setEnabled(false);
         d.gen = &s.createObject("GenText").addComponent<engine::TextMesh>();
@@ -47,10 +58,12 @@ Displays buildFixture(Harness& h) {
 TEST(Informator760, ShowsTheChosenLineOnBothDisplaysWhenItStarts) {
     struct Case {
         int line;
-        const char* shown;
+        std::string shown;
     };
-    const Case cases[] = {{0, "as built"}, {1, "End 1"}, {2, "End 2"},    {3, "End 3"},
-                          {4, "End 4"},    {5, "End 5"}, {6, "as built"}, {-1, "as built"}};
+    // Each line shows its last station; no line, or a number that is none, leaves the displays.
+    std::vector<Case> cases = {{0, "as built"}, {game::kLineCount + 1, "as built"}, {-1, "as built"}};
+    for (int l = 1; l <= game::kLineCount; ++l)
+        cases.push_back({l, stationText(l, game::lineInfo(l)->stationCount() - 1)});
     for (const Case& c : cases) {
         SCOPED_TRACE("line " + std::to_string(c.line));
         Harness h;

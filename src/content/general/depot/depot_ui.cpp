@@ -27,6 +27,7 @@
 #include "game/frontend/exit_menu.h"
 #include "game/frontend/follow_active.h"
 #include "game/review/line_best_results.h"
+#include "game/shared/line_table.h"
 #include "game/shared/train_table.h"
 #include "game/texts/text_processing_component.h"
 
@@ -39,13 +40,6 @@ namespace pal = content::ui::palette;
 
 namespace {
 
-// The five lines' colours on the line panel's badges, each the colour its name says (amber, cobalt,
-// juniper, saffron, heather), dark enough for the white numbers.
-constexpr std::array<Color, 5> kLineColours = {{{0.66f, 0.30f, 0.00f, 1},
-                                                {0.00f, 0.28f, 0.67f, 1},
-                                                {0.10f, 0.48f, 0.20f, 1},
-                                                {0.54f, 0.37f, 0.00f, 1},
-                                                {0.50f, 0.28f, 0.56f, 1}}};
 // Initial volume of the hall's background sound; the fades keep it between 0.32 and 0.617.
 constexpr float kAmbienceVolume = 0.617f;
 
@@ -143,19 +137,24 @@ void buildInterface(engine::Scene& scene, const DepotObjects& objects) {
     panel.addComponent<engine::Image>().color = {0, 0, 0, 0};
     panel.setActive(false);
     // Between the panel's heading in the top bar and the route controls.
-    GameObject& list = ui::rect(panel, "line_list", {0, 10}, {940, 600});
+    constexpr float kListHeight = 600.0f;
+    GameObject& list = ui::rect(panel, "line_list", {0, 10}, {940, kListHeight});
     GameObject& listViewport = ui::fill(list, "viewport");
     GameObject& content = ui::fill(listViewport, "content");
     GameObject& listBg = ui::fill(content, "list_bg");
     listBg.addComponent<engine::Image>().color = pal::kPanel;
     auto& best = panel.addComponent<game::line_best_results>();
-    for (int line = 1; line <= 5; ++line) {
-        const float y = 232.0f - static_cast<float>(line - 1) * 116.0f;
+    // The entries one under another, closer together where more lines share the list than it holds at
+    // the usual pitch.
+    constexpr float kPitch = std::min(116.0f, kListHeight / static_cast<float>(game::kLineCount));
+    constexpr float kEntryHeight = kPitch - 12.0f;
+    for (int line = 1; line <= game::kLineCount; ++line) {
+        const float y = kPitch * (static_cast<float>(game::kLineCount - 1) * 0.5f - static_cast<float>(line - 1));
         // Clear until chosen, then a deep amber under the white name.
-        GameObject& entry = ui::button(content, "line_" + std::to_string(line), {0, y}, {880, 104}, "",
+        GameObject& entry = ui::button(content, "line_" + std::to_string(line), {0, y}, {880, kEntryHeight}, "",
                                        Color(0.62f, 0.32f, 0.0f, 0.0f));
-        GameObject& badge = ui::image(entry, "badge", {-372, 0}, {84, 84}, Color::white(),
-                                      icons::disc(kLineColours[static_cast<size_t>(line - 1)]));
+        GameObject& badge =
+            ui::image(entry, "badge", {-372, 0}, {84, 84}, Color::white(), icons::disc(game::lineInfo(line)->badge));
         imageOf(badge).raycastTarget = false;
         ui::text(badge, "number", {0, 0}, {84, 84}, std::to_string(line), 44, pal::kText,
                  engine::Text::Align::MiddleCenter, true);
@@ -177,7 +176,7 @@ void buildInterface(engine::Scene& scene, const DepotObjects& objects) {
     expectAt(w, panel, game::angar::kLineList, list);
     expectAt(w, list, 0, listViewport);
     expectAt(w, listViewport, 0, content);
-    for (int line = 1; line <= 5; ++line)
+    for (int line = 1; line <= game::kLineCount; ++line)
         expectAt(w, content, static_cast<size_t>(line), *content.childByName("line_" + std::to_string(line)));
     expectAt(w, panel, game::angar::kRouteControls, route);
     expectAt(w, route, game::angar::kPanelBack, panelBack);
@@ -282,7 +281,7 @@ void buildInterface(engine::Scene& scene, const DepotObjects& objects) {
     keys.cabBack = &ui::buttonOf(cabBack);
     keys.salonBack = &ui::buttonOf(salonBack);
     keys.exit = &ui::buttonOf(exit);
-    for (int line = 1; line <= 5; ++line)
+    for (int line = 1; line <= game::kLineCount; ++line)
         keys.lines[static_cast<size_t>(line - 1)] = &ui::buttonOf(*content.childByName("line_" + std::to_string(line)));
     keys.overlay = &overlay;
 
