@@ -128,6 +128,38 @@ TEST(GameObject, ReparentingKeepsTheWorldPlacementOrTheLocalOne) {
     EXPECT_EQ(local.parent(), nullptr);
 }
 
+// A bogie under a turning body: the body carries it along, its heading stays its own, and what
+// hangs below it turns with it alone; switching back keeps the heading in the world.
+TEST(GameObject, AnObjectKeepingItsHeadingMovesWithItsParentButIsNotTurnedByIt) {
+    Harness h;
+    Scene& s = h.build("fixture", [](Scene&) {});
+    GameObject& body = s.createObject("body");
+    body.setLocalPosition({10, 0, 0});
+    GameObject& bogie = body.createChild("bogie");
+    bogie.setLocalPosition({5, 0, 0});
+    GameObject& wheel = bogie.createChild("wheel");
+    wheel.setLocalPosition({1, 0, 0});
+    bogie.setLocalEulerAngles({0, 10, 0});
+    bogie.setInheritsRotation(false);
+    EXPECT_LT(engine::angleDegrees(bogie.rotation(), engine::eulerDegrees(0, 10, 0)), 0.01f);
+
+    body.setLocalEulerAngles({0, 90, 0});
+    expectNear(bogie.position(), {10, 0, -5});
+    EXPECT_LT(engine::angleDegrees(bogie.rotation(), engine::eulerDegrees(0, 10, 0)), 0.01f);
+    const Vec3 wheelAt = bogie.position() + engine::eulerDegrees(0, 10, 0) * Vec3(1, 0, 0);
+    expectNear(wheel.position(), wheelAt);
+    expectNear(Vec3(wheel.localToWorld()[3]), wheelAt);
+    expectNear(bogie.inverseTransformPoint(wheelAt), {1, 0, 0});
+    // A world rotation given to it is its own.
+    bogie.setRotation(engine::eulerDegrees(0, 45, 0));
+    EXPECT_LT(engine::angleDegrees(bogie.rotation(), engine::eulerDegrees(0, 45, 0)), 0.01f);
+
+    bogie.setInheritsRotation(true);
+    EXPECT_LT(engine::angleDegrees(bogie.rotation(), engine::eulerDegrees(0, 45, 0)), 0.01f);
+    body.setLocalEulerAngles({0, 0, 0});
+    EXPECT_LT(engine::angleDegrees(bogie.rotation(), engine::eulerDegrees(0, -45, 0)), 0.01f);
+}
+
 TEST(GameObject, WorldBoundsCoverTheRenderersBelowIt) {
     Harness h;
     Scene& s = h.build("fixture", [](Scene&) {});

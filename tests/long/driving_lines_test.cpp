@@ -1,7 +1,7 @@
 // Every line driven from the depot to the turnaround with the cab's controller buttons, and every train on one of them:
 // the sections laid in the plan's order, every station after a curved tunnel 524.89 lower with the train out on its
 // track and straight, the second car on the track through every curved tunnel, the turnaround behind the start until it
-// is laid, the announcement advancing.
+// is laid, the announcement advancing; the cars' bogies turned through every bend and the cars set straight after it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../scenario/articulation_watch.h"
 #include "../scenario/driving_test_support.h"
 #include "engine/render/text_mesh.h"
 #include "game/shared/line_table.h"
@@ -49,6 +50,7 @@ TEST_P(DrivingWholeLine, FromTheDepotToTheTurnaround) {
     const float startX = train.position().x;
     ASSERT_LT(h.get(ln::kOborotEnd).position().x + 5.0f, startX) << "the turnaround waits behind the start";
 
+    driving_test::ArticulationWatch articulation(h);
     ASSERT_TRUE(driving_test::startTrain(h));
     ASSERT_TRUE(driving_test::setController(h, "X3"));
 
@@ -69,6 +71,7 @@ TEST_P(DrivingWholeLine, FromTheDepotToTheTurnaround) {
     const bool reached = h.stepUntil(
         [&] {
             const float front = driving_test::frontX(h);
+            articulation.frame();
             // A section laid: the station's entry has just been passed. (Laying the turnaround on the
             // fifth line raises the index too.)
             if (!turnaroundLaid && !wb.clearToCalculate && !wb.clearToCalculateStation) {
@@ -118,6 +121,7 @@ TEST_P(DrivingWholeLine, FromTheDepotToTheTurnaround) {
     EXPECT_EQ(wb.currentStationIndex, line.stationCount() - (line.hasPassThroughs() ? 0 : 1));
     EXPECT_GT(rearMeasured, 100 * curves) << "the second car ran through every curved tunnel";
     EXPECT_LT(rearOff, 0.5f) << "the second car's farthest distance from a curved tunnel's track";
+    articulation.expectAll(curves);
     if (stopsAdvance) {
         EXPECT_EQ(wb.specialStationIndex, line.stationCount());
         EXPECT_EQ(wb.stationNameText->text, names.back());

@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "articulation_watch.h"
 #include "content/general/line/line_sections.h"
 #include "driving_test_support.h"
 #include "engine/ui/text.h"
@@ -70,14 +71,21 @@ TEST_F(DrivingLine, FirstLineSettlesThenFollowsItsFirstCurvedTunnel) {
 }
 
 // Hung rigidly on the root, the rear car would swing about three units off the curved tunnel's 60-unit bends.
-TEST_F(DrivingLine, TheRearCarStaysOnTheTrackThroughTheCurvedTunnel) {
-    go(1, "81-717");
+// Through the depot exit's S-bend and the curved tunnel the bogies turn by their own steps.
+TEST_F(DrivingLine, TheCarsAndTheirBogiesFollowTheTrackThroughTheBends) {
+    driving_test::loadGeneral(h, "81-717");
+    ASSERT_TRUE(driving_test::chooseLineAndGo(h, 1));
+    h.step();
+    driving_test::ArticulationWatch articulation(h);
+    ASSERT_TRUE(driving_test::startTrain(h));
+    ASSERT_TRUE(driving_test::setController(h, "X3"));
     auto& wb = driving_test::builder(h);
     engine::GameObject& rear = h.get(ln::kCarAnchor);
     float worst = 0.0f;
     int measured = 0;
     ASSERT_TRUE(h.stepUntil(
         [&] {
+            articulation.frame();
             if (wb.lastTunnel == "tunnelTurn")
                 if (const auto off = driving_test::offCurvedTrack(*wb.tunnelWithTurn, rear.position())) {
                     worst = std::max(worst, *off);
@@ -88,6 +96,7 @@ TEST_F(DrivingLine, TheRearCarStaysOnTheTrackThroughTheCurvedTunnel) {
         400.0f));
     EXPECT_GT(measured, 100) << "the rear car ran through the curved tunnel";
     EXPECT_LT(worst, 0.5f) << "the rear car's farthest distance from the curved tunnel's track";
+    articulation.expectAll(1);
 }
 
 TEST_F(DrivingLine, FifthLinePassesThroughItsFourthStation) {

@@ -199,21 +199,32 @@ void roofAndUnderframe(MeshBuilder& mb, const Materials& m, const TrainLook& loo
             mb.box(m.metal, {x - 1.2f, kRoofTop, -0.8f}, {x + 1.2f, kRoofTop + 0.3f, 0.8f});
             mb.box(m.dark, {x - 0.9f, kRoofTop + 0.3f, -0.5f}, {x + 0.9f, kRoofTop + 0.32f, 0.5f});
         }
-    // Skirt, bogies, wheels.
+    // The skirt; the bogies under it are objects of their own.
     mb.box(m.under, {-half + 0.4f, kShellBottom - 0.35f, -kHalfWidth + 0.15f},
            {half - 0.4f, kShellBottom, kHalfWidth - 0.15f});
-    for (float bx : {-half + 2.6f, half - 2.6f}) {
-        mb.box(m.under, {bx - 1.4f, -1.68f, -1.05f}, {bx + 1.4f, -1.4f, 1.05f});
-        for (float wx : {bx - 0.95f, bx + 0.95f}) {
-            for (float wz : {-0.78f, 0.78f}) mb.cylinder(m.wheel, {wx, kRail + 0.42f, wz}, 0.42f, 0.12f, 2, 14);
-            mb.cylinder(m.metal, {wx, kRail + 0.42f, 0}, 0.07f, 1.5f, 2, 8);
-        }
-    }
     // Couplers at both ends.
     for (int end = -1; end <= 1; end += 2) {
         const float s = static_cast<float>(end);
         mb.box(m.under, {s * half, -1.45f, -0.15f}, {s * (half + 0.28f), -1.2f, 0.15f});
     }
+}
+
+// The bogie centres along the car, in the model frame, nearer the cab end first.
+std::array<float, 2> bogieCentres(const TrainLook& look) {
+    const float half = look.length * 0.5f;
+    return {half - 2.6f, -half + 2.6f};
+}
+
+// A bogie: its frame and two wheelsets, drawn about its pivot on the rail top.
+void bogie(GameObject& pivot, const Materials& m) {
+    MeshBuilder mb;
+    const float frameBottom = -1.68f - kRail, frameTop = -1.4f - kRail;
+    mb.box(m.under, {-1.4f, frameBottom, -1.05f}, {1.4f, frameTop, 1.05f});
+    for (float wx : {-0.95f, 0.95f}) {
+        for (float wz : {-0.78f, 0.78f}) mb.cylinder(m.wheel, {wx, 0.42f, wz}, 0.42f, 0.12f, 2, 14);
+        mb.cylinder(m.metal, {wx, 0.42f, 0}, 0.07f, 1.5f, 2, 8);
+    }
+    mb.attachTo(pivot);
 }
 
 void saloon(MeshBuilder& mb, const Materials& m, const TrainLook& look, bool cab) {
@@ -578,6 +589,9 @@ GameObject& buildCar(GameObject& parent, std::string_view id, bool head, Vec3 ro
     front(mb, m, look);
     GameObject& frame = modelFrame(car, f, kModelFrameName);
     mb.build(frame, "body");
+    const auto centres = bogieCentres(look);
+    for (size_t i = 0; i < centres.size(); ++i)
+        bogie(partAt(car, f, std::string(game::kBogieNames[i]), {centres[i], kRail, 0}, Quat(1, 0, 0, 0)), m);
 
     // The second car's doors open and close with the head car's, which the cab panel plays.
     const std::string left = head && names ? std::string(names->leftDoors) : "doors_left";

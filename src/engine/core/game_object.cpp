@@ -147,11 +147,19 @@ void GameObject::setPosition(const Vec3& p) {
 }
 
 Quat GameObject::rotation() const {
-    return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+    return parent_ && inheritsRotation_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
 }
 
 void GameObject::setRotation(const Quat& q) {
-    localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : glm::normalize(q);
+    localRotation_ =
+        parent_ && inheritsRotation_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : glm::normalize(q);
+}
+
+void GameObject::setInheritsRotation(bool inherits) {
+    if (inherits == inheritsRotation_) return;
+    const Quat world = rotation();
+    inheritsRotation_ = inherits;
+    setRotation(world);
 }
 
 Vec3 GameObject::lossyScale() const {
@@ -159,17 +167,28 @@ Vec3 GameObject::lossyScale() const {
 }
 
 Mat4 GameObject::localToWorld() const {
+    if (parent_ && !inheritsRotation_) return ownHeadingMatrix(parent_->localToWorld());
     Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                  glm::scale(Mat4(1.0f), localScale_);
     return parent_ ? parent_->localToWorld() * local : local;
 }
 
+Mat4 GameObject::ownHeadingMatrix(const Mat4& parentToWorld) const {
+    const Vec3 at(parentToWorld * Vec4(localPosition_, 1.0f));
+    const Vec3 parentScale(glm::length(Vec3(parentToWorld[0])), glm::length(Vec3(parentToWorld[1])),
+                           glm::length(Vec3(parentToWorld[2])));
+    return glm::translate(Mat4(1.0f), at) * glm::mat4_cast(localRotation_) *
+           glm::scale(Mat4(1.0f), parentScale * localScale_);
+}
+
 Vec3 GameObject::transformPoint(const Vec3& local) const {
+    if (parent_ && !inheritsRotation_) return position() + localRotation_ * (lossyScale() * local);
     const Vec3 here = localPosition_ + localRotation_ * (localScale_ * local);
     return parent_ ? parent_->transformPoint(here) : here;
 }
 
 Vec3 GameObject::inverseTransformPoint(const Vec3& world) const {
+    if (parent_ && !inheritsRotation_) return (glm::inverse(localRotation_) * (world - position())) / lossyScale();
     const Vec3 inParent = parent_ ? parent_->inverseTransformPoint(world) : world;
     return (glm::inverse(localRotation_) * (inParent - localPosition_)) / localScale_;
 }

@@ -59,6 +59,12 @@ public:
     const Vec3& localScale() const { return localScale_; }
     void setLocalScale(const Vec3& s) { localScale_ = s; }
 
+    // An object that keeps its own heading: its parent carries it along but does not turn it, so
+    // its world rotation is its local one (a bogie held by the rails under a turning body).
+    // Switching keeps the world rotation.
+    bool inheritsRotation() const { return inheritsRotation_; }
+    void setInheritsRotation(bool inherits);
+
     Vec3 position() const;
     void setPosition(const Vec3& p);
     Quat rotation() const;
@@ -67,6 +73,8 @@ public:
     void setEulerAngles(const Vec3& e) { setRotation(eulerDegrees(e)); }
     Vec3 lossyScale() const;
     Mat4 localToWorld() const;
+    // The world matrix of an object that keeps its own heading, given its parent's.
+    Mat4 ownHeadingMatrix(const Mat4& parentToWorld) const;
     Vec3 transformPoint(const Vec3& local) const;
     Vec3 inverseTransformPoint(const Vec3& world) const;
     Vec3 forward() const { return forwardOf(rotation()); }
@@ -145,6 +153,7 @@ private:
     mutable bool activeInHierarchy_ = true;
     mutable uint64_t activeCheckedAt_ = 0;  // the activity version the value above was worked out for
     GameObject* parent_ = nullptr;
+    bool inheritsRotation_ = true;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     Vec3 localPosition_{0.0f};

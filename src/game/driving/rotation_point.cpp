@@ -1,20 +1,23 @@
-// Hands the point's orientation to the cars standing at it.
+// Hands the point's orientation to the cars passing it.
 #include "game/driving/rotation_point.h"
 
 #include "engine/core/game_object.h"
 
 namespace game {
 
-// The cars take the point's own world orientation, so a point placed on a curve sets a car to
-// the track's heading there.
+// The cars take the point's own world orientation, the track's heading where the point stands, so
+// a point at a curve's end sets both cars straight on the track beyond it, whichever way it runs.
 void rotation_point::start() {
     rotationVal = gameObject().rotation();
 }
 
 void rotation_point::update() {
-    const float x = gameObject().position().x;
-    if (firstCar && firstCar->position().x == x) firstCar->setRotation(rotationVal);
-    if (secondCar && secondCar->position().x == x) secondCar->setRotation(rotationVal);
+    engine::GameObject* cars[2] = {firstCar, secondCar};
+    for (size_t i = 0; i < 2; ++i) {
+        if (!cars[i] || !crossing_[i].passed(cars[i]->position(), gameObject())) continue;
+        cars[i]->setRotation(rotationVal);
+        ++handedOver;
+    }
 }
 
 }  // namespace game

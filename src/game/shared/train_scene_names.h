@@ -10,5 +10,8 @@ inline constexpr std::string_view kHeadLightName = "head_light";
 inline constexpr std::string_view kHeadLightGlowName = "Plane (5)";
 inline constexpr std::string_view kDoorsOpenState = "drs_opn";
 inline constexpr std::string_view kDoorsCloseState = "drs_cls";
+// Each car's two bogies, objects of their own that turn under the body on curves (nearer the cab
+// end of the car first); the model's +x of each runs along the car.
+inline constexpr std::string_view kBogieNames[2] = {"bogie_front", "bogie_rear"};
 
 }  // namespace game

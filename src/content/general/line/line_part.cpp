@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/general/general_parts.h"
+#include "content/general/line/line_articulation.h"
 #include "content/general/line/line_layout.h"
 #include "content/general/line/line_sections.h"
 #include "content/general/line/line_sounds.h"
@@ -133,6 +134,7 @@ void buildLine(engine::Scene& scene) {
     wireHandles(w, tc);
     // After the controller, so the second car follows where the root has just moved.
     root.addComponent<game::coupled_car>().car = &w.child(root, ln::kCarAnchor);
+    ln::wireArticulation(w, root, depotExit, curved);
 }
 
 }  // namespace content::general

@@ -261,7 +261,7 @@ void SceneRenderer::gather(Engine& engine) {
     // One walk from the roots, carrying the world matrix down.
     auto visit = [&](auto&& self, const GameObject& o, const Mat4& parent) -> void {
         if (!o.activeSelf()) return;
-        const Mat4 world = parent * localMatrix(o);
+        const Mat4 world = o.inheritsRotation() ? parent * localMatrix(o) : o.ownHeadingMatrix(parent);
         for (const auto& c : o.components()) {
             if (!c->enabled()) continue;
             Component* comp = c.get();
