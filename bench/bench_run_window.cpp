@@ -1,9 +1,12 @@
 // Frame times in the window at 1280x720, where the player meets them: the run scene at speed on
 // lines 1 and 5 in each of the three views (cab, saloon, station), the depot (its hall, a cab view and
-// the line panel) and the main menu.
-// Each case prints the median and the 95th-percentile frame time, and the pixels each camera and
-// each canvas shaded, in screens of 1280x720 (1.0: every pixel once). Run it under a display (Xvfb
-// will do), on a modest machine: taskset -c 0,1 with LP_NUM_THREADS=2.
+// the line panel) and the main menu; and the time from nothing to the menu's first frame and from the
+// menu to the depot's.
+// Each case prints the median and the 95th-percentile frame time, the median as a multiple of the
+// floor (one screen covered once by the cheapest lit, textured surface: the least a frame costs on
+// this renderer, measured first in the same run), and the pixels each camera and each canvas shaded,
+// in screens of 1280x720 (1.0: every pixel once). Run it under a display (Xvfb will do), on a modest
+// machine: taskset -c 0,1 with LP_NUM_THREADS=2.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -16,12 +19,15 @@
 
 #include "content/game_scenes.h"
 #include "content/general/cab/cab_names.h"
+#include "content/kit/scene_kit.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene.h"
 #include "engine/platform/temp_folder.h"
 #include "engine/ui/selectable.h"
 #include "game/autopilot/autopilot_player.h"
 #include "game/autopilot/autopilot_run.h"
 #include "game/driving/train_controller.h"
+#include "game/shared/stored_quality.h"
 #include "game/shared/train_id.h"
 
 #if DEEPLINE_HAS_WINDOW
@@ -48,28 +54,44 @@ void frame(engine::Engine& engine, engine::sdl::SdlBackend& window) {
     window.present(engine);
 }
 
-// Times frames of whatever is on the screen and reports them, then counts the pixels of a few more.
-void measure(benchmark::State& state, engine::Engine& engine, engine::sdl::SdlBackend& window,
-             const std::string& what) {
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+struct FrameTimes {
+    double median, p95, cpuMs;
+};
+
+// Times frames of whatever is on the screen.
+FrameTimes timeFrames(engine::Engine& engine, engine::sdl::SdlBackend& window) {
     for (int i = 0; i < 30; ++i) frame(engine, window);  // the first frames upload meshes and textures
     std::vector<double> frameMs;
     const double cpuBefore = processCpuSeconds();
     for (int i = 0; i < kMeasuredFrames; ++i) {
         const auto before = std::chrono::steady_clock::now();
         frame(engine, window);
-        frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
+        frameMs.push_back(millisecondsSince(before));
     }
     // On a shared machine the wall clock also counts other programs' turns; the processor time of
     // all threads (the renderer's included) does not.
     const double cpuMs = (processCpuSeconds() - cpuBefore) * 1000.0 / kMeasuredFrames;
     std::sort(frameMs.begin(), frameMs.end());
-    const double median = frameMs[frameMs.size() / 2];
-    const double p95 = frameMs[frameMs.size() * 95 / 100];
+    return {frameMs[frameMs.size() / 2], frameMs[frameMs.size() * 95 / 100], cpuMs};
+}
+
+double floorMs();
+
+// Times frames of whatever is on the screen and reports them, then counts the pixels of a few more.
+void measure(benchmark::State& state, engine::Engine& engine, engine::sdl::SdlBackend& window,
+             const std::string& what) {
+    const auto [median, p95, cpuMs] = timeFrames(engine, window);
+    const double ofFloor = median / floorMs();
     state.counters["quality"] = engine.quality().level();
     state.counters["median_ms"] = median;
     state.counters["p95_ms"] = p95;
     state.counters["median_fps"] = 1000.0 / median;
     state.counters["cpu_ms"] = cpuMs;
+    state.counters["x_floor"] = ofFloor;
     state.counters["draw_calls"] = window.drawCalls() + window.uiDrawCalls();
     state.counters["triangles"] = static_cast<double>(window.trianglesDrawn());
 
@@ -104,8 +126,11 @@ void measure(benchmark::State& state, engine::Engine& engine, engine::sdl::SdlBa
         line += part;
     }
     state.counters["screens_shaded"] = all;
-    std::printf("%s: median %.1f ms, 95th percentile %.1f ms, processor %.1f ms a frame; screens shaded per pass:\n%s",
-                what.c_str(), median, p95, cpuMs, line.c_str());
+    std::printf(
+        "%s: median %.1f ms (%.2f x the floor), 95th percentile %.1f ms, processor %.1f ms a frame, %d draw calls, "
+        "%llu triangles; screens shaded per pass:\n%s",
+        what.c_str(), median, ofFloor, p95, cpuMs, window.drawCalls() + window.uiDrawCalls(),
+        static_cast<unsigned long long>(window.trianglesDrawn()), line.c_str());
     std::fflush(stdout);
 }
 
@@ -127,11 +152,56 @@ struct Window {
     }
 };
 
+// The floor: one textured quad lit by the sun, filling the screen once, at the quality a first launch
+// plays at (the menu's first start stores it), without any UI.
+constexpr const char* kFloorScene = "bench_floor";
+
+void buildFloor(engine::Scene& scene) {
+    engine::GameObject& root = scene.createObject("floor");
+    engine::Camera& camera = content::kit::camera(root, "floor_camera", engine::Vec3(0.0f), engine::Vec3(0.0f));
+    camera.background = {0, 0, 0, 1};
+    // At a distance of 1 a 60-degree view is 1.155 high and 2.05 wide at 16:9; a little more covers it.
+    auto material = content::kit::material(
+        "floor", engine::Color::white(),
+        content::kit::textures::tiles("floor_tiles", {0.8f, 0.8f, 0.78f, 1}, {0.3f, 0.3f, 0.3f, 1}));
+    content::kit::shape(root, "floor_quad", engine::shapes::quad(2.2f, 1.3f), material, {0, 0, 1});
+    content::kit::light(root, "floor_sun", engine::Light::Type::Directional, engine::Color::white(), 0.8f, 0.0f,
+                        engine::Vec3(0.0f), {30, 20, 0});
+}
+
+double measureFloor() {
+    Window w;
+    w.engine.scenes().loadSceneNow("menu");
+    w.engine.frame(1.0f / 60.0f);
+    const int level = game::storedQual(w.engine.settings());
+    w.engine.scenes().registerScene(kFloorScene, buildFloor);
+    w.engine.scenes().loadSceneNow(kFloorScene);
+    w.engine.quality().setLevel(level, true);
+    const FrameTimes t = timeFrames(w.engine, *w.window);
+    std::printf(
+        "floor: median %.1f ms, 95th percentile %.1f ms, processor %.1f ms a frame, %d draw calls (quality %d)\n",
+        t.median, t.p95, t.cpuMs, w.window->drawCalls() + w.window->uiDrawCalls(), level);
+    std::fflush(stdout);
+    return t.median;
+}
+
+// Measured once, before the first case that asks.
+double floorMs() {
+    static const double ms = measureFloor();
+    return ms;
+}
+
 bool haveDisplay(benchmark::State& state) {
     if (std::getenv("DISPLAY")) return true;
     state.SkipWithError("no display: run under xvfb-run");
     return false;
 }
+
+void BM_Floor(benchmark::State& state) {
+    if (!haveDisplay(state)) return;
+    for (auto _ : state) state.counters["median_ms"] = floorMs();
+}
+BENCHMARK(BM_Floor)->Iterations(1)->Unit(benchmark::kSecond);
 
 // The autopilot drives the line; once the train is at speed (for the station view: once it stands at
 // the first platform) the view is chosen with its key.
@@ -217,6 +287,42 @@ void BM_MenuInWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MenuInWindow)->Iterations(1)->Unit(benchmark::kSecond);
+
+constexpr int kLoads = 5;
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// From nothing to the menu's first frame, as a player who skips the intro meets it: the window, the
+// intro's first frame, then the menu built and drawn once (its pictures made and uploaded); and from
+// there to the depot's first frame (the hall, its trains and their textures). Each the median of a
+// few fresh starts.
+void BM_StartUpAndDepotLoad(benchmark::State& state) {
+    if (!haveDisplay(state)) return;
+    for (auto _ : state) {
+        std::vector<double> toMenu, toDepot;
+        for (int i = 0; i < kLoads; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            Window w;
+            frame(w.engine, *w.window);
+            w.engine.scenes().loadSceneNow("menu");
+            frame(w.engine, *w.window);
+            toMenu.push_back(millisecondsSince(start));
+            const auto depot = std::chrono::steady_clock::now();
+            w.engine.scenes().loadSceneNow("general");
+            frame(w.engine, *w.window);
+            toDepot.push_back(millisecondsSince(depot));
+        }
+        state.counters["start_up_ms"] = median(toMenu);
+        state.counters["depot_load_ms"] = median(toDepot);
+        std::printf("start-up to the menu: median %.0f ms; the depot's load: median %.0f ms\n", median(toMenu),
+                    median(toDepot));
+        std::fflush(stdout);
+    }
+}
+BENCHMARK(BM_StartUpAndDepotLoad)->Iterations(1)->Unit(benchmark::kSecond);
 #endif
 
 }  // namespace

@@ -312,5 +312,40 @@ TEST(WindowRender, WhatStandsInsideARoomIsDrawnBeforeTheRoom) {
     }
 }
 
+// Without any light, the ambient hemisphere lights what faces up more than what faces down, and a
+// mesh's vertex colours tint it.
+TEST(WindowRender, TheAmbientHemisphereAndVertexColoursShadeWithoutLights) {
+    WindowRun run;
+    const Vec3 above(-1.5f, 1.6f, 6), below(-1.5f, -1.6f, 6), ahead(1.5f, 0, 6);
+    const engine::Color tint{1.0f, 0.25f, 0.25f, 1};
+    run.build("hemisphere", [&](engine::Scene& scene) {
+        scene.environment().ambientColor = {0.8f, 0.8f, 0.8f, 1};
+        scene.environment().ambientGroundTint = {0.25f, 0.25f, 0.25f, 1};
+        scene.createObject("Eye").addComponent<engine::Camera>().background = {0, 0, 0, 1};
+        auto white = std::make_shared<engine::Material>();
+        for (const Vec3& at : {above, below}) {
+            engine::GameObject& o = scene.createObject("Slab");
+            o.setLocalPosition(at);
+            o.addComponent<engine::MeshRenderer>(engine::shapes::box({2, 0.2f, 2}),
+                                                 std::vector<engine::MaterialPtr>{white});
+        }
+        auto tinted = std::make_shared<engine::Mesh>("tinted");
+        tinted->append(*engine::shapes::box({1, 1, 1}), engine::Mat4(1.0f), 0, tint);
+        engine::GameObject& o = scene.createObject("Tinted");
+        o.setLocalPosition(ahead);
+        o.addComponent<engine::MeshRenderer>(tinted, std::vector<engine::MaterialPtr>{white});
+    });
+    const auto& f = run.frame();
+    auto at = [&](Vec3 p) {
+        const Vec2 s = WindowRun::project(p, Vec3(0.0f), 60.0f);
+        return pixelAt(f, static_cast<int>(s.x), static_cast<int>(s.y));
+    };
+    // The underside of the slab overhead, the top of the one below, the front of the tinted box
+    // (facing sideways, half sky and half ground).
+    EXPECT_TRUE(near(at(above - Vec3(0, 0.1f, 0)), {0.2f, 0.2f, 0.2f, 1}, 10));
+    EXPECT_TRUE(near(at(below + Vec3(0, 0.1f, 0)), {0.8f, 0.8f, 0.8f, 1}, 10));
+    EXPECT_TRUE(near(at(ahead - Vec3(0, 0, 0.5f)), tint * 0.5f, 10));
+}
+
 }  // namespace
 }  // namespace gui

@@ -1,7 +1,14 @@
 // The shared 3D pieces.
 #include "content/kit/scene_kit.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <random>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
 
 namespace content::kit {
 
@@ -21,9 +28,17 @@ GameObject& shape(GameObject& parent, std::string name, engine::MeshPtr mesh, en
     return o;
 }
 
+engine::MeshPtr boxMesh(engine::Engine& engine, Vec3 size) {
+    // Boxes of the same size, to a tenth of a millimetre, are one mesh: the renderer draws neighbours
+    // that share a mesh and a material at once.
+    char key[96];
+    std::snprintf(key, sizeof key, "box/%.4f,%.4f,%.4f", size.x, size.y, size.z);
+    return engine.resources().get<engine::Mesh>(key, [&] { return engine::shapes::box(size); });
+}
+
 GameObject& box(GameObject& parent, std::string name, Vec3 size, engine::MaterialPtr mat, Vec3 localPos,
                 Vec3 localEuler) {
-    return shape(parent, std::move(name), engine::shapes::box(size), std::move(mat), localPos, localEuler);
+    return shape(parent, std::move(name), boxMesh(parent.scene().engine(), size), std::move(mat), localPos, localEuler);
 }
 
 engine::Light& light(GameObject& parent, std::string name, engine::Light::Type type, Color color, float intensity,
@@ -78,6 +93,54 @@ engine::TexturePtr noisy(std::string name, Color base, float amount, unsigned se
             const float n = d(rng);
             t->setPixel(x, y, {base.r + n, base.g + n, base.b + n, base.a});
         }
+    return t;
+}
+
+engine::TexturePtr marble(std::string name, Color ground, Color vein, unsigned seed, int size) {
+    auto t = std::make_shared<engine::Texture>(std::move(name), size, size);
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<float> phase(0.0f, 6.2831853f);
+    const float p1 = phase(rng), p2 = phase(rng), p3 = phase(rng);
+    const float k = 6.2831853f / static_cast<float>(size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float fx = static_cast<float>(x) * k, fy = static_cast<float>(y) * k;
+            // Whole periods across the picture, so that it repeats without a seam.
+            const float warp = std::sin(fy * 2.0f + p1) * 1.3f + std::sin(fx * 3.0f + fy + p2) * 0.7f;
+            const float v = std::abs(std::sin(fx * 2.0f + fy + warp + p3));
+            const float amount = std::pow(1.0f - v, 6.0f);
+            t->setPixel(x, y, ground + (vein - ground) * amount);
+        }
+    return t;
+}
+
+engine::TexturePtr ballast(std::string name, Color stone, unsigned seed, int size) {
+    auto t = std::make_shared<engine::Texture>(std::move(name), size, size);
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<float> shade(0.55f, 1.15f);
+    // Stones on a grid of cells, each a rounded blob of its own shade over dark gaps.
+    const int cell = std::max(4, size / 16);
+    const int cells = size / cell;
+    std::vector<float> shades(static_cast<size_t>(cells * cells));
+    for (auto& s : shades) s = shade(rng);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const int cx = x / cell, cy = y / cell;
+            const float dx = (static_cast<float>(x % cell) + 0.5f) / static_cast<float>(cell) - 0.5f;
+            const float dy = (static_cast<float>(y % cell) + 0.5f) / static_cast<float>(cell) - 0.5f;
+            const float edge = std::sqrt(dx * dx + dy * dy) * 2.0f;
+            const float s = shades[static_cast<size_t>((cy % cells) * cells + cx % cells)];
+            const float k = edge < 0.8f ? s * (1.0f - 0.25f * edge) : 0.35f;
+            t->setPixel(x, y, {stone.r * k, stone.g * k, stone.b * k, 1});
+        }
+    return t;
+}
+
+engine::TexturePtr weave(std::string name, Color a, Color b, int threads, int size) {
+    auto t = std::make_shared<engine::Texture>(std::move(name), size, size);
+    const int w = std::max(1, size / std::max(1, threads));
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) t->setPixel(x, y, ((x / w) + (y / w)) % 2 ? a : b);
     return t;
 }
 

@@ -18,6 +18,7 @@
 #include "engine/platform/settings_store.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/render_requests.h"
+#include "engine/render/resource_cache.h"
 #include "engine/ui/ui_events.h"
 
 namespace engine {
@@ -43,6 +44,7 @@ public:
     UiEvents& ui() { return ui_; }
     QualitySettings& quality() { return quality_; }
     RenderRequests& renderRequests() { return renderRequests_; }
+    ResourceCache& resources() { return resources_; }
     FrameDispatcher& dispatcher() { return dispatcher_; }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
@@ -61,6 +63,7 @@ private:
     UiEvents ui_;
     QualitySettings quality_;
     RenderRequests renderRequests_;
+    ResourceCache resources_;
     Mixer mixer_;
     Microphone microphone_;
     ClipLoader clipLoader_;

@@ -21,6 +21,12 @@ void addQuad(Mesh& m, const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d
 }
 }  // namespace
 
+size_t Mesh::triangleCount() const {
+    size_t n = 0;
+    for (const auto& sub : submeshes) n += sub.size() / 3;
+    return n;
+}
+
 Bounds Mesh::localBounds() const {
     Bounds b;
     for (const auto& p : positions) b.encapsulate(p);
@@ -28,7 +34,16 @@ Bounds Mesh::localBounds() const {
 }
 
 void Mesh::append(const Mesh& other, const Mat4& transform, int intoSubmesh) {
+    append(other, transform, intoSubmesh, Color::white());
+}
+
+void Mesh::append(const Mesh& other, const Mat4& transform, int intoSubmesh, const Color& tint) {
     const auto base = static_cast<uint32_t>(positions.size());
+    // Colours are kept only once some part has them: a mesh of plain parts stays without.
+    const bool coloured = !colors.empty() || !other.colors.empty() || tint != Color::white();
+    if (coloured) colors.resize(positions.size(), Color::white());
+    for (size_t i = 0; coloured && i < other.positions.size(); ++i)
+        colors.push_back((i < other.colors.size() ? other.colors[i] : Color::white()) * tint);
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));
     for (size_t i = 0; i < other.positions.size(); ++i) {
         positions.push_back(Vec3(transform * Vec4(other.positions[i], 1.0f)));

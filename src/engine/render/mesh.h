@@ -19,12 +19,17 @@ public:
     std::vector<Vec3> normals;
     std::vector<Vec2> uvs;
     std::vector<Vec2> uv2;  // light-map coordinates
+    // Per vertex, multiplying the material's colour: tints and baked ambient occlusion. Empty: white.
+    std::vector<Color> colors;
     std::vector<std::vector<uint32_t>> submeshes;
 
     size_t submeshCount() const { return submeshes.size(); }
     Bounds localBounds() const;
     // Appends another mesh's triangles; each of its sub-meshes goes to intoSubmesh when it is >= 0.
     void append(const Mesh& other, const Mat4& transform = Mat4(1.0f), int intoSubmesh = -1);
+    // The same, with every appended vertex's colour multiplied by tint.
+    void append(const Mesh& other, const Mat4& transform, int intoSubmesh, const Color& tint);
+    size_t triangleCount() const;
     void recalculateNormals();
     uint64_t revision = 1;
 

@@ -19,4 +19,11 @@ Bounds MeshRenderer::worldBounds() const {
     return world;
 }
 
+const MeshPtr& MeshRenderer::meshAt(float distance, float scale) const {
+    const MeshPtr* shown = &mesh;
+    for (const Lod& lod : lods)
+        if (distance >= lod.distance * scale) shown = &lod.mesh;
+    return *shown;
+}
+
 }  // namespace engine

@@ -19,6 +19,18 @@ public:
     std::vector<MaterialPtr> materials;
     bool castShadows = true;
 
+    // Simpler stand-ins for a view from afar, nearest first: from `distance` between the camera and
+    // the mesh's bounding sphere on (scaled by the quality's detail distance), `mesh` is drawn instead,
+    // with the same materials; an entry without a mesh draws nothing from there on.
+    struct Lod {
+        float distance;
+        MeshPtr mesh;
+    };
+    std::vector<Lod> lods;
+    // The mesh drawn at a distance from the camera, with the detail distances scaled by `scale`;
+    // nullptr when nothing is drawn there.
+    const MeshPtr& meshAt(float distance, float scale = 1.0f) const;
+
     MaterialPtr material(size_t index = 0) const { return index < materials.size() ? materials[index] : nullptr; }
     // The axis-aligned box around the mesh as placed in the world.
     Bounds worldBounds() const;

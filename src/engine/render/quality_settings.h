@@ -14,6 +14,8 @@ struct QualityPreset {
     int maxLights;
     float drawDistance;
     bool realtimeReflections;
+    // Scales the distances at which meshes give way to their simpler stand-ins.
+    float detailDistance;
 };
 
 class QualitySettings {

@@ -1,10 +1,22 @@
 // Uploads of meshes, textures and cube-map targets.
 #include "engine/backend/sdl/gpu_cache.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/backend/sdl/gl_program.h"
+
 namespace engine::sdl {
 
 namespace {
-constexpr int kFloatsPerVertex = 10;  // position, normal, uv, uv2
+// Position, normal, uv, uv2 as floats, then the colour as four bytes.
+constexpr int kFloatsPerVertex = 10;
+constexpr size_t kVertexBytes = kFloatsPerVertex * sizeof(float) + 4;
+
+uint8_t colorByte(float c) {
+    return static_cast<uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f));
+}
 
 void applySampling(TextureFiltering filtering, bool repeat) {
     const GLint minify = filtering == TextureFiltering::Trilinear  ? GL_LINEAR_MIPMAP_LINEAR
@@ -37,15 +49,20 @@ GpuCache::~GpuCache() {
 
 void GpuCache::upload(const Mesh& mesh, GpuMesh& gpu) {
     const size_t n = mesh.positions.size();
-    std::vector<float> vertices(n * kFloatsPerVertex, 0.0f);
+    std::vector<uint8_t> vertices(n * kVertexBytes, 0);
     for (size_t i = 0; i < n; ++i) {
-        float* v = &vertices[i * kFloatsPerVertex];
+        float v[kFloatsPerVertex] = {};
         v[0] = mesh.positions[i].x, v[1] = mesh.positions[i].y, v[2] = mesh.positions[i].z;
         if (i < mesh.normals.size()) v[3] = mesh.normals[i].x, v[4] = mesh.normals[i].y, v[5] = mesh.normals[i].z;
         if (i < mesh.uvs.size()) v[6] = mesh.uvs[i].x, v[7] = mesh.uvs[i].y;
         // Meshes without light-map coordinates use their main ones.
         const Vec2 uv2 = i < mesh.uv2.size() ? mesh.uv2[i] : (i < mesh.uvs.size() ? mesh.uvs[i] : Vec2(0.0f));
         v[8] = uv2.x, v[9] = uv2.y;
+        uint8_t* at = &vertices[i * kVertexBytes];
+        std::memcpy(at, v, sizeof v);
+        const Color c = i < mesh.colors.size() ? mesh.colors[i] : Color::white();
+        const uint8_t rgba[4] = {colorByte(c.r), colorByte(c.g), colorByte(c.b), colorByte(c.a)};
+        std::memcpy(at + sizeof v, rgba, sizeof rgba);
     }
     Bounds b;
     for (const auto& p : mesh.positions) b.encapsulate(p);
@@ -70,12 +87,11 @@ void GpuCache::upload(const Mesh& mesh, GpuMesh& gpu) {
     }
     glBindVertexArray(gpu.vao);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
                  GL_STATIC_DRAW);
-    const GLsizei stride = kFloatsPerVertex * sizeof(float);
+    const auto stride = static_cast<GLsizei>(kVertexBytes);
     const GLint sizes[4] = {3, 3, 2, 2};
     size_t offset = 0;
     for (GLuint a = 0; a < 4; ++a) {
@@ -83,6 +99,9 @@ void GpuCache::upload(const Mesh& mesh, GpuMesh& gpu) {
         glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
         offset += static_cast<size_t>(sizes[a]) * sizeof(float);
     }
+    glEnableVertexAttribArray(attribute::kColor);
+    glVertexAttribPointer(attribute::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offset));
     glBindVertexArray(0);
 }
 

@@ -60,6 +60,7 @@ in vec3 aPosition;
 in vec3 aNormal;
 in vec2 aUv;
 in vec2 aUv2;
+in vec4 aColor;  // the mesh's tint and baked ambient occlusion
 in vec4 iModel0;
 in vec4 iModel1;
 in vec4 iModel2;
@@ -71,7 +72,8 @@ in vec4 iColor;
 in vec3 iEmission;
 in uvec4 iLights;  // xy: the order of its lights; z: how many; w: how many of them per pixel
 uniform mat4 uViewProjection;
-uniform vec3 uAmbient;
+uniform vec3 uAmbient;        // from the sky, on surfaces that face up
+uniform vec3 uAmbientGround;  // from the ground, on surfaces that face down
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
@@ -81,6 +83,9 @@ flat out vec4 vColor;
 flat out vec3 vEmission;
 flat out uvec2 vLightOrder;
 flat out int vPixelLights;
+#if PIXEL_LIT
+out vec3 vTint;
+#endif
 void main() {
     vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
     vWorld = world.xyz;
@@ -92,9 +97,14 @@ void main() {
     vLightOrder = iLights.xy;
     vPixelLights = int(iLights.w);
 #if MODE == 0
-    vLight = uAmbient + diffuse(iLights.xy, int(iLights.w), int(iLights.z), vWorld, normalize(vNormal));
+    vec3 n = normalize(vNormal);
+    vec3 ambient = mix(uAmbientGround, uAmbient, 0.5 + 0.5 * n.y);
+    vLight = aColor.rgb * (ambient + diffuse(iLights.xy, int(iLights.w), int(iLights.z), vWorld, n));
 #else
-    vLight = vec3(1.0);
+    vLight = aColor.rgb;
+#endif
+#if PIXEL_LIT
+    vTint = aColor.rgb;
 #endif
     gl_Position = uViewProjection * world;
 }
@@ -110,6 +120,9 @@ flat in vec4 vColor;
 flat in vec3 vEmission;
 flat in uvec2 vLightOrder;
 flat in int vPixelLights;
+#if PIXEL_LIT
+in vec3 vTint;
+#endif
 uniform sampler2D uMainTex;
 uniform sampler2D uLightMap;
 uniform samplerCube uReflection;
@@ -124,9 +137,9 @@ void main() {
     albedo *= texture(uMainTex, vUv);
 #endif
 #if MODE == 1
-    vec3 rgb = albedo.rgb;
+    vec3 rgb = albedo.rgb * vLight;
 #elif MODE == 2
-    vec3 rgb = albedo.rgb * texture(uLightMap, vUv2).rgb;
+    vec3 rgb = albedo.rgb * vLight * texture(uLightMap, vUv2).rgb;
 #else
     vec3 light = vLight;
     vec3 n = vNormal;
@@ -134,7 +147,7 @@ void main() {
     n = normalize(gl_FrontFacing ? vNormal : -vNormal);
 #endif
 #if PIXEL_LIT
-    light += diffuse(vLightOrder, 0, vPixelLights, vWorld, n);
+    light += vTint * diffuse(vLightOrder, 0, vPixelLights, vWorld, n);
 #endif
     vec3 rgb = albedo.rgb * light;
 #if REFLECTIVE
@@ -302,7 +315,9 @@ void SceneRenderer::gather(Engine& engine) {
     if (Scene* active = engine.scenes().activeScene()) {
         const Environment& env = active->environment();
         const Color a = env.ambientColor * env.ambientIntensity;
+        const Color g = env.ambientColor * env.ambientGroundTint * env.ambientIntensity;
         ambient_ = {a.r, a.g, a.b};
+        ambientGround_ = {g.r, g.g, g.b};
     }
 }
 
@@ -377,6 +392,7 @@ void SceneRenderer::setViewUniforms(MeshProgram& p, const View& view) {
     program.set("uViewProjection", viewProjection_);
     program.set("uCameraPosition", view.position);
     program.set("uAmbient", ambient_);
+    program.set("uAmbientGround", ambientGround_);
     program.set("uMainTex", 0);
     program.set("uLightMap", 1);
     program.set("uReflection", 2);
@@ -504,11 +520,11 @@ void SceneRenderer::drawView(Engine& engine, const View& view, const Camera*) {
     };
     std::vector<Item> opaque, transparent;
     for (const auto& p : renderers_) {
-        const GpuMesh& gpu = cache_.mesh(p.renderer->mesh);
-        const Vec3 center(p.model * Vec4(gpu.center, 1.0f));
+        const GpuMesh& full = cache_.mesh(p.renderer->mesh);
+        const Vec3 center(p.model * Vec4(full.center, 1.0f));
         const float scale =
             std::max({glm::length(Vec3(p.model[0])), glm::length(Vec3(p.model[1])), glm::length(Vec3(p.model[2]))});
-        const float radius = gpu.radius * scale;
+        const float radius = full.radius * scale;
         bool visible = true;
         for (const auto& pl : planes)
             if (glm::dot(Vec3(pl), center) + pl.w < -radius) {
@@ -517,6 +533,12 @@ void SceneRenderer::drawView(Engine& engine, const View& view, const Camera*) {
             }
         if (!visible) continue;
         const float distance = glm::length(center - view.position);
+        // From afar a simpler stand-in, or nothing.
+        const MeshPtr& shown = p.renderer->lods.empty()
+                                   ? p.renderer->mesh
+                                   : p.renderer->meshAt(std::max(0.0f, distance - radius), preset_.detailDistance);
+        if (!shown) continue;
+        const GpuMesh& gpu = shown == p.renderer->mesh ? full : cache_.mesh(shown);
         for (size_t s = 0; s < gpu.submeshes.size(); ++s) {
             const Material* mat =
                 p.renderer->material(std::min(s, p.renderer->materials.empty() ? 0 : p.renderer->materials.size() - 1))

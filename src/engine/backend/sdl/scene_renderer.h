@@ -145,6 +145,7 @@ private:
     std::vector<Batch> batches_;
     std::vector<float> textVertices_;
     Vec3 ambient_{0.2f};
+    Vec3 ambientGround_{0.2f};
     QualityPreset preset_{};
     int pixelLightLimit_ = 2;
     TextureFiltering filtering_ = TextureFiltering::Trilinear;

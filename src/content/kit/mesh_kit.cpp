@@ -1,0 +1,144 @@
+// Merging parts into one mesh per object.
+#include "content/kit/mesh_kit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/modelling.h"
+
+namespace content::kit {
+
+namespace {
+
+Mat4 placed(Vec3 centre, Vec3 euler) {
+    return glm::translate(Mat4(1.0f), centre) * glm::mat4_cast(engine::eulerDegrees(euler));
+}
+
+// Turns a part built along y onto the axis.
+Mat4 onAxis(Vec3 at, Axis axis) {
+    Mat4 t = glm::translate(Mat4(1.0f), at);
+    if (axis == Axis::X) t = t * glm::mat4_cast(engine::eulerDegrees(0, 0, -90));
+    if (axis == Axis::Z) t = t * glm::mat4_cast(engine::eulerDegrees(90, 0, 0));
+    return t;
+}
+
+// Copies the colours of vertices [from, from + count) of the source into a mesh of that many vertices.
+void takeColours(engine::Mesh& into, const engine::Mesh& source, size_t from) {
+    if (source.colors.empty()) return;
+    into.colors.assign(source.colors.begin() + static_cast<std::ptrdiff_t>(from),
+                       source.colors.begin() + static_cast<std::ptrdiff_t>(from + into.positions.size()));
+}
+
+}  // namespace
+
+MeshBuilder::MeshBuilder(std::string name) : name_(std::move(name)) {}
+
+int MeshBuilder::slot(const engine::MaterialPtr& material) {
+    const auto it = std::find(materials_.begin(), materials_.end(), material);
+    if (it != materials_.end()) return static_cast<int>(it - materials_.begin());
+    materials_.push_back(material);
+    return static_cast<int>(materials_.size()) - 1;
+}
+
+engine::Mesh& MeshBuilder::target() {
+    switch (detail_) {
+        case Detail::NearOnly:
+            return near_;
+        case Detail::FarOnly:
+            return far_;
+        case Detail::Both:
+            break;
+    }
+    return both_;
+}
+
+void MeshBuilder::add(const Paint& paint, const engine::Mesh& part, const Mat4& transform, bool projectUv) {
+    engine::Mesh& m = target();
+    const size_t first = m.positions.size();
+    m.append(part, transform, slot(paint.material), paint.tint);
+    for (size_t i = first; i < m.positions.size(); ++i) {
+        Vec2 uv = m.uvs[i];
+        if (projectUv) {
+            const Vec3 p = m.positions[i], n = glm::abs(m.normals[i]);
+            uv = n.x >= n.y && n.x >= n.z ? Vec2(p.z, p.y) : n.y >= n.z ? Vec2(p.x, p.z) : Vec2(p.x, p.y);
+        }
+        m.uvs[i] = uv * paint.uvScale;
+        m.uv2[i] = m.uvs[i];
+    }
+}
+
+void MeshBuilder::box(const Paint& paint, Vec3 from, Vec3 to) {
+    const Vec3 lo = glm::min(from, to), hi = glm::max(from, to);
+    boxAt(paint, (lo + hi) * 0.5f, hi - lo);
+}
+
+void MeshBuilder::boxAt(const Paint& paint, Vec3 centre, Vec3 size, Vec3 euler) {
+    add(paint, *engine::shapes::box(size), placed(centre, euler), true);
+}
+
+void MeshBuilder::bevelledBox(const Paint& paint, Vec3 centre, Vec3 size, float bevel, Vec3 euler) {
+    add(paint, *engine::shapes::bevelledBox(size, bevel), placed(centre, euler), true);
+}
+
+void MeshBuilder::roundedBox(const Paint& paint, Vec3 centre, Vec3 size, float radius, int segments, Vec3 euler) {
+    add(paint, *engine::shapes::roundedBox(size, radius, segments), placed(centre, euler), true);
+}
+
+void MeshBuilder::cylinder(const Paint& paint, Vec3 centre, float radius, float length, Axis axis, int segments) {
+    add(paint, *engine::shapes::cylinder(radius, length, segments), onAxis(centre, axis));
+}
+
+void MeshBuilder::lathe(const Paint& paint, const std::vector<Vec2>& profile, Vec3 base, Axis axis, int segments) {
+    add(paint, *engine::shapes::lathe(profile, segments, paint.smoothAngle), onAxis(base, axis));
+}
+
+void MeshBuilder::extrude(const Paint& paint, const std::vector<Vec2>& profile, const std::vector<Vec3>& path,
+                          bool closed, bool capped) {
+    add(paint, *engine::shapes::extrudeProfile(profile, path, closed, capped, paint.smoothAngle));
+}
+
+bool MeshBuilder::empty() const {
+    return both_.positions.empty() && near_.positions.empty() && far_.positions.empty();
+}
+
+size_t MeshBuilder::triangleCount() const {
+    return both_.triangleCount() + near_.triangleCount() + far_.triangleCount();
+}
+
+MeshBuilder::Built MeshBuilder::finish(const engine::OcclusionSettings* occlusion) {
+    // Every sub-mesh in every part of the build, so that the slots mean the same materials.
+    for (engine::Mesh* m : {&both_, &near_, &far_}) m->submeshes.resize(materials_.size());
+    if (occlusion) {
+        // One bake over everything, so that near-only parts darken what stands by them and far-only
+        // stand-ins take the shade of the parts they stand for.
+        engine::Mesh all("all");
+        all.append(both_);
+        all.append(near_);
+        all.append(far_);
+        engine::bakeAmbientOcclusion(all, *occlusion);
+        takeColours(both_, all, 0);
+        takeColours(near_, all, both_.positions.size());
+        takeColours(far_, all, both_.positions.size() + near_.positions.size());
+    }
+    Built out;
+    out.materials = materials_;
+    out.mesh = std::make_shared<engine::Mesh>(name_);
+    out.mesh->append(both_);
+    out.mesh->append(near_);
+    if (!near_.positions.empty() || !far_.positions.empty()) {
+        out.far = std::make_shared<engine::Mesh>(name_ + "_far");
+        out.far->append(both_);
+        out.far->append(far_);
+    }
+    return out;
+}
+
+engine::MeshRenderer& attach(engine::GameObject& object, const MeshBuilder::Built& built, float farDistance,
+                             float hideDistance) {
+    auto& r = object.addComponent<engine::MeshRenderer>(built.mesh, built.materials);
+    if (built.far && farDistance > 0.0f) r.lods.push_back({farDistance, built.far});
+    if (hideDistance > 0.0f) r.lods.push_back({hideDistance, nullptr});
+    return r;
+}
+
+}  // namespace content::kit
