@@ -83,6 +83,9 @@ const char* const kEnglish = R"qor($lang:English
 # Station stops
 @msg_correct_stop:Accurate stop: +100 points
 @msg_missed_stop:Missed stop: the train ran through the station without stopping
+@msg_stop_short:Short of the stop band: move up and stop in the green
+@msg_stop_in_band:In the stop band: open the doors
+@msg_stop_lost:Past the stop band: this stop is lost. Drive on
 @aid_stop_mark:Stop mark in
 @aid_stood_short:Short of the mark by
 @aid_stood_past:Past the mark by

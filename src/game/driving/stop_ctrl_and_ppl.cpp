@@ -39,6 +39,7 @@ void stop_ctrl_and_ppl::passangersMover() {
         setStopButtons(false);
     } else {
         passangersCanMove = true;
+        exchangedHere_ = true;
     }
 }
 
@@ -105,6 +106,8 @@ void stop_ctrl_and_ppl::update() {
         stopPosIndicator->setValue(0.0f);
     }
 
+    judgeStand(x, stopX, v);
+
     // The exchange.
     if (passangersCanMove) {
         if (i <= kChanges - 1) {
@@ -119,6 +122,31 @@ void stop_ctrl_and_ppl::update() {
         counter = 0.0f;
         i = 0;
         sp = true;
+    }
+}
+
+void stop_ctrl_and_ppl::judgeStand(float x, float stopX, float v) {
+    const float windowFrom = startStationMarker->position().x;
+    if (x < windowFrom) {
+        // A new station lies ahead.
+        exchangedHere_ = false;
+        toldShort_ = false;
+    }
+    const bool standing = v <= 0.0f;
+    const bool cameToAStand = standing && !wasStanding_;
+    wasStanding_ = standing;
+    if (!cameToAStand || !process_ || x <= windowFrom || exchangedHere_) return;
+    // Just past the stop marker the train still stands at the platform, with the band behind it.
+    if (x >= stopX + kIndicatorZone) return;
+    if (x >= stopX || stopPosIndicator->value() > kGreenTo) {
+        message(kMessageAlert, "@msg_stop_lost");
+    } else if (stopPosIndicator->value() < kGreenFrom) {
+        message(kMessageInfo, "@msg_stop_short");
+        toldShort_ = true;
+    } else if (toldShort_) {
+        // The hint to move up must not stand over a train that now stands right.
+        message(kMessageInfo, "@msg_stop_in_band");
+        toldShort_ = false;
     }
 }
 

@@ -100,8 +100,17 @@ protected:
 
 private:
     void setStopButtons(bool usable);
+    // A train that comes to a stand at the platform but outside the green band is told why the doors
+    // stay shut and what to do: move up and stop again, or drive on when the band is behind it.
+    void judgeStand(float x, float stopX, float v);
     void changeOnePair();
     void message(const char* kind, const char* textId);
+
+    bool wasStanding_ = true;
+    // The doors have opened at this station: a stand beyond the band after that is no lost stop.
+    bool exchangedHere_ = false;
+    // The driver was told to move up: standing in the band then says so.
+    bool toldShort_ = false;
 };
 
 }  // namespace game

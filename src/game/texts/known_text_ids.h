@@ -26,6 +26,9 @@ inline constexpr const char* kKnownTextIds[] = {
     // Station stops
     "@msg_correct_stop",
     "@msg_missed_stop",
+    "@msg_stop_short",
+    "@msg_stop_in_band",
+    "@msg_stop_lost",
     // The distances on the driving screen
     "@aid_stop_mark",
     "@aid_stood_short",
