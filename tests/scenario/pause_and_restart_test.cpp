@@ -1,4 +1,5 @@
-// The pause of a run and its restart from the exit menu, on the driving scene as the game builds it.
+// The pause of a run, the exit menu that holds the run while it is up, and the restart from it, on the
+// driving scene as the game builds it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,7 +16,9 @@ namespace {
 
 namespace cab = content::general::cab;
 const std::string kPaused = std::string(cab::kPausedCanvas) + "/paused";
-const std::string kRestart = "exit_canvas/exit_menu/Card/Restart";
+const std::string kExitMenu = "exit_canvas/exit_menu";
+const std::string kRestart = kExitMenu + "/Card/Restart";
+const std::string kContinue = kExitMenu + "/Card/Back";
 
 // A train under way on line 2.
 void driveOff(engine::Harness& h, const std::string& train) {
@@ -69,11 +72,69 @@ TEST(PauseScenario, ThePauseKeyFreezesTimeTheTrainAndItsSoundsAndResumesExactly)
     }
 }
 
+// The exit menu, from its key or from the run's menu button, holds the run as the pause does while it is
+// up; a pause taken before it outlasts it.
+TEST(PauseScenario, TheExitMenuHoldsTheRunBehindItAndContinueGoesOnExactly) {
+    const char* kMenuButton = "depot_canvas/Control_angar/run_ui/exit_line";
+    for (const char* opener : {"Escape", kMenuButton}) {
+        SCOPED_TRACE(opener);
+        engine::Harness h;
+        driveOff(h, "81-717");
+        auto& time = h.engine().time();
+        auto& ctrl = driving_test::controller(h);
+        engine::AudioSource* playing = nullptr;
+        for (engine::AudioSource* s : h.engine().scenes().findObjectsOfType<engine::AudioSource>())
+            if (s->isPlaying() && s->loop && s->isActiveAndEnabled()) playing = s;
+        ASSERT_NE(playing, nullptr) << "a running train has a looping sound";
+
+        if (opener == kMenuButton)
+            ASSERT_TRUE(h.click(kMenuButton));
+        else
+            h.pressKey(opener);
+        ASSERT_TRUE(h.active(kExitMenu));
+        ASSERT_TRUE(time.paused());
+        EXPECT_FALSE(h.active(kPaused)) << "the menu is the screen; the pause's dimming is not added";
+        const double t = time.timeExact();
+        const float front = driving_test::frontX(h);
+        const float speed = ctrl.expFloat;
+        const float soundAt = playing->time();
+        h.advance(5.0f);
+        EXPECT_EQ(time.timeExact(), t);
+        EXPECT_EQ(driving_test::frontX(h), front);
+        EXPECT_EQ(ctrl.expFloat, speed) << "still under power at X2, it must not gather speed behind the menu";
+        EXPECT_EQ(playing->time(), soundAt);
+
+        // Continue: the run goes on from where it stood, still under power.
+        ASSERT_TRUE(h.click(kContinue));
+        h.step();
+        EXPECT_FALSE(h.active(kExitMenu));
+        EXPECT_FALSE(time.paused());
+        EXPECT_GT(driving_test::frontX(h), front);
+        EXPECT_GT(ctrl.expFloat, speed);
+        EXPECT_NEAR(ctrl.expFloat, speed, 0.05f);
+        EXPECT_EQ(game::train_controller::controllerPosition, "X2");
+
+        // A pause the player took before opening the menu is still on when the menu closes.
+        h.pressKey("Pause");
+        h.pressKey("Escape");
+        ASSERT_TRUE(h.click(kContinue));
+        h.step();
+        EXPECT_TRUE(time.paused());
+        EXPECT_TRUE(h.active(kPaused));
+        h.pressKey("Pause");
+        EXPECT_FALSE(time.paused());
+    }
+}
+
 TEST(PauseScenario, TheDepotHasNothingToPauseAndLeavingAPausedRunLeavesTimeRunning) {
     engine::Harness h;
     driving_test::loadGeneral(h);
     h.pressKey("Pause");
     EXPECT_FALSE(h.engine().time().paused()) << "the depot before the run";
+    h.pressKey("Escape");
+    ASSERT_TRUE(h.active(kExitMenu));
+    EXPECT_FALSE(h.engine().time().paused()) << "the depot's exit menu holds no run";
+    ASSERT_TRUE(h.click(kContinue));
 
     ASSERT_TRUE(driving_test::chooseLineAndGo(h, 1));
     ASSERT_TRUE(driving_test::startTrain(h));

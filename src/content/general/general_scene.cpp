@@ -6,6 +6,7 @@
 #include "content/kit/wiring.h"
 #include "engine/core/scene.h"
 #include "game/cab/light_and_sound_station.h"
+#include "game/cab/pause_control.h"
 #include "game/cab/train_systems_control.h"
 #include "game/controls/control_bindings.h"
 #include "game/depot/control_angar.h"
@@ -54,6 +55,8 @@ void wireGeneral(engine::Scene& scene) {
     menu.tr_ctrl = &w.componentOf<game::train_controller>(w.object(line::kTrainRoot));
     // A restart takes the depot's train and line; it is offered once the train is on the line.
     menu.ctrl_angar = &depot;
+    // The run waits behind the exit menu.
+    w.component<game::pause_control>().exitMenu = &menu.gameObject();
 }
 
 }  // namespace content::general

@@ -93,7 +93,9 @@ void autopilot::update() {
     clickedThisFrame_ = false;
     if (engine().input().actionPressed(toggleAction)) driving = !driving;
     if (drivingSign && drivingSign->activeSelf() != driving) drivingSign->setActive(driving);
-    if (!driving) return;
+    // A paused run, or one held behind the exit menu, waits with the driver: a press now would land
+    // on the menu over the cab.
+    if (!driving || engine().time().paused()) return;
     if (phase_ == Phase::Idle) {
         // A driver who takes over knows the train and the line that were chosen.
         if (train.empty()) train = Control_angar::currentTrain;

@@ -13,18 +13,29 @@ namespace game {
 
 void pause_control::start() {
     if (!pausedScreen) throw std::logic_error("pause_control: the paused screen (pausedScreen) is missing");
+    if (!exitMenu) throw std::logic_error("pause_control: the exit menu (exitMenu) is missing");
     pausedScreen->setActive(false);
 }
 
 void pause_control::update() {
+    // Whoever opened the exit menu (its key, the run's menu button), the run waits behind it.
+    const bool menuUp = exitMenu->activeInHierarchy() && runOn();
+    if (menuUp != menuHeld_) {
+        menuHeld_ = menuUp;
+        applyToTime();
+    }
     if (!engine().input().actionPressed(pauseAction)) return;
-    if (!paused_ && runSystems && !runSystems->enabled()) return;
+    if (!paused_ && !runOn()) return;
     setPaused(!paused_);
+}
+
+void pause_control::applyToTime() {
+    engine().time().setPaused(paused_ || menuHeld_);
 }
 
 void pause_control::setPaused(bool paused) {
     paused_ = paused;
-    engine().time().setPaused(paused);
+    applyToTime();
     if (pausedScreen) pausedScreen->setActive(paused);
     // Last, so that a failed lookup leaves the run paused all the same.
     if (paused) showHint();
@@ -38,7 +49,7 @@ void pause_control::showHint() {
 }
 
 void pause_control::onDestroy() {
-    if (paused_) engine().time().setPaused(false);
+    if (paused_ || menuHeld_) engine().time().setPaused(false);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 // The pause of a run: its key stops game time (and with it the train, the line ahead and the
-// sounds) and dims the screen; the same key goes on exactly where the run stood.
+// sounds) and dims the screen; the same key goes on exactly where the run stood. The exit menu
+// holds the run the same way for as long as it is up.
 #pragma once
 
 #include <string>
@@ -25,9 +26,14 @@ public:
     std::string hintId = "@pause_go_on";
     // The run's systems: the key pauses only once they are on (in the depot there is nothing to stop).
     engine::Component* runSystems = nullptr;
+    // The exit menu: while it is up over a run, the run stands still behind it, without the
+    // dimmed screen of the pause.
+    engine::GameObject* exitMenu = nullptr;
 
     bool isPaused() const { return paused_; }
     void setPaused(bool paused);
+    // The exit menu holds the run now.
+    bool heldByMenu() const { return menuHeld_; }
 
 protected:
     void start() override;
@@ -37,7 +43,10 @@ protected:
 
 private:
     void showHint();
+    bool runOn() const { return runSystems && runSystems->enabled(); }
+    void applyToTime();
     bool paused_ = false;
+    bool menuHeld_ = false;
     TextTranslationHub* hub_ = nullptr;
 };
 
