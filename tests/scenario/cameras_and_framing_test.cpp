@@ -1,6 +1,6 @@
 // What the player sees through the cameras on the real driving scene: the cab camera set-up keeps the
-// eye inside every cab, a turn of the depot hall does not outlive the train it was made on, and the
-// hall says how it is turned.
+// eye inside every cab, a turn of the depot hall does not outlive the train it was made on, the
+// hall says how it is turned, and a look around the depot's inside views stays in the depot.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -125,5 +125,38 @@ TEST(DepotHall, TheTurnHintSaysThatADragTurnsTheViewAndIsNoControl) {
         ASSERT_TRUE(h.click(root + "line_panel/route_controls/back"));
         h.advance(1.0f);
         EXPECT_TRUE(h.active(hint));
+    }
+}
+
+// A look around the cab and the saloon in the depot is the depot's: the run's cab view and saloon view
+// start facing as the train was built, along the track.
+TEST(CabCamera, TheRunsViewsStartFacingForwardWhateverWasDraggedInTheDepot) {
+    for (const game::TrainInfo& t : {game::kTrains[0], game::kTrains[1]}) {
+        SCOPED_TRACE(std::string(t.id));
+        engine::Harness h;
+        driving_test::loadGeneral(h, std::string(t.id));
+        const std::string root = "depot_canvas/Control_angar/";
+        engine::GameObject& cabEye = h.get(std::string(t.trainObject) + "/" + std::string(t.cabCamera));
+        engine::GameObject& salonEye = h.get(std::string(t.trainObject) + "/" + std::string(t.salonCamera));
+        const engine::Quat cabBuilt = cabEye.localRotation();
+        const engine::Quat salonBuilt = salonEye.localRotation();
+
+        for (const char* view : {"cab_cam", "salon_cam"}) {
+            ASSERT_TRUE(h.click(root + view));
+            drag(h, root + "scroll_viewPort");
+            ASSERT_TRUE(h.click(root + (std::string(view) == "cab_cam" ? "cabToAngar" : "salonToAngar")));
+        }
+        ASSERT_LT(std::abs(glm::dot(cabEye.localRotation(), cabBuilt)), 0.9999f) << "the drag turned the cab's eye";
+        ASSERT_LT(std::abs(glm::dot(salonEye.localRotation(), salonBuilt)), 0.9999f);
+
+        ASSERT_TRUE(driving_test::chooseLineAndGo(h, 1));
+        EXPECT_NEAR(std::abs(glm::dot(cabEye.localRotation(), cabBuilt)), 1.0f, 1e-5f);
+        // Its view along the line: the camera looks down the track, ahead of the train.
+        const engine::Vec3 ahead = cabEye.forward();
+        EXPECT_GT(ahead.x, 0.95f);
+        ASSERT_TRUE(driving_test::startTrain(h));
+        h.pressKey("2");
+        ASSERT_TRUE(salonEye.activeInHierarchy());
+        EXPECT_NEAR(std::abs(glm::dot(salonEye.localRotation(), salonBuilt)), 1.0f, 1e-5f);
     }
 }

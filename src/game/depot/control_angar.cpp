@@ -34,6 +34,15 @@ void setDragLook(engine::GameObject* o, bool enabled) {
     if (auto* look = o->getComponent<engine::DragLook>()) look->setEnabled(enabled);
 }
 
+// Turns a view back as it was built and lets go of it.
+void straightenLook(engine::GameObject* o) {
+    if (!o) return;
+    if (auto* look = o->getComponent<engine::DragLook>()) {
+        look->resetLook();
+        look->setEnabled(false);
+    }
+}
+
 void setShown(engine::GameObject* o, bool shown) {
     if (o) o->setActive(shown);
 }
@@ -354,7 +363,11 @@ void Control_angar::goToLine() {
         hideAllUI();
         setShown(ownChild(angar::kRunInterface), true);
         head->child(2)->setLocalPosition({p->x, 0.0f, 0.0f});
-        setShown(camerasOf(currentTrain).cab, true);
+        // A look around the depot's inside views stays in the depot: the run's views face as built.
+        const TrainCameras cams = camerasOf(currentTrain);
+        straightenLook(cams.cab);
+        straightenLook(cams.salon);
+        setShown(cams.cab, true);
     }
 
     onLine_ = true;
