@@ -21,6 +21,14 @@ void sign_control::start() {
     train = engine().scenes().findObject(scene_names::kTrainRoot);
     greenLight = gameObject().child(sign_layout::kGreenLightChild)->getComponent<engine::Light>();
     redLight = gameObject().child(sign_layout::kRedLightChild)->getComponent<engine::Light>();
+    for (engine::Light* light : {greenLight, redLight}) {
+        const engine::GameObject& lamp = light->gameObject();
+        if (!lamp.child(sign_layout::kLitGlassChild) || !lamp.child(sign_layout::kDarkGlassChild))
+            throw std::logic_error("sign_control: the lamp " + lamp.name() + " has no lit and dark glass");
+    }
+    // The glass follows the lights as they were built.
+    setLamp(*greenLight, greenLight->enabled());
+    setLamp(*redLight, redLight->enabled());
     firstPosition = sign_layout::kFirstPosition;
     secondPosition = sign_layout::kSecondPosition;
     translationHub = TextTranslationHub::find(engine());
@@ -31,14 +39,10 @@ void sign_control::update() {
 
     // The cycle: it turns red only with the train far enough before it to stop.
     currentTime += dt;
-    if (currentTime >= kRedFrom && gameObject().position().x - train->position().x > kRedDistance) {
-        greenLight->setEnabled(false);
-        redLight->setEnabled(true);
-    }
+    if (currentTime >= kRedFrom && gameObject().position().x - train->position().x > kRedDistance) show(true);
     if (currentTime >= kCycle) {
         currentTime = 0.0f;
-        redLight->setEnabled(false);
-        greenLight->setEnabled(true);
+        show(false);
     }
 
     // Moving ahead once the train is 10 to 15 units past.
@@ -70,6 +74,17 @@ void sign_control::update() {
     if (greenLight->enabled() || t > s) {
         if (message_creator::currentSecMsgState) message_creator::hideMessageWithPic = true;
     }
+}
+
+void sign_control::show(bool red) {
+    setLamp(*greenLight, !red);
+    setLamp(*redLight, red);
+}
+
+void sign_control::setLamp(engine::Light& light, bool on) {
+    light.setEnabled(on);
+    light.gameObject().child(sign_layout::kLitGlassChild)->setActive(on);
+    light.gameObject().child(sign_layout::kDarkGlassChild)->setActive(!on);
 }
 
 }  // namespace game

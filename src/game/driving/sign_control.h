@@ -40,6 +40,11 @@ public:
 protected:
     void start() override;
     void update() override;
+
+private:
+    // Lights one lamp of the head and darkens the other.
+    void show(bool red);
+    static void setLamp(engine::Light& light, bool on);
 };
 
 }  // namespace game

@@ -16,5 +16,9 @@ inline const engine::Vec3 kSecondPosition{-61.7f, -2.83f, -8.07f};
 inline constexpr size_t kPostChild = 0;
 inline constexpr size_t kGreenLightChild = 1;
 inline constexpr size_t kRedLightChild = 2;
+// Each light's glass: the lit one shown while the light is on, the dark one while it is off, so the
+// head shows exactly the lamp the signal gives.
+inline constexpr size_t kLitGlassChild = 0;
+inline constexpr size_t kDarkGlassChild = 1;
 
 }  // namespace game::sign_layout

@@ -41,8 +41,13 @@ struct SignalScene : runtest::Translated {
             GameObject& post = section.createChild("signal");
             post.setLocalPosition({kSignalX, -2.83f, -8.07f});
             post.createChild("post");
-            post.createChild("green").addComponent<engine::Light>();
-            post.createChild("red").addComponent<engine::Light>().setEnabled(false);
+            for (const char* lamp : {"green", "red"}) {
+                GameObject& light = post.createChild(lamp);
+                light.addComponent<engine::Light>();
+                light.createChild("glass");
+                light.createChild("glass_dark");
+            }
+            post.child(2)->getComponent<engine::Light>()->setEnabled(false);
             signal = &post.addComponent<game::sign_control>();
             signal->forFines = totals;
             signal->messageCreatorScript = messages;
