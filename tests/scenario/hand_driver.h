@@ -46,6 +46,8 @@ public:
         if (!line->activeInHierarchy()) return {};
         return line->child(1)->getComponent<engine::Text>()->text;
     }
+    // The view the panel's buttons have chosen.
+    std::string view() const { return panel_->cameraButtonClicked; }
     std::string doors() const { return controlPath(content::general::cab::kDoorsButton); }
 
     // One press a frame towards a controller position; false while it is not there yet.

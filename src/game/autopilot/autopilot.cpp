@@ -38,6 +38,10 @@ constexpr float kFillPerUnit = 0.02f;
 constexpr float kIndicatorZone = 35.0f;
 // Longer than a passenger exchange takes, should its end be missed while the door button is hidden.
 constexpr float kLongestExchange = 20.0f;
+// Standing in the band this long with the doors shut and the door button held back, the stop is over:
+// the doors were closed after the exchange (a fresh stop releases the button at once).
+constexpr float kStopOverAfter = 1.0f;
+constexpr int kStationLimit = 50;
 
 // Whether any of a UI element is inside the screen it is drawn on. The pass-through hint slides back
 // by a share of the way each frame, so at a low frame rate it ends short of its rest place; it is
@@ -91,7 +95,11 @@ void autopilot::start() {
 
 void autopilot::update() {
     clickedThisFrame_ = false;
-    if (engine().input().actionPressed(toggleAction)) driving = !driving;
+    if (engine().input().actionPressed(toggleAction)) {
+        driving = !driving;
+        // Whatever the player did meanwhile, the next hand-over reads the run afresh.
+        if (!driving && phase_ != Phase::Finished) phase_ = Phase::Idle;
+    }
     if (drivingSign && drivingSign->activeSelf() != driving) drivingSign->setActive(driving);
     // A paused run, or one held behind the exit menu, waits with the driver: a press now would land
     // on the menu over the cab.
@@ -102,10 +110,27 @@ void autopilot::update() {
         if (stations == 0)
             if (auto* depot = engine().scenes().findObjectOfType<Control_angar>(true))
                 if (const LineInfo* line = lineInfo(depot->lineIndex)) stations = line->stationCount();
-        phase_ = Phase::Preparing;
+        if (!hub_) hub_ = TextTranslationHub::find(engine());
+        takeOver();
     }
     if (!hub_) hub_ = TextTranslationHub::find(engine());
     drive(engine().time().deltaTime());
+}
+
+void autopilot::takeOver() {
+    phase_ = Phase::Preparing;
+    lastLimit_ = limitText ? limitText->text : std::string();
+    pendingLimit_ = 0;
+    sinceZoneLeft_ = 1000.0f;
+    float limit = 0.0f;
+    inStation_ = leadingNumber(lastLimit_, limit) && static_cast<int>(limit) == kStationLimit;
+    passThrough_ = false;
+    stationDone_ = false;
+    runInStation_ = 0.0f;
+    heldShut_ = 0.0f;
+    exchangeFor_ = 0.0f;
+    whereInStationUnknown_ = inStation_;
+    if (inStation_) ++stationsSeen_;
 }
 
 bool autopilot::usable(engine::Button* button) const {
@@ -129,6 +154,14 @@ bool autopilot::press(engine::Button* button) {
 
 bool autopilot::inCabView() const {
     return !cabViewIndicator || cabViewIndicator->color == trainSystemsControl::kBlue;
+}
+
+bool autopilot::doorsOpen() const {
+    return doorsIndicator && doorsIndicator->color == trainSystemsControl::kGreen;
+}
+
+bool autopilot::handleGreen() const {
+    return stopHandle && stopHandle->color.g > 0.5f && stopHandle->color.r < 0.5f;
 }
 
 bool autopilot::showing(const char* textId) const {
@@ -173,6 +206,16 @@ void autopilot::drive(float dt) {
                 press(startButton->getComponent<engine::Button>());
                 return;
             }
+            // The cab's controls, the door indicator and the stop indicator are read from the cab view.
+            if (!inCabView()) {
+                press(cabViewButton);
+                return;
+            }
+            // Handed over at a platform with the doors open: the exchange runs or is over.
+            if (doorsOpen()) {
+                phase_ = Phase::Exchange;
+                return;
+            }
             if (usable(controllerUp) || usable(controllerDown)) phase_ = Phase::Running;
             return;
         case Phase::Exchange:
@@ -196,6 +239,16 @@ void autopilot::drive(float dt) {
         if (press(doorsButton)) phase_ = Phase::Exchange;
         return;
     }
+    // Standing in the band with the doors shut and the button held back: they were closed after the
+    // exchange, so this stop is over.
+    const bool doorsShown = doorsButton && doorsButton->gameObject().activeInHierarchy();
+    if (inStation_ && windowShown && !stationDone_ && v <= 0.0f && handleGreen() && doorsShown && !doorsOpen() &&
+        !usable(doorsButton)) {
+        heldShut_ += dt;
+        if (heldShut_ >= kStopOverAfter) stationDone_ = true;
+    } else {
+        heldShut_ = 0.0f;
+    }
 
     const float wanted = targetSpeed(v, dt);
     int index;
@@ -209,15 +262,17 @@ void autopilot::drive(float dt) {
 
 void autopilot::watchStations(float limit, float v, float dt) {
     // A station begins where its 50 does; it ends when the limit changes again.
-    const bool station = static_cast<int>(limit) == 50;
+    const bool station = static_cast<int>(limit) == kStationLimit;
     if (station && !inStation_) {
         inStation_ = true;
         passThrough_ = false;
         stationDone_ = false;
+        whereInStationUnknown_ = false;
         runInStation_ = 0.0f;
         ++stationsSeen_;
     } else if (!station && inStation_) {
         inStation_ = false;
+        whereInStationUnknown_ = false;
     }
     if (!inStation_) return;
     runInStation_ += v * dt;
@@ -262,10 +317,18 @@ float autopilot::targetSpeed(float v, float dt) {
 
     // Stopping in the green band: reckoned from the station's start, then read off the indicator.
     if (inStation_ && !stationDone_ && !passThrough_) {
-        float d = stationStartToStop - kStopPoint - runInStation_;
-        if (stopWindow && stopWindow->activeInHierarchy() && stopIndicator && stopIndicator->value() > 0.0f)
-            d = (kIndicatorZone - kStopPoint) - stopIndicator->value() / kFillPerUnit;
-        wanted = std::min(wanted, std::sqrt(2.0f * plannedBraking * std::max(d, 0.0f)));
+        const bool indicated =
+            stopWindow && stopWindow->activeInHierarchy() && stopIndicator && stopIndicator->value() > 0.0f;
+        if (indicated) {
+            whereInStationUnknown_ = false;
+            const float d = (kIndicatorZone - kStopPoint) - stopIndicator->value() / kFillPerUnit;
+            wanted = std::min(wanted, std::sqrt(2.0f * plannedBraking * std::max(d, 0.0f)));
+        } else if (whereInStationUnknown_) {
+            wanted = std::min(wanted, kmhToUnits(creepSpeed, train));
+        } else {
+            const float d = stationStartToStop - kStopPoint - runInStation_;
+            wanted = std::min(wanted, std::sqrt(2.0f * plannedBraking * std::max(d, 0.0f)));
+        }
     }
 
     // A red signal ahead: stop short of it and wait.

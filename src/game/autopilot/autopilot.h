@@ -38,6 +38,7 @@ public:
     engine::Button* controllerDown = nullptr;
     engine::Text* controllerText = nullptr;  // "T3" … "X3"
     engine::Button* doorsButton = nullptr;
+    engine::Text* doorsIndicator = nullptr;  // green while the doors are open
     // The cab view's button and its indicator, lit while the cab view is on.
     engine::Button* cabViewButton = nullptr;
     engine::Text* cabViewIndicator = nullptr;
@@ -59,6 +60,7 @@ public:
     float cruiseSpeed = 55.0f;
     float limitMargin = 4.0f;
     float endSpeed = 28.0f;
+    float creepSpeed = 12.0f;
     // The planned braking rate towards a stopping point, units per second squared.
     float plannedBraking = 0.45f;
     // Where the front should stop: the middle of the green band, units before the stop marker.
@@ -93,6 +95,9 @@ protected:
     void update() override;
 
 private:
+    // Handed the train: what it knows of the run is read afresh from the screen, since the player may
+    // have left it anywhere (standing at a platform, the doors open, the stop lost, in another view).
+    void takeOver();
     void drive(float dt);
     // The speed the train should have now, units per second.
     float targetSpeed(float v, float dt);
@@ -103,6 +108,8 @@ private:
     bool usable(engine::Button* button) const;
     bool showing(const char* textId) const;
     bool inCabView() const;
+    bool doorsOpen() const;
+    bool handleGreen() const;
     float shownSpeed() const;
 
     Phase phase_ = Phase::Idle;
@@ -116,7 +123,12 @@ private:
     bool inStation_ = false;
     bool passThrough_ = false;
     bool stationDone_ = false;
+    // Handed the train inside a station, it does not know how far it has run there: it creeps on until
+    // the stop indicator shows where it stands.
+    bool whereInStationUnknown_ = false;
     float runInStation_ = 0.0f;
+    // How long it has stood in the green band with the doors shut and the door button held back.
+    float heldShut_ = 0.0f;
     float exchangeFor_ = 0.0f;
     bool clickedThisFrame_ = false;
 };

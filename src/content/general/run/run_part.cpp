@@ -276,6 +276,7 @@ void buildRun(engine::Scene& scene) {
     pilot.controllerDown = panel.controllerDown;
     pilot.controllerText = panel.controllerText;
     pilot.doorsButton = &doors;
+    pilot.doorsIndicator = &w.componentOf<engine::Text>(w.child(doors.gameObject(), "indicator"));
     engine::GameObject& cabView = w.given(panel.trainCabCameraButton, "trainSystemsControl.trainCabCameraButton");
     pilot.cabViewButton = &w.componentOf<engine::Button>(cabView);
     pilot.cabViewIndicator = &w.componentOf<engine::Text>(w.child(cabView, "indicator"));
