@@ -92,6 +92,7 @@ void addRunStops(std::vector<Stop>& stops) {
         {"bonus", "@msg_correct_stop", 0}, {"info", "@msg_nxt_station", 0}, {"allert", "@spd_warning_50", 0},
         {"allert", "@spd_warning_35", 0},  {"allert", "@spd_overspeed", 0}, {"info", "@spd_ok", 0},
         {"fine", "@spd_fine", 0},          {"fine", "@signal_fine", 0},     {"allert", "@msg_autobrake", 0},
+        {"info", "@msg_stop_short", 0},    {"allert", "@msg_stop_lost", 0}, {"info", "@msg_stop_in_band", 0},
         {"info", "@signal_warning", 1},
     };
     for (const Message& m : messages)

@@ -1,16 +1,20 @@
-// The train's moving parts as the window draws them: both cars' doors slide open, and the cab
-// handle takes the controller's pose.
+// The run's moving parts as the window draws them: both cars' doors slide open, the cab handle takes
+// the controller's pose, and the block signal's head glows with the one lamp its light gives.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "content/game_scenes.h"
 #include "content/translations/translation_setup.h"
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/ui/canvas.h"
 #include "game/cab/train_systems_control.h"
 #include "game/depot/control_angar.h"
+#include "game/driving/sign_control.h"
 #include "game/driving/train_controller.h"
 #include "game/shared/process_values.h"
 #include "game/shared/train_table.h"
@@ -109,6 +113,49 @@ TEST(WindowTrainParts, TheCabHandleIsDrawnInTheControllersPose) {
     save(neutral, "cab_handle_neutral");
     save(traction, "cab_handle_x3");
     EXPECT_GT(changedPixels(neutral, traction), 100) << "the handle turns";
+}
+
+// Pixels of a frame that glow in one colour: that channel bright, the other two low.
+struct Glow {
+    int green = 0, red = 0;
+};
+Glow glowOf(const engine::sdl::FramePixels& f) {
+    Glow g;
+    for (int y = 0; y < f.height; ++y)
+        for (int x = 0; x < f.width; ++x) {
+            const Rgb p = pixelAt(f, x, y);
+            g.green += p.g > 200 && p.r < 140 && p.b < 160;
+            g.red += p.r > 200 && p.g < 120 && p.b < 120;
+        }
+    return g;
+}
+
+TEST(WindowTrainParts, TheSignalHeadGlowsWithOneLampAtATime) {
+    General g(game::kTrains[0].id);
+    auto* signal = g.scene->findObjectOfType<game::sign_control>(true);
+    ASSERT_NE(signal, nullptr);
+    // Face on to the head, whose lamps look at the oncoming train (towards -x), with nothing of the
+    // interface over it.
+    lookAt(*g.scene, signal->greenLight->gameObject(), {-2.0f, -0.3f, 0.0f});
+    std::vector<engine::Canvas*> canvases;
+    g.scene->findObjectsOfType(canvases);
+    for (engine::Canvas* canvas : canvases) canvas->gameObject().setActive(false);
+    g.run.step(3);
+    ASSERT_TRUE(signal->greenLight->enabled());
+    const engine::sdl::FramePixels green = g.run.frame();
+    // The cycle turns red from 45 s on, the train being far before the signal.
+    signal->currentTime = game::sign_control::kRedFrom - 0.01f;
+    g.run.step(3);
+    ASSERT_TRUE(signal->redLight->enabled());
+    const engine::sdl::FramePixels red = g.run.frame();
+    save(green, "signal_green");
+    save(red, "signal_red");
+
+    const Glow onGreen = glowOf(green), onRed = glowOf(red);
+    EXPECT_GT(onGreen.green, 50);
+    EXPECT_LT(onGreen.red, onGreen.green / 10) << "the red glass is dark while the signal shows green";
+    EXPECT_GT(onRed.red, 50);
+    EXPECT_LT(onRed.green, onRed.red / 10) << "the green glass is dark while the signal shows red";
 }
 
 }  // namespace
