@@ -30,6 +30,37 @@ void driveOff(engine::Harness& h, const std::string& train) {
     ASSERT_GT(driving_test::controller(h).expFloat, 0.0f);
 }
 
+// A sound that the running train keeps playing.
+engine::AudioSource* loopingSound(engine::Harness& h) {
+    engine::AudioSource* playing = nullptr;
+    for (engine::AudioSource* s : h.engine().scenes().findObjectsOfType<engine::AudioSource>())
+        if (s->isPlaying() && s->loop && s->isActiveAndEnabled()) playing = s;
+    return playing;
+}
+
+// What a held run keeps as it was: game time, the train's place and speed, its sound, the line ahead.
+struct Held {
+    double time = 0.0;
+    float front = 0.0f, speed = 0.0f, soundAt = 0.0f;
+    int built = 0;
+};
+Held heldNow(engine::Harness& h, const engine::AudioSource& sound) {
+    return {h.engine().time().timeExact(), driving_test::frontX(h), driving_test::controller(h).expFloat, sound.time(),
+            driving_test::builder(h).currentStationIndex};
+}
+// Lets some seconds pass by the loop's clock and expects nothing of the run to have moved; returns how it stood.
+Held expectHeld(engine::Harness& h, const engine::AudioSource& sound) {
+    const Held was = heldNow(h, sound);
+    h.advance(5.0f);
+    const Held now = heldNow(h, sound);
+    EXPECT_EQ(now.time, was.time);
+    EXPECT_EQ(now.front, was.front);
+    EXPECT_EQ(now.speed, was.speed) << "still under power at X2, it must not gather speed";
+    EXPECT_EQ(now.soundAt, was.soundAt);
+    EXPECT_EQ(now.built, was.built);
+    return was;
+}
+
 }  // namespace
 
 TEST(PauseScenario, ThePauseKeyFreezesTimeTheTrainAndItsSoundsAndResumesExactly) {
@@ -39,36 +70,24 @@ TEST(PauseScenario, ThePauseKeyFreezesTimeTheTrainAndItsSoundsAndResumesExactly)
         driveOff(h, "81-717");
         auto& time = h.engine().time();
         auto& ctrl = driving_test::controller(h);
-        engine::AudioSource* playing = nullptr;
-        for (engine::AudioSource* s : h.engine().scenes().findObjectsOfType<engine::AudioSource>())
-            if (s->isPlaying() && s->loop && s->isActiveAndEnabled()) playing = s;
+        engine::AudioSource* playing = loopingSound(h);
         ASSERT_NE(playing, nullptr) << "a running train has a looping sound";
 
         h.pressKey(key);
         ASSERT_TRUE(time.paused());
         EXPECT_TRUE(h.active(kPaused));
-        const double t = time.timeExact();
-        const float front = driving_test::frontX(h);
-        const float speed = ctrl.expFloat;
-        const float soundAt = playing->time();
-        const int built = driving_test::builder(h).currentStationIndex;
         // Driving keys rest while paused; the controller stays where it was.
         h.pressKey("S");
-        h.advance(5.0f);
-        EXPECT_EQ(time.timeExact(), t);
-        EXPECT_EQ(driving_test::frontX(h), front);
-        EXPECT_EQ(ctrl.expFloat, speed);
-        EXPECT_EQ(playing->time(), soundAt);
-        EXPECT_EQ(driving_test::builder(h).currentStationIndex, built);
+        const Held was = expectHeld(h, *playing);
         EXPECT_EQ(game::train_controller::controllerPosition, "X2");
 
         // Going on continues from the same state: the next frame moves the train on at its speed.
         h.pressKey(key);
         EXPECT_FALSE(time.paused());
         EXPECT_FALSE(h.active(kPaused));
-        EXPECT_GT(time.timeExact(), t);
-        EXPECT_GT(driving_test::frontX(h), front);
-        EXPECT_NEAR(ctrl.expFloat, speed, 1.0f);
+        EXPECT_GT(time.timeExact(), was.time);
+        EXPECT_GT(driving_test::frontX(h), was.front);
+        EXPECT_NEAR(ctrl.expFloat, was.speed, 1.0f);
     }
 }
 
@@ -82,9 +101,7 @@ TEST(PauseScenario, TheExitMenuHoldsTheRunBehindItAndContinueGoesOnExactly) {
         driveOff(h, "81-717");
         auto& time = h.engine().time();
         auto& ctrl = driving_test::controller(h);
-        engine::AudioSource* playing = nullptr;
-        for (engine::AudioSource* s : h.engine().scenes().findObjectsOfType<engine::AudioSource>())
-            if (s->isPlaying() && s->loop && s->isActiveAndEnabled()) playing = s;
+        engine::AudioSource* playing = loopingSound(h);
         ASSERT_NE(playing, nullptr) << "a running train has a looping sound";
 
         if (opener == kMenuButton)
@@ -94,24 +111,16 @@ TEST(PauseScenario, TheExitMenuHoldsTheRunBehindItAndContinueGoesOnExactly) {
         ASSERT_TRUE(h.active(kExitMenu));
         ASSERT_TRUE(time.paused());
         EXPECT_FALSE(h.active(kPaused)) << "the menu is the screen; the pause's dimming is not added";
-        const double t = time.timeExact();
-        const float front = driving_test::frontX(h);
-        const float speed = ctrl.expFloat;
-        const float soundAt = playing->time();
-        h.advance(5.0f);
-        EXPECT_EQ(time.timeExact(), t);
-        EXPECT_EQ(driving_test::frontX(h), front);
-        EXPECT_EQ(ctrl.expFloat, speed) << "still under power at X2, it must not gather speed behind the menu";
-        EXPECT_EQ(playing->time(), soundAt);
+        const Held was = expectHeld(h, *playing);
 
         // Continue: the run goes on from where it stood, still under power.
         ASSERT_TRUE(h.click(kContinue));
         h.step();
         EXPECT_FALSE(h.active(kExitMenu));
         EXPECT_FALSE(time.paused());
-        EXPECT_GT(driving_test::frontX(h), front);
-        EXPECT_GT(ctrl.expFloat, speed);
-        EXPECT_NEAR(ctrl.expFloat, speed, 0.05f);
+        EXPECT_GT(driving_test::frontX(h), was.front);
+        EXPECT_GT(ctrl.expFloat, was.speed);
+        EXPECT_NEAR(ctrl.expFloat, was.speed, 0.05f);
         EXPECT_EQ(game::train_controller::controllerPosition, "X2");
 
         // A pause the player took before opening the menu is still on when the menu closes.
