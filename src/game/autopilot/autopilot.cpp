@@ -110,7 +110,6 @@ void autopilot::update() {
         if (stations == 0)
             if (auto* depot = engine().scenes().findObjectOfType<Control_angar>(true))
                 if (const LineInfo* line = lineInfo(depot->lineIndex)) stations = line->stationCount();
-        if (!hub_) hub_ = TextTranslationHub::find(engine());
         takeOver();
     }
     if (!hub_) hub_ = TextTranslationHub::find(engine());

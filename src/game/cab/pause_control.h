@@ -32,8 +32,6 @@ public:
 
     bool isPaused() const { return paused_; }
     void setPaused(bool paused);
-    // The exit menu holds the run now.
-    bool heldByMenu() const { return menuHeld_; }
 
 protected:
     void start() override;

@@ -19,20 +19,19 @@ GameObject& blockSignal(GameObject& parent) {
     auto dark = kit::material("signal_post", Color{0.12f, 0.12f, 0.13f, 1.0f});
     kit::box(post, "mast", {0.18f, 3.2f, 0.18f}, dark, {0.0f, 1.6f, 0.0f});
     kit::box(post, "head", {0.55f, 1.2f, 0.45f}, dark, {0.0f, 3.4f, 0.0f});
-    // The lamps face the oncoming train (towards -x).
-    // Each lamp has a glowing glass and a dark one; sign_control shows the one that matches its light.
+    // The lamps face the oncoming train (towards -x). Each has a glowing glass and a dark one, and
+    // sign_control shows the one that matches its light.
     auto lamp = [&](const char* name, Color color, float y) -> engine::Light& {
         engine::Light& l = kit::light(signal, name, engine::Light::Type::Point, color, 2.0f, 6.0f, {-0.3f, y, 0.0f});
         auto glow = kit::material(std::string(name) + "_glass", color);
         glow->emission = color;
         auto dull = kit::material(std::string(name) + "_glass_dark",
                                   Color{color.r * 0.18f, color.g * 0.18f, color.b * 0.18f, 1.0f});
-        GameObject& lit = kit::shape(l.gameObject(), "glass", engine::shapes::sphere(0.14f), glow);
-        GameObject& unlit = kit::shape(l.gameObject(), "glass_dark", engine::shapes::sphere(0.14f), dull);
+        [[maybe_unused]] GameObject& lit = kit::shape(l.gameObject(), "glass", engine::shapes::sphere(0.14f), glow);
+        [[maybe_unused]] GameObject& unlit =
+            kit::shape(l.gameObject(), "glass_dark", engine::shapes::sphere(0.14f), dull);
         assert(l.gameObject().child(game::sign_layout::kLitGlassChild) == &lit);
         assert(l.gameObject().child(game::sign_layout::kDarkGlassChild) == &unlit);
-        (void)lit;
-        (void)unlit;
         return l;
     };
     engine::Light& green = lamp("green", Color{0.1f, 1.0f, 0.25f, 1.0f}, 3.7f);
