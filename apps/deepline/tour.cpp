@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/backend/headless/harness.h"
+#include "engine/platform/safe_file.h"
 #include "screen_walk.h"
 
 #ifdef DEEPLINE_HAS_WINDOW
@@ -19,8 +20,13 @@ namespace deepline {
 int runTour(const Options& options) {
     std::error_code ec;
     std::filesystem::create_directories(*options.tourDir, ec);
-    if (!std::filesystem::is_directory(*options.tourDir)) {
-        std::cerr << "deepline: cannot make the tour's folder " << options.tourDir->string() << "\n";
+    std::error_code kindError;
+    if (!std::filesystem::is_directory(*options.tourDir, kindError)) {
+        const std::string kind = engine::entryKind(*options.tourDir);
+        std::cerr << "deepline: cannot save the tour in " << options.tourDir->string() << ": "
+                  << (!kind.empty() ? "it is " + kind + ", not a folder"
+                                    : (ec ? ec : kindError).message() + "; give a folder that can be made")
+                  << "\n";
         return 1;
     }
     engine::sdl::WindowSettings settings;

@@ -2,6 +2,7 @@
 #include "engine/platform/instance_lock.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -60,6 +61,21 @@ TEST(InstanceLock, ALinkInPlaceOfTheLockFileIsNotFollowed) {
     EXPECT_EQ(lock.state(), InstanceLock::State::Unavailable);
     EXPECT_NE(lock.problem().find("symbolic link"), std::string::npos);
     EXPECT_FALSE(fs::exists(target));
+}
+
+// A named pipe is not waited on, nor a folder taken for the lock; the game goes on unguarded.
+TEST(InstanceLock, ALockFileThatIsNoFileIsNotUsed) {
+    for (const bool pipe : {true, false}) {
+        engine::Harness h;
+        const fs::path file = h.dataFolder() / "deepline.lock";
+        ASSERT_TRUE(pipe ? ::mkfifo(file.c_str(), 0644) == 0 : fs::create_directory(file));
+        InstanceLock lock(h.dataFolder());
+        EXPECT_EQ(lock.state(), InstanceLock::State::Unavailable);
+        EXPECT_NE(lock.problem().find(pipe ? "it is a named pipe (FIFO), not a file" : "it is a folder, not a file"),
+                  std::string::npos)
+            << lock.problem();
+        EXPECT_EQ(fs::is_fifo(file), pipe);
+    }
 }
 
 }  // namespace

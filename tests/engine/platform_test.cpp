@@ -1,5 +1,6 @@
 // Platform services: web pages, the diagnostic log, random numbers, the data folder and the clock.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -110,6 +111,20 @@ TEST(Log, LinesAreCapturedAndWrittenToABoundedFile) {
     EXPECT_TRUE(fs::exists(file.string() + ".old"));
     EXPECT_LE(fs::file_size(file.string() + ".old"), engine::Log::kMaxFileBytes + line.size() + 1);
     EXPECT_LE(log.lines().size(), engine::Log::kKeptLines);
+}
+
+// A named pipe where the full log would be moved is not replaced: the log file stops, and says why,
+// rather than grow without end or wait.
+TEST(Log, AFullLogWhoseOldNameIsNoFileStopsTheFileAndSaysWhy) {
+    Harness h;
+    auto& log = h.engine().log();
+    const fs::path file = h.dataFolder() / "deepline.log";
+    ASSERT_EQ(::mkfifo((file.string() + ".old").c_str(), 0644), 0);
+    const std::string line(1000, 'x');
+    for (size_t i = 0; i < 2 * engine::Log::kMaxFileBytes / line.size(); ++i) log.write(line);
+    EXPECT_LE(fs::file_size(file), engine::Log::kMaxFileBytes + line.size() + 1);
+    EXPECT_TRUE(fs::is_fifo(file.string() + ".old"));
+    EXPECT_EQ(log.count("it is a named pipe (FIFO), not a file); logging to the terminal only"), 1u);
 }
 
 TEST(Log, DetailLinesGoToTheFileAndReachTheTerminalOnlyWhenVerbose) {

@@ -51,14 +51,11 @@ void Log::openFile(const std::filesystem::path& file) {
 }
 
 void Log::openAppending() {
-    fd_ = openForAppend(filePath_);
+    std::string problem;
+    fd_ = openForAppend(filePath_, problem);
     if (fd_ < 0) {
-        const int err = errno;
         fileBytes_ = 0;
-        write(
-            "Cannot write the log file " + filePath_.string() + " (" +
-            (err == ELOOP ? std::string("it is a symbolic link, which the game does not follow") : std::strerror(err)) +
-            "); logging to the terminal only.");
+        write("Cannot write the log file " + filePath_.string() + " (" + problem + "); logging to the terminal only.");
         return;
     }
     const off_t end = ::lseek(fd_, 0, SEEK_END);
@@ -73,9 +70,17 @@ void Log::closeFile() {
 void Log::rotateIfLarge() {
     if (fileBytes_ < kMaxFileBytes) return;
     closeFile();
-    // The rename replaces a link named "<name>.old" itself and never writes through it.
+    // The rename replaces a file or a link named "<name>.old" itself and never writes through it; what
+    // no file may replace stops the log file rather than letting it grow without end.
+    const std::filesystem::path old = filePath_.string() + ".old";
+    if (const std::string why = whyNotReplaceable(old); !why.empty()) {
+        fileBytes_ = 0;
+        write("The log file " + filePath_.string() + " is full and cannot be moved to " + old.string() + " (" + why +
+              "); logging to the terminal only.");
+        return;
+    }
     std::error_code ec;
-    std::filesystem::rename(filePath_, filePath_.string() + ".old", ec);
+    std::filesystem::rename(filePath_, old, ec);
     openAppending();
 }
 

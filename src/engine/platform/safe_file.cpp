@@ -67,9 +67,77 @@ void removeLeftovers(const std::filesystem::path& target) {
     }
 }
 
+// Refuses a target that no file may replace, naming what stands there.
+void checkReplaceable(const std::filesystem::path& target) {
+    if (const std::string why = whyNotReplaceable(target); !why.empty())
+        throw std::runtime_error("Cannot replace " + target.string() + ": " + why + "; it is left as it is");
+}
+
 }  // namespace
 
+namespace {
+
+const char* kindOf(mode_t mode) {
+    if (S_ISREG(mode)) return "a file";
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISLNK(mode)) return "a symbolic link";
+    if (S_ISFIFO(mode)) return "a named pipe (FIFO)";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "an entry of an unknown kind";
+}
+
+// What an entry is when it is no regular file; empty for a regular file.
+std::string notAFile(mode_t mode) {
+    return S_ISREG(mode) ? std::string() : std::string("it is ") + kindOf(mode) + ", not a file";
+}
+
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+}  // namespace
+
+std::string entryKind(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::lstat(withoutTrailingSeparator(path).c_str(), &info) != 0) return {};
+    return kindOf(info.st_mode);
+}
+
+std::string whyNotReplaceable(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::lstat(withoutTrailingSeparator(path).c_str(), &info) != 0 || S_ISLNK(info.st_mode)) return {};
+    return notAFile(info.st_mode);
+}
+
+std::string readRegularFile(const std::filesystem::path& file, uintmax_t maxBytes) {
+    // Without waiting: a named pipe opened for reading would wait for a writer.
+    const Descriptor in{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    if (in.fd < 0) throw std::runtime_error(std::string("cannot open it: ") + std::strerror(errno));
+    struct stat info {};
+    if (::fstat(in.fd, &info) != 0) throw std::runtime_error(std::string("cannot read it: ") + std::strerror(errno));
+    if (const std::string why = notAFile(info.st_mode); !why.empty()) throw std::runtime_error(why);
+    if (static_cast<uintmax_t>(info.st_size) > maxBytes)
+        throw std::runtime_error("it is larger than " + std::to_string(maxBytes) + " bytes");
+    std::string bytes;
+    char chunk[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(in.fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw std::runtime_error(std::string("cannot read it: ") + std::strerror(errno));
+        if (n == 0) break;
+        bytes.append(chunk, static_cast<size_t>(n));
+        if (bytes.size() > maxBytes)
+            throw std::runtime_error("it is larger than " + std::to_string(maxBytes) + " bytes");
+    }
+    return bytes;
+}
+
 ReplacingFile::ReplacingFile(std::filesystem::path target) : target_(std::move(target)) {
+    checkReplaceable(target_);
     removeLeftovers(target_);
     for (int attempt = 0; attempt < 16; ++attempt) {
         temporary_ = target_;
@@ -112,6 +180,8 @@ void ReplacingFile::commit() {
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) throw fileError("write", target_, errno);
+    // Checked again: something may have taken the name since the file was begun.
+    checkReplaceable(target_);
     if (std::rename(temporary_.c_str(), target_.c_str()) != 0) throw fileError("replace", target_, errno);
     temporary_.clear();
 }
@@ -122,8 +192,27 @@ void writeFileReplacing(const std::filesystem::path& target, std::string_view by
     file.commit();
 }
 
-int openForAppend(const std::filesystem::path& file) {
-    return ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+int openForAppend(const std::filesystem::path& file, std::string& problem) {
+    problem.clear();
+    // Without waiting: a named pipe opened for writing would wait for a reader.
+    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        const int err = errno;
+        problem = err == ELOOP    ? "it is a symbolic link, which the game does not follow"
+                  : err == ENXIO  ? "it is a named pipe (FIFO), not a file"
+                  : err == EISDIR ? "it is a folder, not a file"
+                                  : std::strerror(err);
+        return -1;
+    }
+    struct stat info {};
+    problem = ::fstat(fd, &info) != 0 ? std::string(std::strerror(errno)) : notAFile(info.st_mode);
+    if (!problem.empty()) {
+        ::close(fd);
+        return -1;
+    }
+    // A regular file's writes never wait; the flag goes so that a full disk is an error, not a retry.
+    ::fcntl(fd, F_SETFL, O_WRONLY | O_APPEND);
+    return fd;
 }
 
 bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& error) {

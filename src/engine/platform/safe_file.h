@@ -1,6 +1,7 @@
 // Writing files in the data folder so that a link planted there cannot send the bytes elsewhere.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -9,9 +10,10 @@
 namespace engine {
 
 // A file built under a fresh, unpredictable name beside its target (created exclusively, never
-// through a link) and renamed over the target when complete. The rename replaces whatever entry
-// holds the target's name, a link included, and never writes through it; a failure before the
-// commit keeps whatever was at the target. Failures throw std::runtime_error naming the path.
+// through a link) and renamed over the target when complete. The rename replaces a file or a link
+// that holds the target's name, and never writes through the link; a folder, a named pipe, a device
+// or a socket under the name is left as it is and refused. A failure before the commit keeps
+// whatever was at the target. Failures throw std::runtime_error naming the path.
 class ReplacingFile {
 public:
     explicit ReplacingFile(std::filesystem::path target);
@@ -39,9 +41,23 @@ private:
 // The whole content of a file, replaced as ReplacingFile does.
 void writeFileReplacing(const std::filesystem::path& target, std::string_view bytes);
 
-// Opens a file to append to, creating it when missing; a link in its place is refused (ELOOP).
-// Returns the descriptor, or -1 with errno set.
-int openForAppend(const std::filesystem::path& file);
+// Opens a file to append to, creating it when missing. A link in its place is refused, and so is
+// anything that is not a regular file (a named pipe would hold the game until something reads it, a
+// device would take the bytes). Returns the descriptor, or -1 with `problem` saying what is wrong.
+int openForAppend(const std::filesystem::path& file, std::string& problem);
+
+// What stands under a name, the name's own entry (a link is not followed): "a file", "a folder", "a
+// symbolic link", "a named pipe (FIFO)", "a device", "a socket"; empty when nothing is there.
+std::string entryKind(const std::filesystem::path& path);
+// Empty when nothing stands under the name or a regular file or a link does (a link is replaced,
+// never written through); otherwise what stands there, as "it is a named pipe (FIFO), not a file".
+std::string whyNotReplaceable(const std::filesystem::path& path);
+
+// The whole content of a regular file of at most maxBytes (a link is followed). What is not a regular
+// file is refused without waiting on it, and a file is read in chunks, so one that grows past the bound
+// costs no more than the bound. Failures throw std::runtime_error saying what is wrong, as "it is a
+// named pipe (FIFO), not a file" or "it is larger than 1048576 bytes", without the path.
+std::string readRegularFile(const std::filesystem::path& file, uintmax_t maxBytes);
 
 // Renames from to to only if nothing holds the name to yet: nothing is ever replaced.
 bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& error);

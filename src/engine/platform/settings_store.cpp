@@ -94,7 +94,18 @@ SettingsStore::Verdict SettingsStore::open() {
         return {Kind::Unavailable, file_.string() +
                                        " is a symbolic link, which the game does not follow; replace it with the "
                                        "file itself to keep the settings"};
+    // Nor is anything but a regular file used, under its name or its journal's: SQLite would wait for
+    // ever on a named pipe, and a device or a folder is no place for the settings.
+    if (const std::string why = whyNotReplaceable(file_); !why.empty())
+        return {Kind::Unavailable, why + "; the game leaves it as it is"};
     removePlantedCompanionLinks();
+    for (const char* companion : kCompanions) {
+        std::filesystem::path p = file_;
+        p += companion;
+        if (const std::string why = whyNotReplaceable(p); !why.empty())
+            return {Kind::Unavailable,
+                    "its own file " + p.string() + " " + why.substr(3) + "; the game leaves it as it is"};
+    }
     const int rc = sqlite3_open_v2(file_.c_str(), &db_,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (rc != SQLITE_OK)

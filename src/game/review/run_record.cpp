@@ -66,13 +66,7 @@ std::string recordJson(const std::string& date, const RunResult& r, const RunBre
 }
 
 RunRecord readRecord(const std::filesystem::path& file) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(file, ec);
-    if (ec) throw std::runtime_error("cannot read it: " + ec.message());
-    if (size > kMaxRecordBytes) throw std::runtime_error("it is too large to be a run's record");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot open it");
-    const json j = json::parse(in, nullptr, false);
+    const json j = json::parse(engine::readRegularFile(file, kMaxRecordBytes), nullptr, false);
     if (j.is_discarded()) throw std::runtime_error("it is not JSON");
     if (!j.is_object() || j.value("format", std::string()) != kRecordFormat)
         throw std::runtime_error("it is not a run's record");
@@ -92,17 +86,13 @@ struct RecordFile {
 };
 
 // The record files of the folder, by name; what is not a record's file is passed by.
-std::vector<RecordFile> recordFiles(const std::filesystem::path& folder, engine::Log& log) {
+std::vector<RecordFile> recordFiles(const std::filesystem::path& folder) {
     std::vector<RecordFile> files;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        // The plots, the index and anything else that is not a record's file are no concern here.
+        // The plots, the index and anything else that is not a record's file are no concern here; what is
+        // named like one but is no file is refused when it is read, saying what it is.
         if (entry.path().extension() != ".json") continue;
-        std::error_code kindError;
-        if (!entry.is_regular_file(kindError)) {
-            log.write("Run records: skipped " + entry.path().filename().string() + ": not a file");
-            continue;
-        }
         RecordFile f{entry.path()};
         std::error_code statError;
         f.size = entry.file_size(statError);
@@ -133,7 +123,7 @@ std::vector<RunRecord> loadRecords(const std::filesystem::path& folder, engine::
         changed = true;
     }
     RecordIndex index;
-    for (const RecordFile& f : recordFiles(folder, log)) {
+    for (const RecordFile& f : recordFiles(folder)) {
         const std::string name = f.path.filename().string();
         RecordIndexEntry entry;
         // The summary stands for the file only as long as the file is the one it was taken from.

@@ -50,17 +50,9 @@ std::optional<std::string> readTranslation(const fs::path& folder, const fs::pat
         why = "it leads out of the translation folder";
         return std::nullopt;
     }
-    if (!fs::is_regular_file(real, ec)) {
-        why = "it is not a file";
-        return std::nullopt;
-    }
-    const uintmax_t size = fs::file_size(real, ec);
-    if (ec || size > TextTranslationHub::kMaxFileBytes) {
-        why = ec ? "its size cannot be read (" + ec.message() + ")" : "it is larger than 1 MiB";
-        return std::nullopt;
-    }
+    // What is no file (a named pipe, a device) is refused without waiting on it, saying what it is.
     try {
-        return tf::decode(tf::readBytes(real, TextTranslationHub::kMaxFileBytes));
+        return tf::decode(engine::readRegularFile(real, TextTranslationHub::kMaxFileBytes));
     } catch (const std::exception& e) {
         why = e.what();
         return std::nullopt;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "game/texts/translation_file.h"
 
 namespace game {
 
@@ -33,8 +34,7 @@ struct TranslationInfo {
 // file the loader rejects part-way keeps what it loaded; neither stops the game.
 class TextTranslationHub : public engine::Component {
 public:
-    // Translation files larger than this are refused: the built-in ones are a few kilobytes.
-    static constexpr uintmax_t kMaxFileBytes = 1 << 20;
+    static constexpr uintmax_t kMaxFileBytes = translation_file::kMaxFileBytes;
     // The built-in language whose texts stand in where a language has no built-in file.
     static constexpr const char* kFallbackLanguage = "en";
 

@@ -216,20 +216,11 @@ bool isPlainCode(std::string_view code) {
 }
 
 std::string readBytes(const std::filesystem::path& file, uintmax_t maxBytes) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("Cannot read the translation file " + file.string());
-    // In chunks, so a file that grows or lies about its size cannot take more than the bound.
-    std::string bytes;
-    char chunk[64 * 1024];
-    while (in) {
-        in.read(chunk, sizeof chunk);
-        bytes.append(chunk, static_cast<size_t>(in.gcount()));
-        if (bytes.size() > maxBytes)
-            throw std::runtime_error("The translation file " + file.string() + " is larger than " +
-                                     std::to_string(maxBytes) + " bytes");
+    try {
+        return engine::readRegularFile(file, maxBytes);
+    } catch (const std::exception& e) {
+        throw std::runtime_error("Cannot read the translation file " + file.string() + ": " + e.what());
     }
-    if (in.bad()) throw std::runtime_error("Cannot read the translation file " + file.string());
-    return bytes;
 }
 
 void writeReplacing(const std::filesystem::path& file, std::string_view bytes) {

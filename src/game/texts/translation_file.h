@@ -58,9 +58,12 @@ std::string displayName(const std::vector<std::string>& lines);
 // Whether a language code is a plain file name (no folder part, no "..", no control characters).
 bool isPlainCode(std::string_view code);
 
-// The whole file's bytes; throws std::runtime_error naming the file when it cannot be read or
-// holds more than maxBytes.
-std::string readBytes(const std::filesystem::path& file, uintmax_t maxBytes = UINTMAX_MAX);
+// Translation files larger than this are refused: the built-in ones are a few kilobytes.
+inline constexpr uintmax_t kMaxFileBytes = 1 << 20;
+
+// The whole file's bytes; throws std::runtime_error naming the file when it cannot be read, is not a
+// regular file (a named pipe is not waited on) or holds more than maxBytes.
+std::string readBytes(const std::filesystem::path& file, uintmax_t maxBytes = kMaxFileBytes);
 
 // Writes the bytes to a fresh temporary file beside the target and renames it over the target, so a
 // failed write leaves whatever was there and a planted link is never written through. Throws

@@ -24,3 +24,24 @@ tail -c 16 "$data/Translation/xx.qordata" | grep -q "@menu_exit:Leave"
 set +e
 "$tool" frobnicate >/dev/null 2>&1
 test $? -eq 2
+# The game's bounds, whatever path it is given: a named pipe, an endless device, a folder and a file too
+# large are refused at once, saying what they are, and left as they are.
+mkfifo "$data/pipe.qordata"
+head -c 1100000 /dev/zero | tr '\0' '#' > "$data/large.qordata"
+for path in "$data/pipe.qordata" /dev/zero "$data/Translation" "$data/large.qordata"; do
+  for command in check add; do
+    if [ "$command" = add ]; then out=$(timeout 20 "$tool" add "$path" some_id "Text" 2>&1); else
+      out=$(timeout 20 "$tool" check "$path" 2>&1); fi
+    code=$?
+    test $code -eq 1 || { echo "$command $path exited with $code: $out"; exit 1; }
+    case "$out" in
+      *"not a file"* | *"larger than 1048576 bytes"*) ;;
+      *) echo "$command $path said: $out"; exit 1 ;;
+    esac
+  done
+done
+test -p "$data/pipe.qordata"
+mkdir "$data/listed" && mkfifo "$data/listed/xx.qordata"
+out=$(timeout 20 "$tool" list "$data/listed" 2>&1)
+test $? -eq 0 || { echo "list of a folder with a pipe failed: $out"; exit 1; }
+echo "$out" | grep -q "xx.qordata is skipped: it is a named pipe (FIFO), not a file"
