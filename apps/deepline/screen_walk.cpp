@@ -10,6 +10,7 @@
 #include "content/translations/translation_setup.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene.h"
+#include "engine/platform/safe_file.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/autopilot/autopilot.h"
@@ -21,6 +22,7 @@
 #include "game/driving/stop_ctrl_and_ppl.h"
 #include "game/driving/stop_tone.h"
 #include "game/driving/train_controller.h"
+#include "game/review/run_record.h"
 #include "game/shared/metre.h"
 #include "game/texts/text_translation_hub.h"
 #include "game/texts/translation_file.h"
@@ -65,6 +67,15 @@ bool moveToStopDistance(const game::stop_and_limit_distances& distances, float m
 std::string text(engine::Harness& h, const char* id) {
     auto* hub = game::TextTranslationHub::find(h.engine());
     return hub ? hub->GetTextById(id) : id;
+}
+
+// A record of an earlier run of the train on line 1 with this score.
+void writeEarlierRun(engine::Harness& h, int score) {
+    const game::RunResult earlier{game::Control_angar::currentTrain, 1, 0, 0, score, 0, 1};
+    const std::filesystem::path runs = h.engine().dataFolder() / game::kRunsFolder;
+    std::filesystem::create_directories(runs);
+    engine::writeFileReplacing(runs / "run-20000101000000-earlier-line1.json",
+                               game::recordJson("2000-01-01T00:00:00Z", earlier, {}, {}, {}));
 }
 
 // The run's states: prepared, every message, the signal display's states, a station stop, the
@@ -118,7 +129,8 @@ void addRunStops(std::vector<Stop>& stops) {
             h.advance(0.5f);
             // The longest distance the display shows, four digits.
             display->mainText->text = text(h, sig.id);
-            if (std::string_view(sig.id) != "@signal_connection") display->mainText->text += " (1250\u00A0m)";
+            if (std::string_view(sig.id) != "@signal_connection")
+                display->mainText->text += " (1250\u00A0" + text(h, "@distance_unit") + ")";
             display->mainImage->color = sig.lamp;
             return true;
         });
@@ -200,10 +212,24 @@ void addRunStops(std::vector<Stop>& stops) {
         h.advance(1.0f);
         return true;
     });
-    add("result", [](engine::Harness& h) {
+    add("result", [ui](engine::Harness& h) {
         if (!clickAndSettle(h, "exit_canvas/exit_menu/Card/Back")) return false;
         auto* end = find<game::final_result>(h);
-        if (!end || !end->overPoint || !end->trainFrontRadar) return false;
+        auto* distances = find<game::stop_and_limit_distances>(h);
+        if (!end || !end->overPoint || !end->trainFrontRadar || !distances || !distances->motion) return false;
+        // The train stands a metre and a half past the mark and leaves, so the details page has the
+        // station's row; and an earlier, weaker run of the train on the line makes this one a new best.
+        for (int i = 0; i < 7 && game::train_controller::controllerPosition != "T3"; ++i)
+            h.click(ui + cab::kControllerBg + "/" + cab::kControllerDown);
+        if (!h.stepUntil([&] { return distances->motion->expFloat <= 0.0f; }, 60.0f)) return false;
+        if (!moveToStopDistance(*distances, -1.5f)) return false;
+        h.advance(0.3f);
+        engine::GameObject& train = distances->motion->gameObject();
+        train.setPosition(
+            train.position() +
+            engine::Vec3(distances->stop->stopMarker->position().x + 5.0f - end->trainFrontRadar->position().x, 0, 0));
+        h.advance(0.3f);
+        writeEarlierRun(h, -50);
         // The end of the line under the train: the run ends as the train stands.
         end->setEnabled(true);
         end->overPoint->setPosition(end->trainFrontRadar->position() - engine::Vec3(1.0f, 0.0f, 0.0f));

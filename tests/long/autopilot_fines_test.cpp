@@ -176,7 +176,10 @@ TEST(AutopilotFaults, RedSignalAndOverspeedCostExactlyWhatTheRulesSay) {
     int moved = 0;
     for (const game::TraceEvent& s : stations) {
         EXPECT_TRUE(s.stopped && s.inBand);
-        EXPECT_GE(s.stopGap, 0.0f);
+        // In the band is within half its width of the stop mark.
+        EXPECT_LE(std::fabs(s.stopGap), 0.5f *
+                                            (game::stop_ctrl_and_ppl::kGreenTo - game::stop_ctrl_and_ppl::kGreenFrom) /
+                                            game::stop_ctrl_and_ppl::kFillPerUnit);
         EXPECT_FLOAT_EQ(s.points, game::stop_ctrl_and_ppl::kStopBonus);
         moved += s.passengersIn + s.passengersOut;
     }

@@ -56,7 +56,7 @@ TEST(RunReviewPage, AnnouncesTheBestOpensTheDetailsAndTheDepotShowsTheBest) {
         EXPECT_EQ(review->previousBest()->score, 640);
         EXPECT_TRUE(review->newBest());
         EXPECT_TRUE(page->newBest->gameObject().activeInHierarchy());
-        EXPECT_EQ(page->newBest->text, hub->GetTextById("@review_new_best"));
+        EXPECT_EQ(page->newBest->text, hub->GetTextById("@review_new_best_with") + " 81-717(M)/L20");
 
         // The details page by its key, and back.
         EXPECT_FALSE(page->page->activeSelf());
@@ -88,14 +88,39 @@ TEST(RunReviewPage, AnnouncesTheBestOpensTheDetailsAndTheDepotShowsTheBest) {
         auto* hub = game::TextTranslationHub::find(h.engine());
         ASSERT_NE(hub, nullptr);
         EXPECT_EQ(best->labels[0]->text,
-                  hub->GetTextById("@best_result") + "1000" + hub->GetTextById("@best_mark") + "5");
-        EXPECT_EQ(best->labels[1]->text, hub->GetTextById("@best_none"));
+                  hub->GetTextById("@best_of") + " 81-717(M)/L20: 1000" + hub->GetTextById("@best_mark") + "5");
+        EXPECT_EQ(best->labels[1]->text, hub->GetTextById("@best_none_with") + " 81-717(M)/L20");
         // Another train has no runs yet.
         game::Control_angar::currentTrain = "81-720";
         h.advance(0.2f);
-        EXPECT_EQ(best->labels[0]->text, hub->GetTextById("@best_none"));
+        EXPECT_EQ(best->labels[0]->text, hub->GetTextById("@best_none_with") + " 81-720(M)/S80");
     }
     std::filesystem::remove_all(data);
+}
+
+TEST(RunReviewPage, TheFifthLinesPassThroughStationsReadAsSuchAndNoStopAsMissed) {
+    engine::Harness h;
+    h.engine().mixer().keepRendered = false;
+    content::registerScenes(h.engine());
+    h.load(content::kFirstScene);
+    const game::autopilot_player& player = game::addAutopilotPlayer(h.engine(), "81-717", 5);
+    h.stepUntil([&] { return player.finished() || player.gaveUp(); }, 3.0f * 3600.0f);
+    ASSERT_TRUE(player.finished()) << "stuck while " << player.doing();
+    h.advance(0.5f);
+    auto* page = h.engine().scenes().findObjectOfType<game::run_review_page>(true);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->detailsButton->click());
+    auto* hub = game::TextTranslationHub::find(h.engine());
+    ASSERT_NE(hub, nullptr);
+    std::string rows;
+    for (const engine::Text* column : page->stations) rows += column->text;
+    int passedThrough = 0;
+    for (size_t at = rows.find(hub->GetTextById("@review_pass_through")); at != std::string::npos;
+         at = rows.find(hub->GetTextById("@review_pass_through"), at + 1))
+        ++passedThrough;
+    // The line's six stations without a stop, and every other one a stop made.
+    EXPECT_EQ(passedThrough, 6) << rows;
+    EXPECT_EQ(rows.find(hub->GetTextById("@review_missed_stop")), std::string::npos) << rows;
 }
 
 }  // namespace

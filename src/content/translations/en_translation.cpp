@@ -192,6 +192,7 @@ const char* const kEnglish = R"qor($lang:English
 @cab_horn:HORN
 @speed_unit:km/h
 @distance_unit:m
+@decimal_separator:.
 
 # The run review: the plot, the details page, the best results
 @plot_km:km
@@ -205,17 +206,20 @@ const char* const kEnglish = R"qor($lang:English
 @review_overspeed:Overspeed
 @review_points:points
 @review_stations:Stations
-@review_from_mark:m from the mark
+@review_from_stop_mark:where the train stood, from the stop mark
+@review_short:short by
+@review_past:past by
 @review_in_band:in the band
 @review_off_band:off the band
-@review_not_stopped:no stop
+@review_missed_stop:stop missed
+@review_pass_through:passed through, no stop here
 @review_bonus:bonus
 @review_passengers_out:out
 @review_passengers_in:in
-@review_new_best:New best on this line!
-@best_result:Best: 
+@review_new_best_with:New best on this line with
+@best_of:Best of
 @best_mark:, mark 
-@best_none:Best: no runs yet
+@best_none_with:No runs yet with
 
 # The depot
 @depot_turn_hint:Drag to look around

@@ -192,6 +192,7 @@ const char* const kRussian = R"qor($lang:Русский
 @cab_horn:ГУДОК
 @speed_unit:км/ч
 @distance_unit:м
+@decimal_separator:,
 
 # The run review: the plot, the details page, the best results
 @plot_km:км
@@ -205,17 +206,20 @@ const char* const kRussian = R"qor($lang:Русский
 @review_overspeed:Превышение скорости
 @review_points:очков
 @review_stations:Станции
-@review_from_mark:м от отметки
+@review_from_stop_mark:где встал поезд, от знака остановки
+@review_short:недоезд
+@review_past:проезд
 @review_in_band:в зоне
 @review_off_band:вне зоны
-@review_not_stopped:без остановки
+@review_missed_stop:остановка пропущена
+@review_pass_through:проследование без остановки
 @review_bonus:бонус
 @review_passengers_out:вышли
 @review_passengers_in:вошли
-@review_new_best:Новый рекорд на этой линии!
-@best_result:Лучший результат: 
+@review_new_best_with:Новый рекорд линии на
+@best_of:Рекорд
 @best_mark:, оценка 
-@best_none:Лучший результат: поездок ещё не было
+@best_none_with:Ещё не было поездок на
 
 # Депо
 @depot_turn_hint:Потяните, чтобы осмотреться

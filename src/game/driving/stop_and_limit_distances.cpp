@@ -16,6 +16,7 @@
 #include "game/shared/metre.h"
 #include "game/shared/view_id.h"
 #include "game/texts/hub_text.h"
+#include "game/texts/shown_number.h"
 
 namespace game {
 
@@ -86,7 +87,8 @@ void stop_and_limit_distances::update() {
 }
 
 void stop_and_limit_distances::showStop(float distance, bool standing) {
-    const std::string m = metres(distance) + " " + text("@distance_unit");
+    const std::string m =
+        withDecimalSeparator(metres(distance), text(kDecimalSeparatorId)) + " " + text("@distance_unit");
     // Standing near the mark, the driver reads how far short of it or past it the cab stands.
     const float nearMark = stop_ctrl_and_ppl::kIndicatorZone * metresPerUnit(Control_angar::currentTrain);
     if (standing && std::fabs(distance) < nearMark)
@@ -103,8 +105,9 @@ void stop_and_limit_distances::showLimit() {
         limitText->text.clear();
         return;
     }
-    limitText->text = text("@aid_next_limit") + " " + std::to_string(std::lround(next->limit)) + " " +
-                      text("@speed_unit") + ": " + metres(next->distance) + " " + text("@distance_unit");
+    limitText->text =
+        text("@aid_next_limit") + " " + std::to_string(std::lround(next->limit)) + " " + text("@speed_unit") + ": " +
+        withDecimalSeparator(metres(next->distance), text(kDecimalSeparatorId)) + " " + text("@distance_unit");
 }
 
 }  // namespace game

@@ -23,8 +23,10 @@ void line_best_results::update() {
 
 void line_best_results::show(const std::string& train) {
     const auto best = bestResults(records_, train);
-    const std::string none = hubText(engine(), hub_, "@best_none");
-    const std::string bestWords = hubText(engine(), hub_, "@best_result");
+    // Each train has its own bests: the labels name it.
+    const std::string name = bestsTrainName(train);
+    const std::string none = hubText(engine(), hub_, "@best_none_with") + " " + name;
+    const std::string bestWords = hubText(engine(), hub_, "@best_of") + " " + name + ": ";
     const std::string markWords = hubText(engine(), hub_, "@best_mark");
     for (size_t i = 0; i < labels.size(); ++i) {
         const auto it = best.find(static_cast<int32_t>(i + 1));

@@ -15,7 +15,7 @@ namespace {
 
 constexpr engine::Color kAxis{0.85f, 0.87f, 0.9f, 1.0f};
 constexpr engine::Color kGrid{0.2f, 0.22f, 0.26f, 1.0f};
-constexpr int kLabelSize = 14;
+constexpr int kLabelSize = PlotFrame::kLabelSize;
 
 void line(engine::Texture& t, int x0, int y0, int x1, int y1, const engine::Color& c, int thickness = 1) {
     const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
@@ -57,11 +57,11 @@ float tickStep(float range, int wanted) {
     return 10.0f * p;
 }
 
-std::string number(float value) {
+std::string number(float value, const std::string& separator) {
     if (std::fabs(value - std::round(value)) < 1e-3f) return std::to_string(std::lround(value));
     std::string s = std::to_string(std::lround(value * 10.0f));
     if (s.size() < 2) s.insert(0, "0");
-    return s.substr(0, s.size() - 1) + "." + s.back();
+    return s.substr(0, s.size() - 1) + separator + s.back();
 }
 
 }  // namespace
@@ -100,7 +100,7 @@ engine::TexturePtr drawRunPlot(const std::vector<TraceSample>& samples, const st
     for (float v = 0.0f; v <= f.maxSpeed + 1e-3f; v += vStep) {
         const int y = f.yOf(v);
         line(*t, x0, y, x1, y, kGrid);
-        const std::string s = number(v);
+        const std::string s = number(v, texts.decimalSeparator);
         engine::drawTextInto(*t, font, s, static_cast<float>(x0 - 8) - engine::textWidth(font, s, kLabelSize),
                              y + kLabelSize / 2 - 1, kLabelSize, kAxis);
     }
@@ -108,7 +108,7 @@ engine::TexturePtr drawRunPlot(const std::vector<TraceSample>& samples, const st
     for (float km = 0.0f; km * 1000.0f <= f.maxDistance + 1e-3f; km += kmStep) {
         const int x = f.xOf(km * 1000.0f);
         line(*t, x, y1, x, y0, kGrid);
-        const std::string s = number(km);
+        const std::string s = number(km, texts.decimalSeparator);
         engine::drawTextInto(*t, font, s, static_cast<float>(x) - engine::textWidth(font, s, kLabelSize) / 2.0f,
                              y0 + 8 + kLabelSize, kLabelSize, kAxis);
     }
@@ -143,12 +143,14 @@ engine::TexturePtr drawRunPlot(const std::vector<TraceSample>& samples, const st
     // The axes, and the legend above the plot.
     line(*t, x0, y1, x0, y0, kAxis);
     line(*t, x0, y0, x1, y0, kAxis);
-    float lx = static_cast<float>(x0 + 60);
+    float lx = static_cast<float>(x0 + 90);
     const int ly = y1 - 14;
-    t->fillRect(static_cast<int>(lx), ly - 5, 24, 3, kPlotSpeed);
-    lx += 30.0f + engine::drawTextInto(*t, font, texts.speed, lx + 30.0f, ly, kLabelSize, kAxis) + 24.0f;
-    t->fillRect(static_cast<int>(lx), ly - 5, 24, 3, kPlotLimit);
-    engine::drawTextInto(*t, font, texts.limit, lx + 30.0f, ly, kLabelSize, kAxis);
+    // Each swatch level with the middle of its word's small letters.
+    const int swatchY = ly - kLabelSize / 3;
+    t->fillRect(static_cast<int>(lx), swatchY, 30, 4, kPlotSpeed);
+    lx += 40.0f + engine::drawTextInto(*t, font, texts.speed, lx + 40.0f, ly, kLabelSize, kAxis) + 30.0f;
+    t->fillRect(static_cast<int>(lx), swatchY, 30, 4, kPlotLimit);
+    engine::drawTextInto(*t, font, texts.limit, lx + 40.0f, ly, kLabelSize, kAxis);
     t->touch();
     return t;
 }

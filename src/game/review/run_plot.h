@@ -16,9 +16,12 @@ class Font;
 namespace game {
 
 struct PlotFrame {
+    // The details page shows the plot at its own size (a pixel to a layout unit), so its labels read as
+    // large as the page's text, which is set in this size too.
     static constexpr int kWidth = 1200;
     static constexpr int kHeight = 480;
-    static constexpr int kLeft = 70, kRight = 24, kTop = 36, kBottom = 56;
+    static constexpr int kLabelSize = 26;
+    static constexpr int kLeft = 84, kRight = 30, kTop = 50, kBottom = 84;
 
     float maxDistance = 1000.0f;  // metres at the right end
     float maxSpeed = 100.0f;      // km/h at the top
@@ -38,6 +41,7 @@ struct PlotTexts {
     std::string km;            // the distance axis' unit
     std::string kmh;           // the speed axis' unit
     std::string speed, limit;  // the legend
+    std::string decimalSeparator = ".";
 };
 
 PlotFrame plotFrameOf(const std::vector<TraceSample>& samples);

@@ -14,6 +14,7 @@
 #include "game/review/run_record_index.h"
 #include "game/review/run_summary_json.h"
 #include "game/shared/metre.h"
+#include "game/shared/train_table.h"
 
 namespace game {
 
@@ -24,8 +25,10 @@ using nlohmann::json;
 json eventJson(const TraceEvent& e) {
     json j = {{"kind", traceEventName(e.kind)}, {"distance_m", e.distance}, {"points", e.points}};
     if (e.kind == TraceEventKind::Station) {
+        j["pass_through"] = e.passThrough;
         j["stopped"] = e.stopped;
-        j["stop_gap_m"] = e.stopGap;
+        // Signed as the driving screen shows it: positive short of the stop mark, negative past it.
+        j["from_stop_mark_m"] = e.stopGap;
         j["in_band"] = e.inBand;
         j["passengers_out"] = e.passengersOut;
         j["passengers_in"] = e.passengersIn;
@@ -174,6 +177,11 @@ std::map<int32_t, BestResult> bestResults(const std::vector<RunRecord>& records,
         if (!fresh && r.result.score > it->second.score) it->second = {r.result.score, r.result.mark};
     }
     return best;
+}
+
+std::string bestsTrainName(const std::string& train) {
+    const TrainInfo* info = trainInfo(train);
+    return info ? std::string(info->caption) : train;
 }
 
 std::string recordBaseName(const std::string& date, const RunResult& result) {

@@ -67,6 +67,8 @@ struct BestResult {
 };
 // The best score (and its mark) of a train on each line.
 std::map<int32_t, BestResult> bestResults(const std::vector<RunRecord>& records, const std::string& train);
+// The train as the texts about its best results name it: its caption in the depot ("81-717(M)/L20").
+std::string bestsTrainName(const std::string& train);
 
 // A file name for a run's files without extension: the date, the train and the line, made safe for a path.
 std::string recordBaseName(const std::string& date, const RunResult& result);

@@ -18,6 +18,7 @@
 #include "game/review/run_plot.h"
 #include "game/review/run_trace.h"
 #include "game/texts/hub_text.h"
+#include "game/texts/shown_number.h"
 #include "game/texts/text_translation_hub.h"
 
 namespace game {
@@ -61,12 +62,14 @@ void run_review::finish() {
     texts.kmh = hubText(engine(), hub, "@speed_unit");
     texts.speed = hubText(engine(), hub, "@plot_speed");
     texts.limit = hubText(engine(), hub, "@plot_limit");
+    texts.decimalSeparator = hubText(engine(), hub, kDecimalSeparatorId);
     plot_ = drawRunPlot(trace->samples(), trace->events(), font(), texts);
 
     const std::filesystem::path folder = engine().dataFolder() / kRunsFolder;
     const auto best = bestResults(loadRecords(folder, engine().log()), result_.train);
     if (auto it = best.find(result_.line); it != best.end()) previousBest_ = it->second;
-    newBest_ = !previousBest_ || result_.score > previousBest_->score;
+    // Only a run better than an earlier one of the same train on the line is a new best.
+    newBest_ = previousBest_ && result_.score > previousBest_->score;
     writeRecord(utcNow());
 }
 
@@ -119,15 +122,19 @@ std::string describeReview(const run_review& review) {
     int n = 0;
     for (const TraceEvent& s : b.stations) {
         out << "Station " << ++n << ": ";
-        if (s.stopped)
-            out << "stop " << oneDecimal(s.stopGap) << " m from the mark, "
-                << (s.inBand ? "in the band" : "off the band");
+        if (s.passThrough)
+            out << "passed through, no stop here";
+        else if (s.stopped)
+            out << "stop " << oneDecimal(std::fabs(s.stopGap)) << " m " << (s.stopGap >= 0.0f ? "short of" : "past")
+                << " the stop mark, " << (s.inBand ? "in the band" : "off the band");
         else
-            out << "no stop";
+            out << "stop missed";
         out << ", bonus: " << oneDecimal(s.points) << ", passengers out: " << s.passengersOut
             << ", passengers in: " << s.passengersIn << "\n";
     }
-    if (review.newBest()) out << "New best: " << review.result().score << "\n";
+    if (review.newBest())
+        out << "New best: " << review.result().score << " (train " << review.result().train << ", before "
+            << review.previousBest()->score << ")\n";
     if (!review.recordPath().empty()) out << "Record: " << review.recordPath().string() << "\n";
     if (!review.plotPath().empty()) out << "Plot: " << review.plotPath().string() << "\n";
     return out.str();

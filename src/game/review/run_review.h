@@ -40,7 +40,7 @@ public:
     const std::filesystem::path& plotPath() const { return plotPath_; }
     // Why the record could not be written ("" when it was).
     const std::string& writeError() const { return writeError_; }
-    // The best of this train on this line before the run, and whether the run beat it.
+    // The best of this train on this line before the run, and whether the run beat it (never on the first run).
     const std::optional<BestResult>& previousBest() const { return previousBest_; }
     bool newBest() const { return newBest_; }
 

@@ -10,14 +10,16 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/driving/stop_and_limit_distances.h"
 #include "game/review/run_review.h"
 #include "game/texts/hub_text.h"
+#include "game/texts/shown_number.h"
 
 namespace game {
 
 namespace {
+// Whole points are shown whole; the overspeed's drain has a tenth.
 std::string points(float v) {
-    // Whole points are shown whole; the overspeed's drain has a tenth.
     return std::fabs(v - std::round(v)) < 0.05f ? std::to_string(std::lround(v)) : oneDecimal(v);
 }
 }  // namespace
@@ -58,6 +60,26 @@ void run_review_page::update() {
     if (input.actionPressed(kOk)) okButton->click();
 }
 
+std::string run_review_page::stationRow(const TraceEvent& s) {
+    // A station the line runs through is no stop missed.
+    if (s.passThrough) return text("@review_pass_through");
+    std::string row;
+    if (s.stopped)
+        // From the stop mark, as the driving screen showed it while the train stood there.
+        row = text(s.stopGap >= 0.0f ? "@review_short" : "@review_past") + " " +
+              decimal(stop_and_limit_distances::metres(s.stopGap)) + " " + text("@distance_unit") + ", " +
+              text(s.inBand ? "@review_in_band" : "@review_off_band");
+    else
+        row = text("@review_missed_stop");
+    return row + ", " + text("@review_bonus") + " " + decimal(points(s.points)) + ", " +
+           text("@review_passengers_out") + " " + std::to_string(s.passengersOut) + ", " +
+           text("@review_passengers_in") + " " + std::to_string(s.passengersIn);
+}
+
+std::string run_review_page::decimal(std::string number) {
+    return withDecimalSeparator(std::move(number), text(kDecimalSeparatorId));
+}
+
 void run_review_page::fill() {
     filled_ = true;
     const RunBreakdown& b = review->breakdown();
@@ -66,27 +88,17 @@ void run_review_page::fill() {
     if (b.fines.empty()) f += text("@review_no_fines") + "\n";
     for (const FineRow& row : b.fines) {
         const char* kind = row.kind == TraceEventKind::SignalFine ? "@review_red_signal" : "@review_overspeed";
-        f += text(kind) + ": " + std::to_string(row.count) + ", " + points(row.points) + " " + text("@review_points") +
-             "\n";
+        f += text(kind) + ": " + std::to_string(row.count) + ", " + decimal(points(row.points)) + " " +
+             text("@review_points") + "\n";
     }
     fines->text = f;
 
     // The stations in columns of equal length, numbered in the order the train reached them.
     const size_t perColumn = (b.stations.size() + kStationColumns - 1) / kStationColumns;
     for (size_t c = 0; c < kStationColumns; ++c) {
-        std::string rows = c == 0 ? text("@review_stations") + " (" + text("@review_from_mark") + ")\n" : "\n";
-        for (size_t i = c * perColumn; i < std::min(b.stations.size(), (c + 1) * perColumn); ++i) {
-            const TraceEvent& s = b.stations[i];
-            rows += std::to_string(i + 1) + ". ";
-            if (s.stopped)
-                rows += oneDecimal(s.stopGap) + " " + text("@distance_unit") + ", " +
-                        text(s.inBand ? "@review_in_band" : "@review_off_band");
-            else
-                rows += text("@review_not_stopped");
-            rows += ", " + text("@review_bonus") + " " + points(s.points) + ", " + text("@review_passengers_out") +
-                    " " + std::to_string(s.passengersOut) + ", " + text("@review_passengers_in") + " " +
-                    std::to_string(s.passengersIn) + "\n";
-        }
+        std::string rows = c == 0 ? text("@review_stations") + " (" + text("@review_from_stop_mark") + ")\n" : "\n";
+        for (size_t i = c * perColumn; i < std::min(b.stations.size(), (c + 1) * perColumn); ++i)
+            rows += std::to_string(i + 1) + ". " + stationRow(b.stations[i]) + "\n";
         stations[c]->text = rows;
     }
 
@@ -99,7 +111,7 @@ void run_review_page::fill() {
         plot->color = {1.0f, 1.0f, 1.0f, 1.0f};
     }
     if (review->newBest()) {
-        newBest->text = text("@review_new_best");
+        newBest->text = text("@review_new_best_with") + " " + bestsTrainName(review->result().train);
         newBest->gameObject().setActive(true);
     }
 }

@@ -18,6 +18,7 @@ namespace game {
 
 class TextTranslationHub;
 class run_review;
+struct TraceEvent;
 
 class run_review_page : public engine::Component {
 public:
@@ -48,6 +49,9 @@ protected:
 private:
     void fill();
     std::string text(const char* id);
+    std::string stationRow(const TraceEvent& station);
+    // A number written with a point, with the language's decimal separator.
+    std::string decimal(std::string number);
 
     bool filled_ = false;
     TextTranslationHub* hub_ = nullptr;

@@ -13,6 +13,7 @@
 #include "game/driving/sign_control.h"
 #include "game/driving/spd_calculator.h"
 #include "game/driving/spd_ctrl_system.h"
+#include "game/driving/stop_and_limit_distances.h"
 #include "game/driving/stop_ctrl_and_ppl.h"
 #include "game/driving/train_controller.h"
 #include "game/shared/controller_position.h"
@@ -44,7 +45,7 @@ int8_t run_trace::controllerValue(const std::string& position) {
 }
 
 void run_trace::start() {
-    if (!limits || !speed || !motion || !stop || !signal || !frontRadar)
+    if (!limits || !speed || !motion || !stop || !distances || !signal || !frontRadar)
         throw std::runtime_error("run_trace: not wired to the run's components");
     // A line-5 run is some 30 km.
     samples_.reserve(32000);
@@ -82,13 +83,15 @@ void run_trace::watchStation(float x) {
     const bool inWindow = stop->startStationMarker->position().x < x && x < stopX;
     if (inWindow && !inWindow_) {
         station_ = TraceEvent{};
+        station_.passThrough = !stop->process_;
         lastPassengers_ = limits->allPassangerCounter;
     }
     if (inWindow) {
         // The train standing: where, and in the band or not (the last stand before the mark counts).
         if (motion->expFloat <= 0.0f && stop->handle) {
             station_.stopped = true;
-            station_.stopGap = (stopX - x) * metresPerUnit(Control_angar::currentTrain);
+            // From the stop mark, as the driving screen shows it.
+            if (const std::optional<float> fromMark = distances->stopMarkDistance()) station_.stopGap = *fromMark;
             station_.inBand = stop->handle->color.g == 1.0f && stop->handle->color.r == 0.0f;
         }
         // Each change of the exchange moves five passengers, out or in as it was drawn.

@@ -18,6 +18,7 @@ namespace game {
 class sign_control;
 class spd_calculator;
 class spd_ctrl_system;
+class stop_and_limit_distances;
 class stop_ctrl_and_ppl;
 class train_controller;
 
@@ -34,7 +35,10 @@ struct TraceEvent {
     TraceEventKind kind = TraceEventKind::Station;
     float distance = 0.0f;  // metres since the train left its place in the depot
     float points = 0.0f;    // taken off the score (fines); the bonus earned (stations)
-    // Stations: where the train stood before the stop mark (metres), and whether that was in the green band.
+    // Stations: whether it was one to stop at (a pass-through station is not), where the train last stood
+    // in its stop window, from the stop mark as the driving screen shows it (metres, positive short of the
+    // mark, negative past it), and whether that was in the green band.
+    bool passThrough = false;
     bool stopped = false;
     float stopGap = 0.0f;
     bool inBand = false;
@@ -55,6 +59,7 @@ public:
     spd_calculator* speed = nullptr;
     train_controller* motion = nullptr;
     stop_ctrl_and_ppl* stop = nullptr;
+    stop_and_limit_distances* distances = nullptr;  // the stop mark's distance, as the screen shows it
     sign_control* signal = nullptr;
     engine::GameObject* frontRadar = nullptr;
 

@@ -195,6 +195,7 @@ void buildRun(engine::Scene& scene) {
         trace.speed = &speed;
         trace.motion = &motion;
         trace.stop = scene.findObjectOfType<game::stop_ctrl_and_ppl>(true);
+        trace.distances = &w.component<game::stop_and_limit_distances>();
         trace.signal = scene.findObjectOfType<game::sign_control>(true);
         trace.frontRadar = &front;
     }

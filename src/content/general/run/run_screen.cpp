@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
+#include "game/review/run_plot.h"
 #include "game/texts/text_processing_component.h"
 
 namespace content::general::run {
@@ -127,14 +128,16 @@ ResultWindow resultWindow(GameObject& canvas) {
     GameObject& title = ui::text(page, "title", {0.0f, 462.0f}, {1700.0f, 56.0f}, "DETAILS", 36, ui::palette::kText,
                                  Text::Align::MiddleCenter, true);
     title.addComponent<game::TextProcessingComponent>().Id = "review_details";
-    // The plot keeps its drawn proportions (1200 × 480); the fines beside it, the stations under both.
-    r.plot = &ui::image(page, "plot", {-250.0f, 190.0f}, {1200.0f, 480.0f}, Color::clear());
-    r.fineRows = &ui::text(page, "fines", {610.0f, 190.0f}, {460.0f, 480.0f}, "", 26, ui::palette::kText,
+    // The plot at its drawn size, so that its labels are as large as the page's text; the fines beside it,
+    // the stations under both.
+    using Plot = game::PlotFrame;
+    r.plot = &ui::image(page, "plot", {-250.0f, 190.0f}, {Plot::kWidth, Plot::kHeight}, Color::clear());
+    r.fineRows = &ui::text(page, "fines", {610.0f, 190.0f}, {460.0f, 480.0f}, "", Plot::kLabelSize, ui::palette::kText,
                            Text::Align::UpperLeft);
-    r.stations[0] = &ui::text(page, "stations_1", {-430.0f, -225.0f}, {840.0f, 330.0f}, "", 26, ui::palette::kText,
-                              Text::Align::UpperLeft);
-    r.stations[1] = &ui::text(page, "stations_2", {430.0f, -225.0f}, {840.0f, 330.0f}, "", 26, ui::palette::kText,
-                              Text::Align::UpperLeft);
+    r.stations[0] = &ui::text(page, "stations_1", {-430.0f, -225.0f}, {840.0f, 330.0f}, "", Plot::kLabelSize,
+                              ui::palette::kText, Text::Align::UpperLeft);
+    r.stations[1] = &ui::text(page, "stations_2", {430.0f, -225.0f}, {840.0f, 330.0f}, "", Plot::kLabelSize,
+                              ui::palette::kText, Text::Align::UpperLeft);
     r.back = &ui::button(page, "back", {0.0f, -440.0f}, {320.0f, 80.0f}, "BACK");
     r.back->childByName("Text")->addComponent<game::TextProcessingComponent>().Id = "review_back";
     page.setActive(false);
