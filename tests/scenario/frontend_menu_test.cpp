@@ -254,3 +254,39 @@ TEST(FrontendMenu, SoundDialogStopToneIsOffAtFirstAndItsSwitchIsKeptAcrossAResta
     ASSERT_TRUE(h.click(kTone));
     EXPECT_FALSE(game::storedSound(h.engine().settings()).stopTone);
 }
+
+TEST(FrontendMenu, EscapeClosesEveryDialogItsButtonOpened) {
+    MenuFixture f;
+    struct Case {
+        const char* button;  // under Canvas/Menu/MainButtons
+        const char* dialog;  // what it opens
+    };
+    const Case cases[] = {
+        {"Quality", "Canvas/Menu/QualityDialog/DialogButtons"},
+        {"About", "Canvas/Menu/About"},
+        {"Sound", "Canvas/Menu/SoundDialog"},
+        {"Controls", "Canvas/Menu/ControlsDialog"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        ASSERT_TRUE(f.h.click(std::string("Canvas/Menu/MainButtons/") + c.button));
+        f.h.advance(0.5f);
+        ASSERT_TRUE(f.h.active(c.dialog));
+        f.h.pressKey("Escape");
+        f.h.advance(0.5f);
+        EXPECT_FALSE(f.h.active(c.dialog));
+        EXPECT_EQ(f.h.scene()->name(), "menu");
+    }
+    // The privacy notice, read from the menu, goes back to it.
+    ASSERT_TRUE(f.h.click("Canvas/Menu/MainButtons/Privacy"));
+    ASSERT_TRUE(reach(f.h, "gdpr"));
+    f.h.pressKey("Escape");
+    EXPECT_TRUE(reach(f.h, "menu"));
+    // Asking for consent, the notice waits for an answer: the way back neither leaves nor quits.
+    f.h.load("gdpr");
+    f.h.step();
+    f.h.pressKey("Escape");
+    f.h.advance(0.5f);
+    EXPECT_EQ(f.h.scene()->name(), "gdpr");
+    EXPECT_FALSE(f.h.engine().app().quitRequested());
+}

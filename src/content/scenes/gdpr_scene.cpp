@@ -6,6 +6,7 @@
 #include "content/scenes/front_end_scenes.h"
 #include "content/translations/translation_setup.h"
 #include "engine/core/scene.h"
+#include "game/controls/control_bindings.h"
 #include "game/frontend/gdpr_info.h"
 
 namespace content {
@@ -26,6 +27,8 @@ constexpr const char* kViewOnly =
 
 void buildGdpr(engine::Scene& scene) {
     translations::addTranslationHub(scene);
+    // The way back, for a visit from the menu.
+    game::bindControls(scene.engine());
     engine::GameObject& canvas = ui::canvas(scene, "Canvas");
     ui::fill(canvas, "Backdrop").addComponent<engine::Image>().texture = front::backdropTexture();
     engine::GameObject& dialog = ui::image(canvas, "Dialog", {0, 0}, {1200, 760}, ui::palette::kPanel);

@@ -3,13 +3,15 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "game/cab/cab_actions.h"
 #include "game/texts/text_translation_hub.h"
 
 namespace game {
 
 void gdprInfo::start() {
     auto& settings = engine().settings();
-    if (settings.getInt("gdprShowOnly", 0) == 1) {
+    viewOnly_ = settings.getInt("gdprShowOnly", 0) == 1;
+    if (viewOnly_) {
         mainText->text = textWithoutGdpr->text;
         okButton->gameObject().setActive(false);
         // Read from the menu, a language is chosen: the label speaks it when a hub answers.
@@ -23,16 +25,23 @@ void gdprInfo::start() {
             engine().scenes().loadScene("lic");
         });
     }
-    quitButton->addListener([this] {
-        auto& s = engine().settings();
-        if (s.getInt("gdprShowOnly", 0) == 1) {
-            // The view-only visit is over: should consent ever be missing again, the dialog asks for it.
-            s.deleteKey("gdprShowOnly");
-            engine().scenes().loadScene("menu");
-        } else {
-            engine().app().quit();
-        }
-    });
+    quitButton->addListener([this] { quitClick(); });
+}
+
+void gdprInfo::quitClick() {
+    auto& s = engine().settings();
+    if (s.getInt("gdprShowOnly", 0) == 1) {
+        // The view-only visit is over: should consent ever be missing again, the dialog asks for it.
+        s.deleteKey("gdprShowOnly");
+        engine().scenes().loadScene("menu");
+    } else {
+        engine().app().quit();
+    }
+}
+
+void gdprInfo::update() {
+    // Asked for consent, the dialog waits for an answer: only a visit from the menu goes back.
+    if (viewOnly_ && engine().input().actionPressed(cab_actions::kBack)) quitClick();
 }
 
 }  // namespace game

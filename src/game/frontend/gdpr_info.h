@@ -17,6 +17,12 @@ public:
 
 protected:
     void start() override;
+    // Read from the menu, the way back leaves the notice as its button does.
+    void update() override;
+
+private:
+    void quitClick();
+    bool viewOnly_ = false;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
+#include "game/cab/cab_actions.h"
 #include "game/shared/stored_quality.h"
 
 namespace game {
@@ -190,6 +191,14 @@ void menu::AproveGoToAngar() {
 
 void menu::update() {
     const float dt = engine().time().deltaTime();
+    // The way back closes the quality dialog or the About panel (the sound and controls dialogs close
+    // themselves), as Cancel and Close do.
+    if (engine().input().actionPressed(cab_actions::kBack)) {
+        if (gameObject().child(2)->child(1)->activeSelf())
+            cancelButtonClick();
+        else if (aboutBg && aboutBg->activeSelf())
+            exitFromAboutClick();
+    }
     // 1. The dimming layer fades in to 0.6.
     if (canShowBg && background) {
         if (background->color.a <= 1.0f) setAlpha(*background, background->color.a + 0.97f * dt);

@@ -11,6 +11,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "game/cab/cab_actions.h"
 #include "game/frontend/menu.h"
 
 namespace game {
@@ -52,6 +53,10 @@ void sound_dialog::open() {
 
 void sound_dialog::close() {
     panel->setActive(false);
+}
+
+void sound_dialog::update() {
+    if (panel->activeSelf() && engine().input().actionPressed(cab_actions::kBack)) close();
 }
 
 void sound_dialog::volumeChanged() {

@@ -38,6 +38,8 @@ public:
 
 protected:
     void start() override;
+    // The way back closes the dialog, as it does every dialog of the menu.
+    void update() override;
 
 private:
     void volumeChanged();
