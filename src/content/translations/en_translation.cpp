@@ -130,6 +130,9 @@ const char* const kEnglish = R"qor($lang:English
 @inf_record_txt:Record
 @inf_recording:Recording
 @inf_record_failed:Recording failed
+@inf_failed_no_microphone:Recording failed: no microphone found
+@inf_failed_silent:Recording failed: the microphone gave no sound
+@inf_failed_not_saved:Recording failed: it could not be saved (is the disk full?)
 @passenger_count_label:Passengers
 @result_per_cent_label:Of the possible score
 @result_mark_label:Mark

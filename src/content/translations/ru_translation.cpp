@@ -130,6 +130,9 @@ const char* const kRussian = R"qor($lang:Русский
 @inf_record_txt:Запись
 @inf_recording:Идёт запись
 @inf_record_failed:Запись не удалась
+@inf_failed_no_microphone:Запись не удалась: микрофон не найден
+@inf_failed_silent:Запись не удалась: микрофон не дал звука
+@inf_failed_not_saved:Запись не удалась: её не удалось сохранить (диск полон?)
 @passenger_count_label:Пассажиры
 @result_per_cent_label:От возможного счёта
 @result_mark_label:Оценка

@@ -83,7 +83,7 @@ void informator_control::settingsClick() {
         showNormalCaptions();
         settingsBtnText->text = T("@settings_button");
         settingsIsOpen = false;
-        recordingFailed = false;
+        recordingFailure = nullptr;
     } else {
         changeColors.normalColor = kRed;
         changeColors.highlightedColor = kRed;
@@ -123,7 +123,7 @@ void informator_control::audioWrite(int writeTime) {
     timeBegin = engine().time().time();
     waitingTime = writeTime;
     creatingClip = true;
-    recordingFailed = false;
+    recordingFailure = nullptr;
 }
 
 void informator_control::update() {
@@ -143,7 +143,7 @@ void informator_control::update() {
                 creatingClip = false;
                 keepRecording();
             }
-            mainText->text = T(recordingFailed ? "@inf_record_failed" : "@inf_ready");
+            mainText->text = T(recordingFailure ? recordingFailure : "@inf_ready");
             setButtonsInteractable(true, true, true);
         }
     } else {
@@ -172,12 +172,17 @@ void informator_control::keepRecording() {
         return;
     }
     auto& log = engine().log();
-    const bool filled = audioContainer && engine().microphone().position() >= audioContainer->data().size();
-    if (!audioContainer || audioContainer->samples() == 0 || !filled) {
+    // The microphone said at the start that there is none (and logged it).
+    if (!audioContainer) {
+        recordingFailure = "@inf_failed_no_microphone";
+        return;
+    }
+    const bool filled = engine().microphone().position() >= audioContainer->data().size();
+    if (audioContainer->samples() == 0 || !filled) {
         log.write(std::string("Recording ") + name +
                   " failed: the microphone gave no or too little sound; the previous recording is kept. "
                   "Check that a microphone is connected and allowed, then record again.");
-        recordingFailed = true;
+        recordingFailure = "@inf_failed_silent";
         return;
     }
     try {
@@ -185,7 +190,7 @@ void informator_control::keepRecording() {
     } catch (const std::exception& e) {
         log.write(std::string("Saving recording ") + name + " failed: " + e.what() +
                   "; the previous recording is kept. Free some disk space and record again.");
-        recordingFailed = true;
+        recordingFailure = "@inf_failed_not_saved";
         return;
     }
     // Only a recording that is safely on disk counts as recorded.

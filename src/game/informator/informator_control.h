@@ -45,8 +45,9 @@ public:
     float timeBegin = 0.0f;
     int32_t waitingTime = 0;
     TextTranslationHub* textHub = nullptr;
-    // The last recording could not be kept; the status line says so until the next one.
-    bool recordingFailed = false;
+    // Why the last recording could not be kept, as the text id the status line shows until the next
+    // one (nullptr while nothing failed): no microphone, one that fell silent, or a file not saved.
+    const char* recordingFailure = nullptr;
 
     static constexpr int kFrequency = 44100;
     // A file in a slot longer than the longer message is not a recording of this panel.

@@ -214,14 +214,14 @@ TEST(InformatorControl, AFailedSaveKeepsThePreviousRecordingAndSaysSo) {
         // The disk cannot take a whole recording any more.
         FileSizeLimit limit(200000);
         const auto seen = record(h, kFirst, -0.75f);
-        EXPECT_EQ(seen.back(), "Recording failed");
+        EXPECT_EQ(seen.back(), "Failed: not saved");
     }
     EXPECT_EQ(readBytes(h.dataFolder() / "a1.wav"), before);
     EXPECT_EQ(h.engine().settings().getInt("haveFirstMsg"), 1);
     EXPECT_TRUE(h.engine().log().contains("Saving recording a1 failed"));
     // The message stays until the player leaves recording mode or records again.
     h.step(10);
-    EXPECT_EQ(h.text(kStatus), "Recording failed");
+    EXPECT_EQ(h.text(kStatus), "Failed: not saved");
     ASSERT_TRUE(h.click(kSettings));
     EXPECT_EQ(h.text(kStatus), "Ready");
     EXPECT_TRUE(h.interactable(kFirst));
@@ -265,7 +265,7 @@ TEST(InformatorControl, NoMicrophoneRecordsNothingAndMarksNothing) {
     dynamic_cast<engine::FedCaptureDevice&>(*h.engine().microphone().device()).available = false;
     ASSERT_TRUE(h.click(kSettings));
     const auto seen = record(h, kSecond, 0.5f);
-    EXPECT_EQ(seen.back(), "Recording failed");
+    EXPECT_EQ(seen.back(), "Failed: no microphone");
     EXPECT_FALSE(fs::exists(h.dataFolder() / "a2.wav"));
     EXPECT_FALSE(h.engine().settings().hasKey("haveSecondMsg"));
     ASSERT_TRUE(h.click(kSettings));
@@ -278,7 +278,7 @@ TEST(InformatorControl, AMicrophoneThatFallsSilentEndsTheRecordingAsFailed) {
     ASSERT_TRUE(h.click(kSettings));
     ASSERT_TRUE(h.click(kFirst));
     h.feedMicrophone(std::vector<float>(44100, 0.5f));  // one second, then nothing
-    ASSERT_TRUE(h.stepUntil([&] { return h.text(kStatus) == "Recording failed"; }, 5.0f + 3.0f));
+    ASSERT_TRUE(h.stepUntil([&] { return h.text(kStatus) == "Failed: no sound"; }, 5.0f + 3.0f));
     EXPECT_FALSE(h.engine().microphone().isRecording(""));
     EXPECT_TRUE(h.interactable(kSettings));
     EXPECT_FALSE(fs::exists(h.dataFolder() / "a1.wav"));

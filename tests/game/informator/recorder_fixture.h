@@ -18,9 +18,18 @@
 namespace informator_test {
 
 inline const std::vector<std::pair<std::string, std::string>> kTexts = {
-    {"@inf_msg_1", "Message 1"},   {"@inf_msg_2", "Message 2"},  {"@settings_button", "Setup"},
-    {"@inf_record_txt", "Record"}, {"@inf_done_txt", "Done"},    {"@inf_recording", "Recording"},
-    {"@inf_ready", "Ready"},       {"@inf_playback", "Playing"}, {"@inf_record_failed", "Recording failed"},
+    {"@inf_msg_1", "Message 1"},
+    {"@inf_msg_2", "Message 2"},
+    {"@settings_button", "Setup"},
+    {"@inf_record_txt", "Record"},
+    {"@inf_done_txt", "Done"},
+    {"@inf_recording", "Recording"},
+    {"@inf_ready", "Ready"},
+    {"@inf_playback", "Playing"},
+    {"@inf_record_failed", "Recording failed"},
+    {"@inf_failed_no_microphone", "Failed: no microphone"},
+    {"@inf_failed_silent", "Failed: no sound"},
+    {"@inf_failed_not_saved", "Failed: not saved"},
 };
 
 // The hub's own start-up stays off: the texts are given here.
