@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/instance_lock.h"
+#include "engine/platform/system_language.h"
 #include "game/shared/stored_sound.h"
 #include "options.h"
 #include "run.h"
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
         std::cerr << "deepline: " << lock.problem() << "; going on without guarding the folder.\n";
     engine::Engine engine(dataFolder);
     engine.log().setVerbose(options.verbose);
+    // Until the player chooses, the front end speaks the system's language where the game has it.
+    engine.app().setSystemLanguage(engine::systemLanguage());
     content::registerScenes(engine);
     game::applySound(engine.mixer(), game::storedSound(engine.settings()));
     engine.scenes().loadSceneNow(content::kFirstScene);

@@ -264,7 +264,9 @@ std::vector<Stop> screenWalk(const std::string& language) {
     auto add = [&](std::string name, std::function<bool(engine::Harness&)> f) {
         stops.push_back({std::move(name), std::move(f)});
     };
-    add("intro", [](engine::Harness& h) {
+    add("intro", [language](engine::Harness& h) {
+        // A first launch on a system of the walk's language: the consent speaks it before it is chosen.
+        h.engine().app().setSystemLanguage(language);
         content::registerScenes(h.engine());
         h.load("intro");
         h.advance(1.0f);

@@ -11,6 +11,7 @@
 #include "engine/backend/headless/harness.h"
 #include "engine/core/log_text.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/system_language.h"
 
 namespace {
 
@@ -244,3 +245,34 @@ TEST(Time, TheTimeOfDayIsInjectable) {
 }
 
 }  // namespace
+
+TEST(SystemLanguage, TheLanguageOfTheFirstLocaleVariableThatIsSet) {
+    struct Case {
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        const char* language;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, "ru_RU.UTF-8", "ru"},
+        {nullptr, nullptr, "de", "de"},
+        {nullptr, nullptr, "sr_RS@latin", "sr"},
+        {nullptr, "uk_UA.UTF-8", "en_GB.UTF-8", "uk"},  // the messages' own locale before LANG
+        {"fr_FR", "uk_UA", "en_GB", "fr"},              // LC_ALL before both
+        {"", "", "PT_br", "pt"},                        // empty ones do not count
+        {nullptr, nullptr, "C.UTF-8", ""},
+        {nullptr, nullptr, "POSIX", ""},
+        {"C", nullptr, "ru_RU.UTF-8", ""},  // LC_ALL=C is the plain locale, whatever LANG says
+        {nullptr, nullptr, "../x", ""},     // not a language
+        {nullptr, nullptr, nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.lcAll ? c.lcAll : "-") + " " + (c.lcMessages ? c.lcMessages : "-") + " " +
+                     (c.lang ? c.lang : "-"));
+        const auto lookup = [&](const char* name) -> const char* {
+            const std::string_view n(name);
+            return n == "LC_ALL" ? c.lcAll : n == "LC_MESSAGES" ? c.lcMessages : n == "LANG" ? c.lang : nullptr;
+        };
+        EXPECT_EQ(engine::systemLanguage(lookup), c.language);
+    }
+}

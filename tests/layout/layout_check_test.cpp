@@ -9,7 +9,9 @@
 #include <regex>
 #include <set>
 
+#include "engine/ui/text.h"
 #include "screen_walk.h"
+#include "support/english_words.h"
 
 namespace layout_test {
 namespace {
@@ -53,6 +55,21 @@ engine::LayoutRules rules() {
     return r;
 }
 
+// The texts shown at a stop of another language's walk that are English words written into the game.
+// The language lists name every language in itself, and the stop with many languages adds files
+// named in English.
+std::vector<std::string> englishOnScreen(engine::Harness& h, const std::string& stop) {
+    std::vector<std::string> found;
+    if (stop.rfind("language", 0) == 0) return found;
+    for (engine::Text* t : h.engine().scenes().findObjectsOfType<engine::Text>(false)) {
+        if (!t->enabled() || !t->gameObject().activeInHierarchy()) continue;
+        const std::string plain = t->plainText();
+        if (const std::string word = testsupport::englishWord(plain); !word.empty())
+            found.push_back(t->gameObject().path() + " shows the English \"" + word + "\" in \"" + plain + "\"");
+    }
+    return found;
+}
+
 class LayoutCheck : public ::testing::TestWithParam<const char*> {};
 
 // A problem without its coordinates, so that one fault seen at several shapes reads once.
@@ -86,6 +103,8 @@ TEST_P(LayoutCheck, EveryStopAtEveryShape) {
             }
             const engine::LayoutReport found = engine::checkLayout(h.engine(), font, layoutRules);
             for (const auto& p : found.problems) report(stop.name, p, shape.name);
+            if (language != "en" && shape.width == 1920)
+                for (const std::string& p : englishOnScreen(h, stop.name)) report(stop.name, p, shape.name);
             std::set<std::string>& wide = shownAt169[stop.name];
             for (const auto& e : found.shown) {
                 if (!e.onScreen) continue;

@@ -40,6 +40,36 @@ TEST(FrontendLaunch, FirstLaunchGoesThroughConsentAndLanguageToTheMenu) {
     EXPECT_EQ(h.text("Canvas/Menu/MainButtons/NewGame/Text"), "Новая игра");
 }
 
+TEST(FrontendLaunch, BeforeALanguageIsChosenTheConsentSpeaksTheSystemsLanguageWhereTheGameHasIt) {
+    struct Case {
+        const char* system;
+        const char* title;        // the consent's title
+        const char* preselected;  // the language the list offers chosen ("" for none)
+    };
+    const Case cases[] = {
+        {"ru", "Ваши данные и эта игра", "Ru"},
+        {"de", "Your data and this game", ""},  // no built-in German: English, nothing chosen
+        {"", "Your data and this game", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.system);
+        engine::Harness h;
+        h.engine().app().setSystemLanguage(c.system);
+        content::registerScenes(h.engine());
+        h.load("intro");
+        ASSERT_TRUE(reach(h, "gdpr"));
+        EXPECT_EQ(h.text("Canvas/Dialog/Title"), c.title);
+        ASSERT_TRUE(h.click("Canvas/Dialog/OK"));
+        ASSERT_TRUE(reach(h, "lic"));
+        // Only offered: confirming is still the player's choice.
+        EXPECT_EQ(h.engine().settings().getInt("firstRun", 0), 0);
+        EXPECT_EQ(h.interactable("Canvas/Confirm"), *c.preselected != 0);
+        if (*c.preselected) {
+            EXPECT_FALSE(h.interactable(languageButton(h, c.preselected))) << "offered chosen";
+        }
+    }
+}
+
 TEST(FrontendLaunch, LaterLaunchGoesFromTheIntroStraightToTheMenu) {
     engine::Harness h;
     content::registerScenes(h.engine());

@@ -1,10 +1,16 @@
-// The run's figures say what they are, and a sign says while the autopilot drives, in either language.
+// The run's figures say what they are, a sign says while the autopilot drives, and the caption of which
+// train runs on which line stays on one line, in either language.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "driving_test_support.h"
+#include "engine/ui/layout_check.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_layout.h"
 #include "game/autopilot/autopilot.h"
+#include "game/depot/run_caption.h"
 #include "game/texts/text_translation_hub.h"
 
 namespace {
@@ -55,4 +61,34 @@ TEST(RunLabels, TheFiguresAreLabelledAndTheAutopilotShowsWhileItDrives) {
         press();
         EXPECT_FALSE(h.active(sign));
     }
+}
+
+// The caption over the cab view, with the longest train and line names, stays on one line in its box.
+TEST(RunLabels, TheRunsCaptionStaysOnOneLineInItsBox) {
+    struct Shape {
+        int width, height;
+    };
+    engine::Font font;
+    for (const char* language : {"en", "ru"})
+        for (const Shape shape : {Shape{1920, 1080}, Shape{1440, 1080}, Shape{800, 600}}) {
+            SCOPED_TRACE(std::string(language) + " " + std::to_string(shape.width) + "x" +
+                         std::to_string(shape.height));
+            engine::Harness h;
+            h.engine().app().setScreenSize(shape.width, shape.height);
+            driving_test::loadGeneral(h, "81-717.6", language);
+            // The third line has the longest name in either language.
+            ASSERT_TRUE(driving_test::chooseLineAndGo(h, 3));
+            h.step();
+            auto* caption = h.engine().scenes().findObjectOfType<game::run_caption>(true);
+            ASSERT_NE(caption, nullptr);
+            ASSERT_TRUE(caption->gameObject().activeInHierarchy());
+            const engine::Text& label = *caption->label;
+            EXPECT_NE(label.text.find(game::TextTranslationHub::find(h.engine())->GetTextById("@line_3_name")),
+                      std::string::npos);
+            const engine::Rect box = label.gameObject().getComponent<engine::RectTransform>()->rect();
+            const engine::Rect ink = engine::inkExtent(engine::layoutText(font, label, box, 1.0f));
+            EXPECT_LT(ink.height, 1.5f * static_cast<float>(label.fontSize)) << "one line";
+            const engine::LayoutReport found = engine::checkLayout(h.engine(), font, {});
+            for (const std::string& p : found.problems) EXPECT_EQ(p.find("run_caption"), std::string::npos) << p;
+        }
 }

@@ -2,7 +2,6 @@
 // no text of any scene, shown or waiting to be shown, is an English word written into the game.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -12,28 +11,9 @@
 #include "game/cab/cab_key_list.h"
 #include "game/texts/text_processing_component.h"
 #include "game/texts/text_translation_hub.h"
+#include "support/english_words.h"
 
 namespace {
-
-// Latin words that are no English: the game's and the social sites' names, key caps, and the limit
-// sign's unit, which the rules give as it is.
-const std::set<std::string> kNotEnglish = {"Deepline", "DEEPLINE", "Twitter", "YouTube", "Discord", "GitHub", "kph",
-                                           "Esc",      "LB",       "RB",      "Start",   "Back",    "Pause",  "RT"};
-
-// The first Latin word of two letters or more that is not one of the above.
-std::string englishWord(const std::string& text) {
-    std::string word;
-    auto english = [&] { return word.size() >= 2 && !kNotEnglish.count(word); };
-    for (const char c : text) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
-            word += c;
-            continue;
-        }
-        if (english()) return word;
-        word.clear();
-    }
-    return english() ? word : "";
-}
 
 // Each text widget of the live scenes, as it shows now or, for a fixed label that has not started
 // yet (its object still hidden), as its translation will show it.
@@ -47,7 +27,7 @@ std::vector<std::string> englishTexts(engine::Harness& h) {
         auto* keys = t->gameObject().parent() ? t->gameObject().parent()->getComponent<game::cab_key_list>() : nullptr;
         if (keys && keys->list == t && !keys->started()) shown.text = keys->listText();
         const std::string plain = shown.plainText();
-        const std::string word = englishWord(plain);
+        const std::string word = testsupport::englishWord(plain);
         if (!word.empty()) found.push_back(t->gameObject().path() + ": \"" + plain + "\" (" + word + ")");
     }
     return found;

@@ -35,10 +35,10 @@ void buildGdpr(engine::Scene& scene) {
     ui::image(dialog, "Logo", {0, 290}, {120, 120}, engine::Color::white(), front::logoTexture());
     front::label(dialog, "Title", {0, 190}, {1100, 70}, "privacy_title", "Your data and this game", 50,
                  ui::palette::kText, engine::Text::Align::MiddleCenter, true);
-    engine::GameObject& mainText = front::label(dialog, "MainText", {0, 10}, {1040, 280}, "privacy_text", kConsent, 34,
+    engine::GameObject& mainText = front::label(dialog, "MainText", {0, -10}, {1040, 320}, "privacy_text", kConsent, 34,
                                                 ui::palette::kTextDim, engine::Text::Align::UpperCenter, false);
     engine::GameObject& viewOnly =
-        front::label(dialog, "ViewOnlyText", {0, 10}, {1040, 280}, "privacy_view_only_text", kViewOnly, 34,
+        front::label(dialog, "ViewOnlyText", {0, -10}, {1040, 320}, "privacy_view_only_text", kViewOnly, 34,
                      ui::palette::kText, engine::Text::Align::MiddleCenter, false);
     // Holds the wording only: never drawn, but its object stays active so that its label is translated.
     ui::textOf(viewOnly).setEnabled(false);

@@ -16,6 +16,11 @@ Engine::Engine(const std::filesystem::path& dataFolder)
 
 Engine::~Engine() = default;
 
+Font& Engine::font() {
+    if (!font_) font_ = std::make_unique<Font>();
+    return *font_;
+}
+
 void Engine::frame(float dt) {
     // Sound follows game time, so a paused game is silent and its sounds go on where they stood.
     time_.beginFrame(dt);

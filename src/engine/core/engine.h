@@ -19,6 +19,7 @@
 #include "engine/render/quality_settings.h"
 #include "engine/render/render_requests.h"
 #include "engine/render/resource_cache.h"
+#include "engine/ui/font.h"
 #include "engine/ui/ui_events.h"
 
 namespace engine {
@@ -46,6 +47,9 @@ public:
     RenderRequests& renderRequests() { return renderRequests_; }
     ResourceCache& resources() { return resources_; }
     FrameDispatcher& dispatcher() { return dispatcher_; }
+    // The game's font, opened on first use, for components that measure a text before it is drawn (the
+    // window draws with the same faces). Throws as Font does when the font files are missing.
+    Font& font();
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
     // One frame: time, input handlers, polled platform work, start and per-frame
@@ -74,6 +78,7 @@ private:
     ServicePoll clipLoaderPoll_{"sound file loader"};
     ServicePoll sceneLoadPoll_{"scene loader"};
     ServicePoll mixerPoll_{"sound mixer"};
+    std::unique_ptr<Font> font_;
 };
 
 }  // namespace engine

@@ -1,10 +1,11 @@
-// Application services: quit, open a web page, screen width, keeping the screen awake.
+// Application services: quit, open a web page, screen width, keeping the screen awake, the system's language.
 // The window backend installs the real actions; without one the requests are only recorded.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -35,6 +36,11 @@ public:
     void setKeepScreenAwake(bool awake);
     bool keepScreenAwake() const { return keepAwake_; }
 
+    // The language code the system's locale asks for ("ru"), "" when it names none; the game's main
+    // sets it from the environment (system_language.h), so tests and tools run as on any system.
+    const std::string& systemLanguage() const { return systemLanguage_; }
+    void setSystemLanguage(std::string code) { systemLanguage_ = std::move(code); }
+
     // Backend hooks.
     void setUrlOpener(std::function<bool(const std::string&)> opener) { urlOpener_ = std::move(opener); }
     void setKeepAwakeHandler(std::function<void(bool)> handler) { keepAwakeHandler_ = std::move(handler); }
@@ -45,6 +51,7 @@ private:
     bool keepAwake_ = false;
     int screenWidth_ = 1920;
     int screenHeight_ = 1080;
+    std::string systemLanguage_;
     std::vector<std::string> openedUrls_;
     std::function<bool(const std::string&)> urlOpener_;
     std::function<void(bool)> keepAwakeHandler_;

@@ -84,14 +84,16 @@ void autopilot_player::update() {
     }
     if (auto* selector = scenes.findObjectOfType<TextTranslationSelector>()) {
         say("choosing the language");
-        if (selector->confirmButton && selector->confirmButton->interactable) {
-            pressWhenVisible(&selector->confirmButton->gameObject());
-            return;
-        }
+        // English, whatever the system's language offered first: the result is printed in English.
         engine::GameObject* english = selector->langButtons.empty() ? nullptr : selector->langButtons.front();
         for (engine::GameObject* b : selector->langButtons) {
             auto* label = b->child(0) ? b->child(0)->getComponent<engine::Text>() : nullptr;
             if (label && label->text.rfind("En", 0) == 0) english = b;
+        }
+        auto* chosen = english ? english->getComponent<engine::Button>() : nullptr;
+        if (chosen && !chosen->interactable && selector->confirmButton && selector->confirmButton->interactable) {
+            pressWhenVisible(&selector->confirmButton->gameObject());
+            return;
         }
         pressWhenVisible(english);
         return;

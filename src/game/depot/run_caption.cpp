@@ -1,8 +1,13 @@
 // Filling in the run's caption.
 #include "game/depot/run_caption.h"
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/texture_text.h"
 #include "game/depot/control_angar.h"
 #include "game/depot/trains_rotator.h"
 #include "game/shared/line_table.h"
@@ -18,11 +23,31 @@ void run_caption::start() {
         if (auto i = carouselIndexOf(train)) train = catalogue->names[static_cast<size_t>(*i)];
     label->text = train;
     const int line = depot ? depot->lineIndex : 0;
-    const LineInfo* info = lineInfo(line);
-    if (!info) return;
-    auto* hub = TextTranslationHub::find(engine());
-    const std::string lineName = hub ? hub->GetTextById(info->nameId()) : std::to_string(line);
-    label->text = train + "  |  " + lineName;
+    if (const LineInfo* info = lineInfo(line)) {
+        auto* hub = TextTranslationHub::find(engine());
+        const std::string lineName = hub ? hub->GetTextById(info->nameId()) : std::to_string(line);
+        label->text = train + "  |  " + lineName;
+    }
+    fitOnOneLine();
+}
+
+void run_caption::fitOnOneLine() {
+    auto* box = gameObject().getComponent<engine::RectTransform>();
+    auto* text = label->gameObject().getComponent<engine::RectTransform>();
+    if (!box || !text) return;
+    // The box keeps its left end and its margins around the text.
+    const float margin = box->sizeDelta.x - text->sizeDelta.x;
+    const float left = gameObject().localPosition().x - 0.5f * box->sizeDelta.x;
+    engine::Font& font = engine().font();
+    // A pixel of slack for the rounding of the drawn glyphs.
+    const auto width = [&] { return engine::textWidth(font, label->plainText(), label->fontSize) + 1.0f; };
+    while (label->fontSize > kMinFontSize && width() > maxWidth - margin) --label->fontSize;
+    const float boxWidth = std::min(maxWidth, width() + margin);
+    box->sizeDelta.x = boxWidth;
+    text->sizeDelta.x = boxWidth - margin;
+    engine::Vec3 at = gameObject().localPosition();
+    at.x = left + 0.5f * boxWidth;
+    gameObject().setLocalPosition(at);
 }
 
 }  // namespace game

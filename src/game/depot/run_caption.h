@@ -17,10 +17,17 @@ public:
     Control_angar* depot = nullptr;
     trains_rotator* catalogue = nullptr;
     engine::Text* label = nullptr;
+    // The caption's box grows with its text up to this width (canvas units); a text too long even for it
+    // is set smaller, so that it stays on one line.
+    float maxWidth = 900.0f;
+    static constexpr int kMinFontSize = 18;
 
 protected:
     // Runs when the depot shows the caption at the start of the run, with the final train and line.
     void start() override;
+
+private:
+    void fitOnOneLine();
 };
 
 }  // namespace game

@@ -19,9 +19,21 @@ void spd_ctrl_system::start() {
     textHub = TextTranslationHub::find(engine());
 }
 
-void spd_ctrl_system::setLimit(float limit, const char* shown) {
-    if (maxSpdText) maxSpdText->text = shown;
+void spd_ctrl_system::setLimit(float limit) {
     maxSpd = limit;
+    if (!maxSpdText || limit == signLimit_) return;
+    signLimit_ = limit;
+    // The figure, and under it, smaller, the unit in the player's language. The limit itself is what the
+    // fines go by: a unit that cannot be looked up leaves the figure alone rather than end this step.
+    std::string shown = std::to_string(std::lround(limit));
+    try {
+        if (textHub)
+            shown += "\n<size=" + std::to_string(maxSpdText->fontSize * 2 / 3) + ">" +
+                     engine::Text::escapeMarkup(textHub->GetTextById("@speed_unit")) + "</size>";
+    } catch (const std::exception& e) {
+        engine().log().write(std::string("The limit sign shows its figure without the unit: ") + e.what());
+    }
+    maxSpdText->text = shown;
 }
 
 void spd_ctrl_system::message(const char* kind, const char* textId) {
@@ -55,18 +67,18 @@ void spd_ctrl_system::update() {
     // 3-10. The limit of the section under the front; a later rule overrides an earlier one.
     if (obStart <= x && x <= obEnd) {
         notLimited = false;
-        setLimit(kSlowLimit, "35 kph");
+        setLimit(kSlowLimit);
     }
     if (x >= obEnd + kTurnaroundTail) notLimited = true;
     if (turnStart <= x && x <= turnEnd) {
         notLimited = false;
-        setLimit(kSlowLimit, "35 kph");
+        setLimit(kSlowLimit);
     }
-    if (x >= turnEnd && x < stStart && notLimited) setLimit(kOpenLimit, "90 kph");
-    if (x >= obEnd && x <= stStart && notLimited) setLimit(kOpenLimit, "90 kph");
-    if ((x >= stEnd && x <= strStart) || x <= turnStart) setLimit(kOpenLimit, "90 kph");
-    if (x >= stStart && notLimited && x < stEnd) setLimit(kStationLimit, "50 kph");
-    if (x >= stEnd && x <= turnStart) setLimit(kOpenLimit, "90 kph");
+    if (x >= turnEnd && x < stStart && notLimited) setLimit(kOpenLimit);
+    if (x >= obEnd && x <= stStart && notLimited) setLimit(kOpenLimit);
+    if ((x >= stEnd && x <= strStart) || x <= turnStart) setLimit(kOpenLimit);
+    if (x >= stStart && notLimited && x < stEnd) setLimit(kStationLimit);
+    if (x >= stEnd && x <= turnStart) setLimit(kOpenLimit);
 
     const float v = spd_script ? spd_script->result_w : 0.0f;
     // 11. Overspeed alert.

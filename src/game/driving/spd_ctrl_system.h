@@ -68,8 +68,11 @@ protected:
     void update() override;
 
 private:
-    void setLimit(float limit, const char* shown);
+    void setLimit(float limit);
     void message(const char* kind, const char* textId);
+
+    // The limit the sign shows now (written only when it changes).
+    float signLimit_ = -1.0f;
 };
 
 }  // namespace game

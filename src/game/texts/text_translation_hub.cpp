@@ -111,12 +111,25 @@ void TextTranslationHub::start() {
             log("Translation hub: the built-in translation files could not be written (" + printable(e.what()) +
                 "); their languages are offered from the game itself.");
         }
+        speakUnconfirmedLanguage();
     }
     // The built-in contents are needed only while starting.
     TextStrings.reset();
     TextFileNames.reset();
     // Hand over to the language selector of the scene.
     if (auto* selector = engine().scenes().findObjectOfType<TextTranslationSelector>()) selector->Initialize();
+}
+
+void TextTranslationHub::speakUnconfirmedLanguage() {
+    auto& settings = engine().settings();
+    // Nothing chosen yet: the system's language, when the game has it built in, is the one offered first.
+    const std::string& system = engine().app().systemLanguage();
+    if (!settings.hasKey("currentLangCode") &&
+        std::any_of(builtins_.begin(), builtins_.end(), [&](const BuiltinLanguage& b) { return b.code == system; }))
+        settings.setString("currentLangCode", system);
+    if (settings.getString("currentLangCode", "").empty()) return;
+    InitializeTranslationDatabaseContent();
+    InitializeStrings();
 }
 
 const std::string* TextTranslationHub::builtinText(const std::string& code, const std::string& wanted) const {

@@ -81,6 +81,9 @@ private:
         std::vector<std::string> text;
     };
     void keepBuiltins();
+    // Before a language is confirmed (the consent and the language screen of a first launch), the texts of
+    // the language chosen so far, else of the system's language when a built-in file has it.
+    void speakUnconfirmedLanguage();
     const std::string* builtinText(const std::string& code, const std::string& id) const;
     void log(const std::string& line) const;
 

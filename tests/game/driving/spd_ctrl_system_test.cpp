@@ -29,9 +29,9 @@ struct LimitsFixture {
     LimitsFixture() {
         h.build("fixture", [&](engine::Scene& s) {
             auto& hub = s.createObject("hub").addComponent<game::TextTranslationHub>();
-            hub.currentDatabaseContent.id = std::vector<std::string>{"@spd_warning_50", "@spd_warning_35",
-                                                                     "@spd_overspeed", "@spd_ok", "@spd_fine"};
-            hub.currentDatabaseContent.text = std::vector<std::string>{"w50", "w35", "over", "ok", "fine"};
+            hub.currentDatabaseContent.id = std::vector<std::string>{
+                "@spd_warning_50", "@spd_warning_35", "@spd_overspeed", "@spd_ok", "@spd_fine", "@speed_unit"};
+            hub.currentDatabaseContent.text = std::vector<std::string>{"w50", "w35", "over", "ok", "fine", "km/h"};
             auto marker = [&](const char* name, float x) {
                 GameObject& m = s.createObject(name);
                 m.setPosition({x, 0, 0});
@@ -84,18 +84,25 @@ TEST(SpdCtrlSystem, LimitOfTheSectionUnderTheFront) {
         const char* text;
     };
     const Case cases[] = {
-        {0, 90, "90 kph"},  // open line before the station
-        {99.9f, 90, "90 kph"},  {100, 50, "50 kph"}, {199.9f, 50, "50 kph"},
-        {200, 90, "90 kph"},                          // the station's end meets the straight tunnel
-        {399.9f, 90, "90 kph"}, {400, 90, "90 kph"},  // at the zone's first point the open line's rules still come last
-        {400.1f, 35, "35 kph"}, {550, 35, "35 kph"}, {700, 35, "35 kph"},
+        // The sign shows the figure over the unit of the player's language.
+        {0, 90, "90\nkm/h"},  // open line before the station
+        {99.9f, 90, "90\nkm/h"},
+        {100, 50, "50\nkm/h"},
+        {199.9f, 50, "50\nkm/h"},
+        {200, 90, "90\nkm/h"},  // the station's end meets the straight tunnel
+        {399.9f, 90, "90\nkm/h"},
+        {400, 90, "90\nkm/h"},  // at the zone's first point the open line's rules still come
+                                // last
+        {400.1f, 35, "35\nkm/h"},
+        {550, 35, "35\nkm/h"},
+        {700, 35, "35\nkm/h"},
     };
     LimitsFixture f;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
         f.at(c.x, 0);
         EXPECT_EQ(f.limits->maxSpd, c.limit);
-        EXPECT_EQ(f.limits->maxSpdText->text, c.text);
+        EXPECT_EQ(f.limits->maxSpdText->plainText(), c.text);
     }
 }
 
@@ -111,7 +118,7 @@ TEST(SpdCtrlSystem, TurnaroundHoldsThirtyFiveUntilFivePastItsEnd) {
     EXPECT_EQ(f.limits->maxSpd, 50);
     f.at(201, 0);
     EXPECT_EQ(f.limits->maxSpd, 35);
-    EXPECT_EQ(f.limits->maxSpdText->text, "35 kph");
+    EXPECT_EQ(f.limits->maxSpdText->plainText(), "35\nkm/h");
     EXPECT_FALSE(f.limits->notLimited);
     f.at(352, 0);  // past the zone, not yet 5 beyond
     EXPECT_FALSE(f.limits->notLimited);

@@ -217,8 +217,10 @@ void buildInterface(engine::Scene& scene, const DepotObjects& objects) {
     // 22 and 23: which train runs on which line.
     GameObject& runCaption = ui::image(root, "run_caption", {40, 500}, {600, 56}, pal::kPanel);
     GameObject& captionText =
-        ui::text(runCaption, "text", {20, 0}, {560, 56}, "", 30, pal::kText, engine::Text::Align::MiddleLeft);
+        ui::text(runCaption, "text", {0, 0}, {560, 64}, "", 30, pal::kText, engine::Text::Align::MiddleLeft);
     auto& rc = runCaption.addComponent<game::run_caption>();
+    // From its left end to short of the menu button at the top right.
+    rc.maxWidth = 1000.0f;
     rc.depot = &depot;
     rc.catalogue = &carousel;
     rc.label = captionText.getComponent<engine::Text>();

@@ -89,8 +89,8 @@ void buildSpeedPanel(GameObject& screen, game::spd_calculator& calc, game::spd_c
     // Large enough for its figure to read in the smallest window (800x600).
     GameObject& sign = ui::image(panel, "limit_sign", {-90, -45}, {130, 130}, Color::white(), screen::limitSign());
     imageOf(sign).raycastTarget = false;
-    GameObject& limit = ui::text(sign, "limit", {0, 0}, {104, 60}, "90 kph", 24, {0.1f, 0.1f, 0.1f, 1},
-                                 Text::Align::MiddleCenter, true);
+    GameObject& limit =
+        ui::text(sign, "limit", {0, 0}, {110, 84}, "90", 36, {0.1f, 0.1f, 0.1f, 1}, Text::Align::MiddleCenter, true);
     limits.maxSpdText = &textOf(limit);
     GameObject& lampImg = ui::image(panel, "speed_control_lamp", {125, 45}, {40, 40}, {0, 1, 0, 1}, screen::lamp());
     imageOf(lampImg).raycastTarget = false;
