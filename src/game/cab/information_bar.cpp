@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/texture_text.h"
 #include "game/driving/time.h"
 
 namespace game {
@@ -20,14 +21,25 @@ void information_bar::updateLastText() {
     if (textForm) prevText = textForm->text;
 }
 
+bool information_bar::scrolledOut() {
+    if (!mainText || !textForm) return false;
+    if (measured_ != textForm->text) {
+        measured_ = textForm->text;
+        extent_ = engine::textWidth(engine().font(), textForm->plainText(), textForm->fontSize);
+    }
+    const engine::Rect line = mainText->rect();
+    // The strip the line runs in, else the canvas.
+    const engine::Rect strip = mainText->parentRect();
+    return line.x + extent_ <= strip.x;
+}
+
 void information_bar::update() {
     const float dt = engine().time().deltaTime();
     auto& self = gameObject();
     // 1. Scroll left.
     if (canGo) self.setPosition(self.position() - engine::Vec3(kScrollSpeed * dt, 0.0f, 0.0f));
     // 2. Scrolled out on the left: the clock takes the line's place.
-    const float width = mainText ? mainText->width() : 0.0f;
-    if (self.position().x <= -0.5f * width) {
+    if (canGo && scrolledOut()) {
         canGo = false;
         engine::Vec3 local = self.localPosition();
         local.x = 0.0f;

@@ -34,6 +34,14 @@ public:
 protected:
     void start() override;
     void update() override;
+
+private:
+    // Whether the line's text has run out past the left end of the strip that shows it. Its box is wider
+    // than any text, so that a line never wraps: what counts is the text's own extent.
+    bool scrolledOut();
+
+    std::string measured_;  // the text whose extent is known
+    float extent_ = 0.0f;
 };
 
 }  // namespace game

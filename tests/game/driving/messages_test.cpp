@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/texture_text.h"
 #include "game/cab/continue_message.h"
 #include "game/cab/information_bar.h"
 #include "game/cab/message_creator.h"
@@ -183,9 +184,12 @@ struct BarFixture {
 TEST(InformationBar, ScrollsOutThenShowsTheClockForSevenSeconds) {
     BarFixture f;
     const engine::Vec3 start = f.bar->startPosition;
-    // 50 units per second from world x 1460 until it passes −200 (half its width): 33.2 s.
+    // 50 units per second until the text's right end (not its wider box's) passes the strip's left end, at
+    // canvas x −960: the box's left end starts at 500 − 200.
+    const float text =
+        engine::textWidth(f.h.engine().font(), "first text", f.line->getComponent<engine::Text>()->fontSize);
     ASSERT_TRUE(f.h.stepUntil([&] { return !f.bar->canGo; }, 40.0f));
-    EXPECT_NEAR(f.h.engine().time().time(), (start.x + 200.0f) / 50.0f, 0.1f);
+    EXPECT_NEAR(f.h.engine().time().time(), (300.0f + text + 960.0f) / 50.0f, 0.05f);
     EXPECT_EQ(f.line->localPosition().x, 0.0f);
     f.h.step();
     EXPECT_EQ(f.shown(), "12:34:56");
