@@ -1,5 +1,5 @@
-// Each train's own parts at work on the line in the real driving scene: the cab handle follows the
-// controller, and the doors of both cars open and close with the cab's doors button.
+// Each train's own parts at work on the line in the real driving scene: the cab handle rests in neutral
+// and follows the controller, and the doors of both cars open and close with the cab's doors button.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,7 +30,13 @@ TEST(TrainParts, TheCabHandleOfEveryTrainWithOneFollowsTheController) {
         if (t.handleKind == game::HandleKind::None) continue;
         SCOPED_TRACE(std::string(t.id));
         engine::Harness h;
-        driving_test::loadGeneral(h, std::string(t.id));
+        // Chosen on the carousel, as a player does, after the depot opened on the first train.
+        driving_test::loadGeneral(h);
+        for (int i = 0; i < 6 && game::Control_angar::currentTrain != t.id; ++i) {
+            h.pressKey("Right");
+            h.advance(1.0f);
+        }
+        ASSERT_EQ(game::Control_angar::currentTrain, t.id);
         ASSERT_TRUE(driving_test::chooseLineAndGo(h, 1));
         engine::GameObject* handle = *driving_test::controller(h).handleField(t.handleKind);
         ASSERT_NE(handle, nullptr) << "the line part wires the handle";
@@ -38,6 +44,7 @@ TEST(TrainParts, TheCabHandleOfEveryTrainWithOneFollowsTheController) {
         EXPECT_TRUE(handle->isDescendantOf(*h.engine().scenes().findObject(t.trainObject)));
         ASSERT_TRUE(driving_test::startTrain(h));
 
+        // Before the first step the handle rests where neutral puts it.
         const Pose neutral = poseOf(*handle);
         ASSERT_TRUE(driving_test::setController(h, "X2"));
         h.step();
@@ -53,7 +60,13 @@ TEST(TrainParts, TheDoorsOfBothCarsOpenAndCloseTogether) {
     for (const game::TrainInfo& t : game::kTrains) {
         SCOPED_TRACE(std::string(t.id));
         engine::Harness h;
-        driving_test::loadGeneral(h, std::string(t.id));
+        // Chosen on the carousel, as a player does, after the depot opened on the first train.
+        driving_test::loadGeneral(h);
+        for (int i = 0; i < 6 && game::Control_angar::currentTrain != t.id; ++i) {
+            h.pressKey("Right");
+            h.advance(1.0f);
+        }
+        ASSERT_EQ(game::Control_angar::currentTrain, t.id);
         ASSERT_TRUE(driving_test::chooseLineAndGo(h, 1));
         engine::GameObject& headCar = *h.get("start_position_head_car").child(0);
         engine::GameObject& secondCar = *h.get("start_position_car").child(0);

@@ -21,6 +21,7 @@
 #include "engine/ui/drag_look.h"
 #include "game/depot/control_angar.h"
 #include "game/depot/zerkalo.h"
+#include "game/driving/train_controller.h"
 #include "game/shared/train_scene_names.h"
 #include "game/shared/train_table.h"
 
@@ -513,11 +514,12 @@ GameObject* controllerHandle(GameObject& car, const CarFrames& f, const Material
         // Turned over by its pose, so the arm is built below the pivot.
         lever(*handle, {0.2f, -0.06f, 0});
     } else {
-        // Sliding handles: the pose sets local x (and y) around -9.5.
+        // Sliding handles: the pose sets local x (and y) around -9.5; the model rests where neutral puts it.
+        const engine::Vec2 neutral = game::train_controller::neutralSlide(kind);
         GameObject& slide = mount.createChild(kSlideFrame);
-        slide.setLocalPosition({9.529257f, 0.0629f, 0.0f});
+        slide.setLocalPosition({-neutral.x, -neutral.y, 0.0f});
         handle = &slide.createChild(std::string(name));
-        handle->setLocalPosition({-9.529257f, -0.0629f, 0.0f});
+        handle->setLocalPosition({neutral.x, neutral.y, 0.0f});
         lever(*handle, {0, 0.18f, 0});
     }
     kit::box(mount, "controller_base", {0.25f, 0.06f, 0.25f}, m.under, {0, -0.02f, 0});

@@ -65,6 +65,12 @@ bool train_controller::starterValueOf(const std::string& position, float& value)
     return true;
 }
 
+engine::Vec2 train_controller::neutralSlide(HandleKind kind) {
+    const PositionPose& n = *poseOf("N");
+    // The one-axis slide keeps the y its model gives it, the two-axis slide's y in neutral.
+    return kind == HandleKind::SlideX ? engine::Vec2(n.slideX, n.slideXY.y) : n.slideXY;
+}
+
 std::string_view train_controller::cabCameraName(const std::string& train) {
     const TrainInfo* t = trainInfo(train);
     return t ? t->cabCamera : std::string_view();

@@ -68,6 +68,9 @@ public:
     static std::string_view cabCameraName(const std::string& train);
     // The field that holds the handle of a kind (nullptr for HandleKind::None).
     engine::GameObject** handleField(HandleKind kind);
+    // Where a sliding handle stands in neutral, its local x and y: the pose its model rests in until the
+    // controller first moves (a kind that does not slide gives the SlideXY pose).
+    static engine::Vec2 neutralSlide(HandleKind kind);
 
 protected:
     void update() override;
