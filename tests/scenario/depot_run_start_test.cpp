@@ -15,6 +15,7 @@
 #include "game/depot/trains_rotator.h"
 #include "game/driving/final_result.h"
 #include "game/driving/train_controller.h"
+#include "game/shared/line_table.h"
 #include "game/shared/process_values.h"
 #include "game/shared/train_table.h"
 #include "game/texts/text_translation_hub.h"
@@ -24,19 +25,6 @@ namespace {
 const std::string kRoot = "depot_canvas/Control_angar";
 const std::string kPanel = kRoot + "/line_panel";
 
-struct Choice {
-    int steps;  // presses of the next-train arrow
-    const char* train;
-    const char* trainObject;
-    const char* cabCamera;
-    int line;
-};
-constexpr Choice kChoices[] = {
-    {0, "81-717", "81-717", "cab_cam_717", 1}, {1, "81-760", "762", "cab_cam_762", 2},
-    {2, "R143", "r143", "cab_cam_r143", 3},    {3, "81-720", "722", "cab_cam_722", 4},
-    {4, "81-707", "710", "cab_cam_ez", 5},     {5, "81-717.6", "718", "cab_cam_8p6", 3},
-};
-
 std::string sceneName(engine::Harness& h) {
     return h.scene() ? h.scene()->name() : "";
 }
@@ -44,8 +32,11 @@ std::string sceneName(engine::Harness& h) {
 }  // namespace
 
 TEST(DepotScenario, FromNewGameThroughTheDepotOntoTheLineWithEachTrain) {
-    for (const Choice& c : kChoices) {
-        SCOPED_TRACE(c.train);
+    // Each train of the carousel, the lines taken in turn.
+    for (int steps = 0; steps < game::kTrainCount; ++steps) {
+        const game::TrainInfo& t = game::kTrains[static_cast<size_t>(steps)];
+        const int line = steps % game::kLineCount + 1;
+        SCOPED_TRACE(std::string(t.id));
         engine::Harness h;
         content::registerScenes(h.engine());
         content::translations::prepareLanguage(h.engine(), "en");
@@ -65,17 +56,17 @@ TEST(DepotScenario, FromNewGameThroughTheDepotOntoTheLineWithEachTrain) {
         EXPECT_FALSE(panel->enabled());
         EXPECT_FALSE(stationLight->enabled());
         EXPECT_TRUE(h.active("depo"));
-        EXPECT_EQ(h.text(kRoot + "/train_card/name_train"), "81-717(M)/L20");
+        EXPECT_EQ(h.text(kRoot + "/train_card/name_train"), game::kTrains[0].caption);
 
-        for (int i = 0; i < c.steps; ++i) ASSERT_TRUE(h.click(kRoot + "/train_card/next_train"));
-        EXPECT_EQ(game::Control_angar::currentTrain, c.train);
+        for (int i = 0; i < steps; ++i) ASSERT_TRUE(h.click(kRoot + "/train_card/next_train"));
+        EXPECT_EQ(game::Control_angar::currentTrain, t.id);
         h.advance(1.0f);  // the camera glides to the train
 
         // A look into the cab, across to the saloon, and back to the selection.
         ASSERT_TRUE(h.click(kRoot + "/cab_cam"));
-        EXPECT_TRUE(h.active(c.cabCamera));
+        EXPECT_TRUE(h.active(t.cabCamera));
         ASSERT_TRUE(h.click(kRoot + "/salon_cam"));
-        EXPECT_FALSE(h.active(c.cabCamera));
+        EXPECT_FALSE(h.active(t.cabCamera));
         ASSERT_TRUE(h.click(kRoot + "/salonToAngar"));
 
         // The line panel: its entries carry the lines' translated names.
@@ -83,19 +74,19 @@ TEST(DepotScenario, FromNewGameThroughTheDepotOntoTheLineWithEachTrain) {
         h.advance(1.0f);
         auto* hub = game::TextTranslationHub::find(h.engine());
         ASSERT_NE(hub, nullptr);
-        const std::string entry = kPanel + "/line_list/viewport/content/line_" + std::to_string(c.line);
-        const std::string lineName = hub->GetTextById("@line_" + std::to_string(c.line) + "_name");
+        const std::string entry = kPanel + "/line_list/viewport/content/line_" + std::to_string(line);
+        const std::string lineName = hub->GetTextById(game::lineInfo(line)->nameId());
         EXPECT_EQ(h.text(entry + "/name"), lineName);
         ASSERT_TRUE(h.click(entry));
         ASSERT_TRUE(h.click(kPanel + "/route_controls/go"));
 
         ASSERT_TRUE(h.stepUntil([&] { return panel->enabled(); }, 4.0f));
         auto* depot = scene.findObjectOfType<game::Control_angar>(true);
-        EXPECT_EQ(depot->lineIndex, c.line);
+        EXPECT_EQ(depot->lineIndex, line);
         EXPECT_TRUE(stationLight->enabled());
         EXPECT_FALSE(h.active("depo"));
-        EXPECT_TRUE(h.active(c.cabCamera));
-        EXPECT_EQ(h.get("start_position_head_car").child(0)->name(), c.trainObject);
+        EXPECT_TRUE(h.active(t.cabCamera));
+        EXPECT_EQ(h.get("start_position_head_car").child(0)->name(), t.trainObject);
         EXPECT_TRUE(h.active("camSetup"));
         EXPECT_TRUE(h.active("informatorBtn"));
 

@@ -1,4 +1,4 @@
-// The procedural cars of the six trains.
+// The procedural cars of the train table's trains.
 //
 // Each car is modelled in its own "model frame": +x towards the cab end, +y up, the right side at -z,
 // the origin in the middle of the body, 2 units above the rail top. The car object itself carries

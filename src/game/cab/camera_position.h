@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/math/math.h"
+#include "game/shared/field_rows.h"
 #include "game/shared/train_table.h"
 
 namespace engine {
@@ -62,5 +63,6 @@ protected:
 inline constexpr std::array<engine::GameObject * camera_position::*, kTrainCount> kCabCameraFields = {
     &camera_position::camera717,  &camera_position::camera_760, &camera_position::camera_r143,
     &camera_position::camera_720, &camera_position::camera_707, &camera_position::camera_8p6};
+static_assert(namesEachFieldOnce(kCabCameraFields), "every train of the train table has its own cab camera field");
 
 }  // namespace game

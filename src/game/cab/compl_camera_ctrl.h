@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/core/component.h"
+#include "game/shared/field_rows.h"
 #include "game/shared/train_table.h"
 
 namespace engine {
@@ -49,5 +50,7 @@ inline constexpr std::array<ViewLookFields, kTrainCount> kViewLookFields = {{
     {&compl_camera_ctrl::cabCam707, &compl_camera_ctrl::salonCam707},
     {&compl_camera_ctrl::cabCam8p6, &compl_camera_ctrl::salonCam8p6},
 }};
+static_assert(namesEachFieldOnce(kViewLookFields, &ViewLookFields::cab, &ViewLookFields::salon),
+              "every train of the train table has its own cab and saloon look fields");
 
 }  // namespace game

@@ -28,7 +28,7 @@ class light_and_sound_station;
 class train_controller;
 
 // The panel finds the selected train's lights, doors and cameras by name on every press,
-// so the same panel serves all six trains. It is switched on by the depot at the start of
+// so the same panel serves every train of the train table. It is switched on by the depot at the start of
 // the run, so its start step copies the final train.
 class trainSystemsControl : public engine::Component {
 public:

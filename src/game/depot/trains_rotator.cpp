@@ -14,8 +14,6 @@
 
 namespace game {
 
-static_assert(trains_rotator::kEntries == kTrainCount, "one catalogue entry per row of the train table");
-
 engine::Vec3 trains_rotator::viewpointOf(int index) {
     return kTrains[static_cast<size_t>(index)].viewpoint;
 }
@@ -54,7 +52,7 @@ std::string trains_rotator::shownSpeed(const std::string& spd) {
 void trains_rotator::next_button_click() {
     if (mainAudio && checkSound) mainAudio->playOneShot(checkSound);
     current_index += 1;
-    if (current_index == 5 && next_btn) next_btn->setActive(false);
+    if (current_index == kEntries - 1 && next_btn) next_btn->setActive(false);
     if (current_index != 0 && prev_btn) prev_btn->setActive(true);
     change_all();
 }
@@ -63,7 +61,7 @@ void trains_rotator::prev_button_click() {
     if (mainAudio && checkSound) mainAudio->playOneShot(checkSound);
     current_index -= 1;
     if (current_index == 0 && prev_btn) prev_btn->setActive(false);
-    if (current_index != 5 && next_btn) next_btn->setActive(true);
+    if (current_index != kEntries - 1 && next_btn) next_btn->setActive(true);
     change_all();
 }
 
@@ -76,7 +74,7 @@ void trains_rotator::change_all() {
     if (cab_image) cab_image->texture = cab_button_textures[at];
     if (indoor_img) indoor_img->texture = indoor_button_textures[at];
     if (name_train) name_train->text = names[at];
-    if (i != 5 && next_btn_text) next_btn_text->text = names_simple[at + 1];
+    if (i != kEntries - 1 && next_btn_text) next_btn_text->text = names_simple[at + 1];
     if (i != 0 && prev_btn_text) prev_btn_text->text = names_simple[at - 1];
     Control_angar::currentTrain = names_simple[at];
     Control_angar::straightenDepot(engine());

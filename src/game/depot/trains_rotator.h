@@ -1,4 +1,4 @@
-// The train carousel of the depot: the catalogue of the six trains, the two arrows, the
+// The train carousel of the depot: the catalogue of the train table's trains, the two arrows, the
 // pictures and texts of the shown train, and the depot camera gliding to its viewpoint.
 #pragma once
 
@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/math/math.h"
 #include "engine/render/texture.h"
+#include "game/shared/train_table.h"
 
 namespace engine {
 class AudioSource;
@@ -24,7 +25,7 @@ class TextTranslationHub;
 
 class trains_rotator : public engine::Component {
 public:
-    static constexpr int kEntries = 6;
+    static constexpr int kEntries = kTrainCount;
 
     trains_rotator();
 

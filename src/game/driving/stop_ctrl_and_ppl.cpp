@@ -50,11 +50,8 @@ bool stop_ctrl_and_ppl::inGreenBand() const {
 }
 
 stop_ctrl_and_ppl::Passengers* stop_ctrl_and_ppl::trainPassengers(std::string_view train) {
-    // The trains' passengers in the train table's order.
-    const std::array<Passengers*, kTrains.size()> all = {&pipl_trin_717,  &pipl_train_760, &pipl_train_r143,
-                                                         &pipl_train_720, &pipl_train_707, &pipl_train_8p6};
     const auto i = carouselIndexOf(train);
-    return i ? all[static_cast<size_t>(*i)] : nullptr;
+    return i ? &(this->*kTrainPassengerFields[static_cast<size_t>(*i)]) : nullptr;
 }
 
 void stop_ctrl_and_ppl::setStopButtons(bool usable) {

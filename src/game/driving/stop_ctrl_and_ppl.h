@@ -8,6 +8,8 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "engine/math/math.h"
+#include "game/shared/field_rows.h"
+#include "game/shared/train_table.h"
 
 namespace engine {
 class AudioSource;
@@ -81,6 +83,9 @@ public:
     bool hault = false;
     bool canChangeInf = true;
     int32_t randomSelect = 0;
+    // The stop is judged at this station; the line builder turns it off where the train passes
+    // through, and the driver's aids read it. Public despite the trailing underscore, which is part of
+    // the field's given name, not a mark of a private member.
     bool process_ = true;
     trainSystemsControl* trainSystemsControlScript = nullptr;
     TextTranslationHub* translationHub = nullptr;
@@ -112,5 +117,11 @@ private:
     // The driver was told to move up: standing in the band then says so.
     bool toldShort_ = false;
 };
+
+// The passengers of each train, in the train table's order.
+inline constexpr std::array<stop_ctrl_and_ppl::Passengers stop_ctrl_and_ppl::*, kTrainCount> kTrainPassengerFields = {
+    &stop_ctrl_and_ppl::pipl_trin_717,  &stop_ctrl_and_ppl::pipl_train_760, &stop_ctrl_and_ppl::pipl_train_r143,
+    &stop_ctrl_and_ppl::pipl_train_720, &stop_ctrl_and_ppl::pipl_train_707, &stop_ctrl_and_ppl::pipl_train_8p6};
+static_assert(namesEachFieldOnce(kTrainPassengerFields), "every train of the train table has its own passengers");
 
 }  // namespace game

@@ -36,10 +36,9 @@ struct CameraSetup {
             c->buttonImg = &s.createObject("img").addComponent<engine::Image>();
             c->buttonText = &s.createObject("txt").addComponent<engine::Text>();
             c->buttonText->gameObject().setActive(false);
-            for (auto* field :
-                 {&c->camera717, &c->camera_r143, &c->camera_760, &c->camera_720, &c->camera_707, &c->camera_8p6}) {
-                *field = &s.createObject("cam");
-                (*field)->setLocalPosition({1, 2, 3});
+            for (auto field : game::kCabCameraFields) {
+                c->*field = &s.createObject("cam");
+                (c->*field)->setLocalPosition({1, 2, 3});
             }
         });
         h.step();
@@ -50,18 +49,12 @@ struct CameraSetup {
 };
 
 TEST_F(CabCamera, TheSliderMovesEachTrainsCameraBetweenItsTwoPlaces) {
-    struct Case {
-        const char* train;
-        Vec3 right, left;
-    };
-    const Case cases[] = {
-        {"81-717", {1, 2, 3.7f}, {1, 2, 2.3f}},  {"R143", {1.15f, 2, 3}, {0, 2, 3}},
-        {"81-760", {1, 2, 3.4f}, {1, 2, 2.3f}},  {"81-720", {1, 2, 3.7f}, {1, 2, 2.6f}},
-        {"81-707", {1, 2, 3.11f}, {1, 2, 1.6f}}, {"81-717.6", {1, 2, 3.4f}, {1, 2, 2.3f}},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.train);
-        game::Control_angar::currentTrain = k.train;
+    // The fixture's cameras start at (1, 2, 3); the slider's ends are the row's two offsets from there.
+    for (const game::TrainInfo& row : game::kTrains) {
+        SCOPED_TRACE(std::string(row.id));
+        const Vec3 right = Vec3(1, 2, 3) + row.cameraToRight;
+        const Vec3 left = Vec3(1, 2, 3) + row.cameraToLeft;
+        game::Control_angar::currentTrain = row.id;
         CameraSetup t;
         GameObject* cam = t.c->currentCamera();
         ASSERT_TRUE(t.c->setUpButton->click());
@@ -70,13 +63,13 @@ TEST_F(CabCamera, TheSliderMovesEachTrainsCameraBetweenItsTwoPlaces) {
         EXPECT_TRUE(engine::approxEqual(cam->localPosition(), Vec3(1, 2, 3)));
         t.slider->setValue(0);
         t.h.step();
-        EXPECT_TRUE(engine::approxEqual(cam->localPosition(), k.right)) << engine::toString(cam->localPosition());
+        EXPECT_TRUE(engine::approxEqual(cam->localPosition(), right)) << engine::toString(cam->localPosition());
         t.slider->setValue(2);
         t.h.step();
-        EXPECT_TRUE(engine::approxEqual(cam->localPosition(), k.left)) << engine::toString(cam->localPosition());
+        EXPECT_TRUE(engine::approxEqual(cam->localPosition(), left)) << engine::toString(cam->localPosition());
         t.slider->setValue(1.5f);
         t.h.step();
-        EXPECT_TRUE(engine::approxEqual(cam->localPosition(), (Vec3(1, 2, 3) + k.left) * 0.5f));
+        EXPECT_TRUE(engine::approxEqual(cam->localPosition(), (Vec3(1, 2, 3) + left) * 0.5f));
     }
 }
 

@@ -11,29 +11,14 @@
 #include "game/cab/light_and_sound_station.h"
 #include "game/depot/control_angar.h"
 #include "game/driving/train_controller.h"
+#include "game/shared/train_scene_names.h"
+#include "game/shared/train_table.h"
 
 namespace {
 
 using engine::Color;
 using engine::GameObject;
 using game::trainSystemsControl;
-
-struct TrainNames {
-    const char* id;
-    const char* object;
-    const char* left;
-    const char* right;
-    const char* cab;
-    const char* salon;
-};
-constexpr TrainNames kTrains[] = {
-    {"81-717", "81-717", "door03", "door08", "cab_cam_717", "indoor_cam_717"},
-    {"R143", "r143", "left_doors", "right_doors", "cab_cam_r143", "indoor_cam_r143"},
-    {"81-760", "762", "Box01", "Box02", "cab_cam_762", "salon_cam_762"},
-    {"81-720", "722", "Plane05", "Plane11", "cab_cam_722", "salon_cam_722"},
-    {"81-707", "710", "doors1", "doors2", "cab_cam_ez", "indoor_cam_ez"},
-    {"81-717.6", "718", "door2", "door1", "cab_cam_8p6", "indoor_cam_8p6"},
-};
 
 constexpr float kController717 = 0.02f, kControllerOther = 0.04f, kClick = 0.001f;
 constexpr float kR143Open = 0.1f, kR143Close = 0.2f, k717Open = 0.3f, k717Close = 0.4f;
@@ -45,18 +30,19 @@ protected:
         game::Control_angar::currentTrain = train;
         h.build("fixture", [&](engine::Scene& s) {
             cabtest::hub(s, {{"@controller_lock", "LOCKED"}, {"@controller_text", "CONTROLLER"}});
-            for (const auto& t : kTrains) {
-                auto& o = s.createObject(t.object);
-                for (const char* door : {t.left, t.right}) {
-                    auto& anim = o.createChild(door).addComponent<engine::Animator>();
-                    anim.addState("drs_opn", {});
-                    anim.addState("drs_cls", {});
+            // Every train of the table, with the children the panel finds by name.
+            for (const game::TrainInfo& t : game::kTrains) {
+                auto& o = s.createObject(std::string(t.trainObject));
+                for (std::string_view door : {t.leftDoors, t.rightDoors}) {
+                    auto& anim = o.createChild(std::string(door)).addComponent<engine::Animator>();
+                    anim.addState(std::string(game::kDoorsOpenState), {});
+                    anim.addState(std::string(game::kDoorsCloseState), {});
                 }
-                o.createChild(t.cab);
-                o.createChild(t.salon).setActive(false);
-                cabtest::lightChild(o, "cab_light", false);
-                cabtest::lightChild(o, "head_light", false);
-                o.createChild("Plane (5)").setActive(false);
+                o.createChild(std::string(t.cabCamera));
+                o.createChild(std::string(t.salonCamera)).setActive(false);
+                cabtest::lightChild(o, std::string(game::kCabLightName), false);
+                cabtest::lightChild(o, std::string(game::kHeadLightName), false);
+                o.createChild(std::string(game::kHeadLightGlowName)).setActive(false);
             }
             s.createObject("line_bg").addComponent<engine::AudioSource>();
             auto& hum = s.createObject("script_container").addComponent<engine::AudioSource>();
@@ -131,9 +117,9 @@ protected:
     }
 
     GameObject& trainPart(const std::string& train, const std::string& part) {
-        for (const auto& t : kTrains)
-            if (train == t.id) return *h.scene()->find(t.object)->childByName(part);
-        throw std::runtime_error("no train " + train);
+        const game::TrainInfo* t = game::trainInfo(train);
+        if (!t) throw std::runtime_error("no train " + train);
+        return *h.scene()->find(t->trainObject)->childByName(part);
     }
 
     engine::Harness h;
@@ -207,30 +193,25 @@ TEST_F(CabPanel, APressBeyondAnEndChangesNothing) {
 }
 
 TEST_F(CabPanel, ControllerAndDoorSoundsFollowTheTrain) {
-    struct Case {
-        const char* train;
-        float step, open, close;
-    };
-    const Case cases[] = {
-        {"81-717", kController717, k717Open, k717Close},   {"81-717.6", kControllerOther, k717Open, k717Close},
-        {"R143", kControllerOther, kR143Open, kR143Close}, {"81-760", kControllerOther, kR143Open, kR143Close},
-        {"81-720", kControllerOther, k717Open, k717Close}, {"81-707", kControllerOther, k717Open, k717Close},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.train);
-        build(c.train);
+    // The heavier cam controller's step, and the sliding plug doors' own clips, where the table says.
+    for (const game::TrainInfo& t : game::kTrains) {
+        SCOPED_TRACE(std::string(t.id));
+        const float step = t.camController ? kController717 : kControllerOther;
+        const float open = t.plugDoors ? kR143Open : k717Open;
+        const float close = t.plugDoors ? kR143Close : k717Close;
+        build(std::string(t.id));
         p->controllerUp->interactable = true;
         p->controllerUp->click();
         h.step();
-        EXPECT_NEAR(cabtest::mixedLevel(h.engine()), c.step, 1e-4);
+        EXPECT_NEAR(cabtest::mixedLevel(h.engine()), step, 1e-4);
         h.step(80);
         p->doorsControlFunction();
         h.step();
-        EXPECT_NEAR(lastSound(), c.open, 1e-4);
+        EXPECT_NEAR(lastSound(), open, 1e-4);
         h.step(80);
         p->doorsControlFunction();
         h.step();
-        EXPECT_NEAR(lastSound(), c.close, 1e-4);
+        EXPECT_NEAR(lastSound(), close, 1e-4);
     }
 }
 

@@ -14,18 +14,7 @@ using namespace depot_test;
 
 namespace {
 
-struct ViewCameras {
-    const char* train;
-    const char* cab;
-    const char* salon;
-};
-constexpr ViewCameras kCameras[] = {
-    {"81-717", "cab_cam_717", "indoor_cam_717"}, {"R143", "cab_cam_r143", "indoor_cam_r143"},
-    {"81-760", "cab_cam_762", "salon_cam_762"},  {"81-720", "cab_cam_722", "salon_cam_722"},
-    {"81-707", "cab_cam_ez", "indoor_cam_ez"},   {"81-717.6", "cab_cam_8p6", "indoor_cam_8p6"},
-};
-
-bool dragOn(engine::Harness& h, const char* camera) {
+bool dragOn(engine::Harness& h, std::string_view camera) {
     return h.get(camera).getComponent<engine::DragLook>()->enabled();
 }
 
@@ -41,7 +30,7 @@ TEST(ControlAngar, StartsInTheTrainSelectionWithNothingChosen) {
     EXPECT_TRUE(d.h.active(kNext));
     EXPECT_TRUE(d.h.engine().app().keepScreenAwake());
     EXPECT_FLOAT_EQ(d.volume(), 0.617f);
-    for (const auto& c : kCameras) EXPECT_FALSE(d.h.active(c.cab)) << c.train;
+    for (const game::TrainInfo& t : game::kTrains) EXPECT_FALSE(d.h.active(t.cabCamera)) << t.id;
 }
 
 TEST(ControlAngar, StartAppliesTheStoredQualityAndReflections) {
@@ -83,15 +72,15 @@ TEST(ControlAngar, InsideViewsLeaveNoCameraShownOrDragEnabled) {
         {kSalonButton, kCabButton, kCabBack},
         {kCabButton, kSalonButton, kCabButton, kCabBack},
     };
-    for (const auto& c : kCameras) {
-        Depot d(c.train);
+    for (const game::TrainInfo& t : game::kTrains) {
+        Depot d(std::string(t.id));
         for (const auto& walk : walks) {
-            SCOPED_TRACE(std::string(c.train) + " via " + walk[walk.size() - 2]);
+            SCOPED_TRACE(std::string(t.id) + " via " + walk[walk.size() - 2]);
             for (const auto& button : walk) ASSERT_TRUE(d.h.click(button)) << button;
-            EXPECT_FALSE(d.h.active(c.cab));
-            EXPECT_FALSE(d.h.active(c.salon));
-            EXPECT_FALSE(dragOn(d.h, c.cab));
-            EXPECT_FALSE(dragOn(d.h, c.salon));
+            EXPECT_FALSE(d.h.active(t.cabCamera));
+            EXPECT_FALSE(d.h.active(t.salonCamera));
+            EXPECT_FALSE(dragOn(d.h, t.cabCamera));
+            EXPECT_FALSE(dragOn(d.h, t.salonCamera));
             EXPECT_TRUE(d.h.active(kSelector));
             EXPECT_TRUE(d.h.active(kCabButton));
             EXPECT_TRUE(d.h.active(kSalonButton));
@@ -129,7 +118,7 @@ TEST(ControlAngar, ReturningRestoresExactlyTheArrowsOfTheShownEntry) {
         int steps;
         bool prev, next;
     };
-    for (const Case c : {Case{0, false, true}, Case{2, true, true}, Case{5, true, false}}) {
+    for (const Case c : {Case{0, false, true}, Case{2, true, true}, Case{game::kTrainCount - 1, true, false}}) {
         SCOPED_TRACE(c.steps);
         Depot f;
         for (int i = 0; i < c.steps; ++i) ASSERT_TRUE(f.h.click(kNext));

@@ -2,30 +2,37 @@
 // player sees of them (upright, facing the way the train runs, the cab car ahead).
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "depot_fixture.h"
 #include "engine/core/game_object.h"
+#include "game/shared/train_table.h"
 
 using namespace depot_test;
 using engine::Vec3;
 
 namespace {
 
+// What a train's row says of its placement, with the rotations the row leaves to `rotation` filled in.
 struct Expected {
-    const char* train;
-    const char* headCar;  // the train object
+    std::string train;
+    std::string headCar;  // the train object
     size_t k;             // index of its head car in "depo"
     float b, c, x;
     Vec3 headPosition, headRotation, secondPosition, secondRotation;
 };
 
-constexpr Expected kTable[] = {
-    {"R143", "r143", 0, 0.16f, 18.01f, 6.848f, {0, 0, 0}, {0, 90, 0}, {0, 0, 0}, {0, 90, 0}},
-    {"81-717", "81-717", 2, 0.21f, 19.8f, 7.773f, {0, 0, 0}, {0, 180, 0}, {0, 0, 0}, {180, 180, 0}},
-    {"81-760", "762", 4, 0.21f, 23.13f, 10.944f, {0, 0.203f, 0}, {0, 0, 0}, {0.54f, 0.203f, 0}, {0, 180, 0}},
-    {"81-720", "722", 6, 0.21f, 20.39f, 7.773f, {0, 0, 0}, {0, 180, 0}, {0, 0, 0}, {0, 180, 0}},
-    {"81-707", "710", 8, 0.21f, 20.39f, 7.773f, {0, 0, 0}, {0, 180, 0}, {0.61f, 0, 0}, {0, 0, 0}},
-    {"81-717.6", "718", 10, 0.21f, 20.39f, 7.773f, {0, 0, 0}, {0, 180, 0}, {-0.3f, 0, 0}, {0, 180, 0}},
-};
+std::vector<Expected> expectedPlacements() {
+    std::vector<Expected> out;
+    for (const game::TrainInfo& t : game::kTrains) {
+        const game::TrainPlacement& p = t.placement;
+        out.push_back({std::string(t.id), std::string(t.trainObject), static_cast<size_t>(p.k), p.b, p.c, p.x,
+                       p.headPosition, p.headRotation.value_or(p.rotation), p.secondPosition,
+                       p.secondRotation.value_or(p.rotation)});
+    }
+    return out;
+}
 
 void expectNear(const Vec3& a, const Vec3& b) {
     EXPECT_NEAR(a.x, b.x, 1e-4f);
@@ -42,15 +49,15 @@ void expectSameRotation(const engine::Quat& a, const engine::Quat& b) {
 TEST(TrainPlacement, DepotHoldsTwoCarsPerTrainHeadCarFirst) {
     Depot d;
     engine::GameObject& depo = d.h.get("depo");
-    ASSERT_EQ(depo.childCount(), 12u);
-    for (const auto& e : kTable) EXPECT_EQ(depo.child(e.k)->name(), e.headCar) << e.train;
+    ASSERT_EQ(depo.childCount(), 2 * game::kTrains.size());
+    for (const auto& e : expectedPlacements()) EXPECT_EQ(depo.child(e.k)->name(), e.headCar) << e.train;
     EXPECT_EQ(d.h.get("start_position_head_car").childCount(), 0u);
     EXPECT_EQ(d.h.get("start_position_car").childCount(), 0u);
     EXPECT_GE(d.h.get("start_position_head").childCount(), 3u);
 }
 
 TEST(TrainPlacement, EachTrainLandsOnTheStartPositionAsItsTableSays) {
-    for (const auto& e : kTable) {
+    for (const auto& e : expectedPlacements()) {
         SCOPED_TRACE(e.train);
         Depot d(e.train);
         const std::string secondName = d.h.get("depo").child(e.k + 1)->name();
@@ -71,7 +78,7 @@ TEST(TrainPlacement, EachTrainLandsOnTheStartPositionAsItsTableSays) {
         expectNear(second.localPosition(), e.secondPosition);
         expectSameRotation(second.localRotation(), engine::eulerDegrees(e.secondRotation));
         expectNear(d.h.get("start_position_head").child(2)->localPosition(), {e.x, 0, 0});
-        EXPECT_EQ(d.h.get("depo").childCount(), 10u);
+        EXPECT_EQ(d.h.get("depo").childCount(), 2 * game::kTrains.size() - 2) << "the two cars left the depot";
 
         // Whatever the table turns the cars by, both stand upright along the train, the cab car
         // in front, with no gap and no overlap to speak of.

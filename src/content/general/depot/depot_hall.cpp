@@ -145,7 +145,7 @@ void buildHall(engine::Scene& scene, DepotObjects& out) {
     depo.setLocalPosition(kHallCentre);
     out.depo = &depo;
 
-    // Twelve cars in the model's order, two per train, head car first: the depot takes a train's
+    // The cars in the model's order, two per train, head car first: the depot takes a train's
     // cars from the child index its placement names.
     for (std::string_view id : game::kDepotOrder) {
         const int carousel = *game::carouselIndexOf(id);

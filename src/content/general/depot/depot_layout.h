@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/math/math.h"
+#include "game/shared/train_table.h"
 
 namespace engine {
 class Light;
@@ -28,8 +29,8 @@ struct DepotObjects {
     engine::GameObject* mainCamera = nullptr;
     engine::Light* directLight = nullptr;
     // By carousel index.
-    std::array<engine::GameObject*, 6> cabCameras{};
-    std::array<engine::GameObject*, 6> salonCameras{};
+    std::array<engine::GameObject*, game::kTrainCount> cabCameras{};
+    std::array<engine::GameObject*, game::kTrainCount> salonCameras{};
 };
 
 void buildHall(engine::Scene& scene, DepotObjects& out);

@@ -1,4 +1,4 @@
-// The depot part of the driving scene: the hall with the six trains, the start position and the interface.
+// The depot part of the driving scene: the hall with the trains, the start position and the interface.
 #include "content/general/depot/depot_layout.h"
 #include "content/general/general_parts.h"
 
