@@ -27,8 +27,8 @@ std::string spd_calculator::cabDisplayText(float shown) {
 void spd_calculator::update() {
     calculatedWay = shownSpeed(Control_angar::currentTrain, trs_control ? trs_control->expFloat : 0.0f);
     const std::string cab = cabDisplayText(calculatedWay);
-    for (engine::TextMesh* display : {cabText, cabTextSecond, cabTextThird})
-        if (display) display->text = cab;
+    for (auto field : kCabDisplayFields)
+        if (engine::TextMesh* display = this->*field) display->text = cab;
     result_w = calculatedWay;
     // Last: a failed lookup of the unit leaves the published speed and the cab displays right.
     if (!spdValueText) return;

@@ -1,9 +1,13 @@
 // Turns the train's speed into the shown km/h, on the screen and on the cab's speed displays.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "engine/core/component.h"
+#include "game/shared/field_rows.h"
+#include "game/shared/train_table.h"
 
 namespace engine {
 class Text;
@@ -38,5 +42,14 @@ private:
     TextTranslationHub* hub_ = nullptr;
     std::string unit_;
 };
+
+// The cab speed display fields: one for each train whose row has a cab speed display, in the train
+// table's order.
+inline constexpr auto kCabDisplayFields = std::to_array<engine::TextMesh * spd_calculator::*>(
+    {&spd_calculator::cabText, &spd_calculator::cabTextSecond, &spd_calculator::cabTextThird});
+static_assert(namesEachFieldOnce(kCabDisplayFields));
+static_assert(static_cast<size_t>(std::ranges::count_if(kTrains, &TrainInfo::cabSpeedDisplay)) ==
+                  kCabDisplayFields.size(),
+              "every train of the train table with a cab speed display has its own display field");
 
 }  // namespace game

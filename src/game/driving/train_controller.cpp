@@ -76,6 +76,18 @@ std::string_view train_controller::cabCameraName(const std::string& train) {
     return t ? t->cabCamera : std::string_view();
 }
 
+// One handle field per kind of handle: two trains of one kind would share it, and only one of their
+// handles would follow the controller.
+static_assert(
+    [] {
+        for (size_t i = 0; i < kTrains.size(); ++i)
+            for (size_t j = 0; j < i; ++j)
+                if (kTrains[i].handleKind != HandleKind::None && kTrains[i].handleKind == kTrains[j].handleKind)
+                    return false;
+        return true;
+    }(),
+    "each kind of handle belongs to one train of the train table");
+
 engine::GameObject** train_controller::handleField(HandleKind kind) {
     switch (kind) {
         case HandleKind::TurnAboutZ:

@@ -145,13 +145,11 @@ game::continue_message& buildPassThroughHint(GameObject& screen) {
     return cm;
 }
 
-// Digital speed displays on the desks of the three cabs that have one, just below the driver's view.
+// Digital speed displays on the desks of the cabs that have one, just below the driver's view.
 void buildCabDisplays(const kit::Wiring& w, game::spd_calculator& calc) {
-    engine::TextMesh** slots[] = {&calc.cabText, &calc.cabTextSecond, &calc.cabTextThird};
     std::vector<std::string_view> cabs;
     for (const game::TrainInfo& t : game::kTrains)
         if (t.cabSpeedDisplay) cabs.push_back(t.cabCamera);
-    if (cabs.size() > std::size(slots)) w.fail("more cab speed displays in the train table than spd_calculator has");
     for (size_t i = 0; i < cabs.size(); ++i) {
         GameObject& cam = w.object(cabs[i]);
         GameObject& display =
@@ -162,7 +160,7 @@ void buildCabDisplays(const kit::Wiring& w, game::spd_calculator& calc) {
         tm.text = "00";
         tm.characterSize = 0.08f;
         tm.color = {0.35f, 1.0f, 0.45f, 1};
-        *slots[i] = &tm;
+        calc.*game::kCabDisplayFields[i] = &tm;
     }
 }
 
