@@ -52,15 +52,28 @@ void buildCrowd(Scene& scene) {
     }
 }
 
+// Sets the renderer's batching for one draw and puts it back however the draw ends (a window that
+// fails to open throws), so the other window tests draw as the game does.
+class BatchingFor {
+public:
+    explicit BatchingFor(bool on) : was_(engine::sdl::SceneRenderer::batching) {
+        engine::sdl::SceneRenderer::batching = on;
+    }
+    ~BatchingFor() { engine::sdl::SceneRenderer::batching = was_; }
+    BatchingFor(const BatchingFor&) = delete;
+    BatchingFor& operator=(const BatchingFor&) = delete;
+
+private:
+    bool was_;
+};
+
 engine::sdl::FramePixels draw(int quality, bool batching) {
-    engine::sdl::SceneRenderer::batching = batching;
+    const BatchingFor scope(batching);
     WindowRun run;
     run.build("crowd", buildCrowd);
     run.engine().quality().setLevel(quality, true);
     run.step(2);
-    auto frame = run.frame();
-    engine::sdl::SceneRenderer::batching = true;
-    return frame;
+    return run.frame();
 }
 
 TEST(WindowBatching, ManyObjectsInOneDrawLookAsEachDrawnAlone) {

@@ -231,7 +231,7 @@ TEST_F(CabRun, DraggingOnTheViewLooksAroundTheCab) {
 
 TEST_F(CabRun, EscapeOpensTheExitMenu) {
     driving_test::loadGeneral(h, "R143");
-    if (!h.find("exit_menu")) GTEST_SKIP() << "the driving scene has no exit menu placed yet";
+    ASSERT_NE(h.find("exit_menu"), nullptr) << "the driving scene has no exit menu";
     EXPECT_FALSE(h.active("exit_menu"));
     h.pressKey("Escape");
     EXPECT_TRUE(h.active("exit_menu")) << "in the depot";

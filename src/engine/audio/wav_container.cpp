@@ -1,3 +1,4 @@
+// Walking a sound file's RIFF/WAVE chunks to its samples, and the plain header a decoder is given instead.
 #include "engine/audio/wav_container.h"
 
 #include <algorithm>

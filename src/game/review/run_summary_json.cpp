@@ -1,3 +1,4 @@
+// Writing and reading a run's summary fields, with the checks a stored summary must pass.
 #include "game/review/run_summary_json.h"
 
 #include <stdexcept>
