@@ -10,6 +10,7 @@
 
 #include "../scenario/driving_test_support.h"
 #include "game/driving/final_result.h"
+#include "game/shared/line_table.h"
 #include "game/shared/train_id.h"
 #include "screen_driver.h"
 
@@ -27,7 +28,7 @@ void PrintTo(const LineRun& run, std::ostream* out) {
 std::vector<LineRun> everyRun() {
     std::vector<LineRun> runs;
     for (std::string_view train : game::kCarouselOrder)
-        for (int line = 1; line <= 5; ++line) runs.push_back({std::string(train), line});
+        for (int line = 1; line <= game::kLineCount; ++line) runs.push_back({std::string(train), line});
     return runs;
 }
 
