@@ -3,14 +3,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 #include <system_error>
 
 #include "engine/core/log.h"
 #include "engine/platform/safe_file.h"
+#include "game/review/bounded_json.h"
 #include "game/review/run_record_index.h"
 #include "game/review/run_summary_json.h"
 #include "game/shared/metre.h"
@@ -68,16 +67,20 @@ std::string recordJson(const std::string& date, const RunResult& r, const RunBre
     return record.dump(1);
 }
 
-RunRecord readRecord(const std::filesystem::path& file) {
-    const json j = json::parse(engine::readRegularFile(file, kMaxRecordBytes), nullptr, false);
+RunRecord readRecordText(std::string_view text) {
+    // Only the summary is kept: the trace and the events are passed over as they are read.
+    const json j = parseBounded(text, [](int depth, const std::string& name) {
+        return depth == 1 ? name == "format" || isSummaryField(name) : depth == 2 && isResultField(name);
+    });
     if (j.is_discarded()) throw std::runtime_error("it is not JSON");
-    if (!j.is_object() || j.value("format", std::string()) != kRecordFormat)
+    const auto format = j.is_object() ? j.find("format") : j.end();
+    if (!j.is_object() || format == j.end() || *format != kRecordFormat)
         throw std::runtime_error("it is not a run's record");
-    try {
-        return runSummaryOf(j);
-    } catch (const json::exception& e) {
-        throw std::runtime_error(std::string("a field is missing or wrong: ") + e.what());
-    }
+    return runSummaryOf(j);
+}
+
+RunRecord readRecord(const std::filesystem::path& file) {
+    return readRecordText(engine::readRegularFile(file, kMaxRecordBytes));
 }
 
 namespace {

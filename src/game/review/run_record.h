@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "deepline_version.h"
@@ -53,8 +54,10 @@ float metresPerRecordUnit(const RunRecord& record);
 // The JSON text of a run's record.
 std::string recordJson(const std::string& date, const RunResult& result, const RunBreakdown& breakdown,
                        const std::vector<TraceSample>& samples, const std::vector<TraceEvent>& events);
-// Reads a record; throws std::runtime_error saying what is wrong with it.
+// Reads a record's summary; throws std::runtime_error saying what is wrong with it. The file is read
+// within a bound, and its text with a bounded depth, keeping nothing of the trace.
 RunRecord readRecord(const std::filesystem::path& file);
+RunRecord readRecordText(std::string_view text);
 // Every record in the folder, by file name; a damaged or foreign file is skipped with a log line. The
 // summaries come from the folder's index (run_record_index.h) for the files it knows as they are now;
 // the others are read in full and the index is brought up to date. parsed, when given, is set to the

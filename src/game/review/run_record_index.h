@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "game/review/run_record.h"
 
@@ -29,7 +30,9 @@ using RecordIndex = std::map<std::string, RecordIndexEntry>;
 
 // The index's text.
 std::string recordIndexJson(const RecordIndex& index);
-// Reads an index; empty when there is none; throws std::runtime_error saying what is wrong with it.
+// Reads an index; empty when there is none; throws std::runtime_error saying what is wrong with it. It
+// is read as strictly, and within the same bounds, as the records.
 RecordIndex readRecordIndex(const std::filesystem::path& file);
+RecordIndex readRecordIndexText(std::string_view text);
 
 }  // namespace game

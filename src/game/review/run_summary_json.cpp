@@ -1,7 +1,12 @@
 // Writing and reading a run's summary fields, with the checks a stored summary must pass.
 #include "game/review/run_summary_json.h"
 
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
+
+#include "game/review/bounded_json.h"
+#include "game/shared/line_table.h"
 
 namespace game {
 
@@ -26,27 +31,43 @@ void putRunSummary(nlohmann::json& object, const RunRecord& summary) {
 }
 
 RunRecord runSummaryOf(const nlohmann::json& object) {
+    constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
+    constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
+    const auto whole = [](const nlohmann::json& o, const char* name, int64_t lo, int64_t hi) {
+        return static_cast<int32_t>(wholeMember(o, name, lo, hi));
+    };
     RunRecord rec;
-    rec.date = object.at("date").get<std::string>();
-    rec.gameVersion = object.at("game_version").get<std::string>();
-    rec.result.train = object.at("train").get<std::string>();
-    rec.result.line = object.at("line").get<int32_t>();
+    rec.date = textMember(object, "date");
+    rec.gameVersion = textMember(object, "game_version");
+    rec.result.train = textMember(object, "train");
+    rec.result.line = whole(object, "line", 1, kLineCount);
     // Written before distances were metres: scene units.
-    const std::string unit = object.value(kDistanceUnit, std::string(kSceneUnit));
+    const std::string unit = object.contains(kDistanceUnit) ? textMember(object, kDistanceUnit) : kSceneUnit;
     if (unit == kMetre)
         rec.distanceUnit = DistanceUnit::Metre;
     else if (unit == kSceneUnit)
         rec.distanceUnit = DistanceUnit::SceneUnit;
     else
         throw std::runtime_error("its distance unit \"" + unit + "\" is none the game knows");
-    const nlohmann::json& res = object.at("result");
-    rec.result.fines = res.at("fines").get<int32_t>();
-    rec.result.passengers = res.at("passengers").get<int32_t>();
-    rec.result.score = res.at("score").get<int32_t>();
-    rec.result.perCent = res.at("per_cent").get<int32_t>();
-    rec.result.mark = res.at("mark").get<int32_t>();
-    if (rec.result.mark < 1 || rec.result.mark > 5) throw std::runtime_error("its mark is not 1 to 5");
+    const nlohmann::json& res = member(object, "result");
+    rec.result.fines = whole(res, "fines", 0, kMax);
+    rec.result.passengers = whole(res, "passengers", 0, kMax);
+    rec.result.score = whole(res, "score", kMin, kMax);
+    rec.result.perCent = whole(res, "per_cent", kMin, kMax);
+    rec.result.mark = whole(res, "mark", 1, 5);
     return rec;
+}
+
+bool isSummaryField(std::string_view name) {
+    for (std::string_view f : {"date", "game_version", "train", "line", kDistanceUnit, "result"})
+        if (name == f) return true;
+    return false;
+}
+
+bool isResultField(std::string_view name) {
+    for (std::string_view f : {"fines", "passengers", "score", "per_cent", "mark"})
+        if (name == f) return true;
+    return false;
 }
 
 }  // namespace game

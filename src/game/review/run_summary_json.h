@@ -3,6 +3,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "game/review/run_record.h"
 
@@ -10,8 +11,12 @@ namespace game {
 
 // Adds the summary's fields to an object.
 void putRunSummary(nlohmann::json& object, const RunRecord& summary);
-// Reads them back; throws nlohmann::json::exception for a missing or mistyped field and
-// std::runtime_error for a mark outside 1 to 5 or a distance unit the game does not know.
+// Reads them back strictly; throws std::runtime_error saying which field is missing, of the wrong kind
+// or out of its range (a line the game does not have, a mark that is not 1 to 5, a count below zero, a
+// figure past 32 bits, a fraction), or names a distance unit the game does not know.
 RunRecord runSummaryOf(const nlohmann::json& object);
+// Whether a member of the object holding the summary belongs to it, or one of its result's.
+bool isSummaryField(std::string_view name);
+bool isResultField(std::string_view name);
 
 }  // namespace game

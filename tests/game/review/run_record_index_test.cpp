@@ -104,6 +104,11 @@ TEST(RunRecordIndex, ADamagedOrForeignIndexIsBuiltAgainFromTheRecords) {
         {"foreign", R"({"format":"something-else","files":[]})"},
         {"a mark out of range", markSix},
         {"a field of the wrong kind", R"({"format":"deepline-run-index","files":[{"file":"run-0.json","size":"x"}]})"},
+        {"a format of the wrong kind", R"({"format":1,"files":[]})"},
+        {"files that are no list", R"({"format":"deepline-run-index","files":{"a":{}}})"},
+        {"an entry that is a list", R"({"format":"deepline-run-index","files":[[1]]})"},
+        {"a size below zero", R"({"format":"deepline-run-index","files":[{"file":"run-0.json","size":-1}]})"},
+        {"nested without end", R"({"format":"deepline-run-index","files":)" + std::string(100000, '[')},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -123,6 +128,25 @@ TEST(RunRecordIndex, ADamagedOrForeignIndexIsBuiltAgainFromTheRecords) {
     fs::remove(index);
     EXPECT_EQ(game::loadRecords(make.folder, log, &parsed).size(), 4u);
     EXPECT_EQ(parsed, 4);
+}
+
+// A record whose file name is no valid UTF-8 (any byte but '/' may name a file) is kept in the index
+// all the same: the index is written, and the next read parses nothing.
+TEST(RunRecordIndex, IsWrittenWhateverBytesTheRecordsNamesHold) {
+    const engine::TempFolder tmp("deepline-index");
+    RecordMaker make{tmp.path()};
+    make.write(0, 300, 5);
+    fs::rename(make.write(1, 301, 5), make.folder / "run-\xff\xfe\x01.json");
+    engine::Log log;
+    log.setEcho(false);
+    int parsed = -1;
+    EXPECT_EQ(game::loadRecords(make.folder, log, &parsed).size(), 2u);
+    EXPECT_EQ(parsed, 2);
+    EXPECT_FALSE(log.contains("was not written"));
+    const auto again = game::loadRecords(make.folder, log, &parsed);
+    EXPECT_EQ(parsed, 0);
+    ASSERT_EQ(again.size(), 2u);
+    EXPECT_EQ(again[1].result.score, 301);
 }
 
 }  // namespace

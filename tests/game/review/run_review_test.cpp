@@ -183,6 +183,63 @@ TEST(RunRecord, SaysWhichUnitItsDistancesHold) {
     EXPECT_EQ(again[1].distanceUnit, game::DistanceUnit::Metre);
 }
 
+// Whatever a damaged or hand-made record holds, reading it is the documented error naming what is wrong,
+// never a library's exception nor a figure out of its range taken for a best; nesting is refused as soon
+// as it goes deeper than a record ever does.
+TEST(RunRecord, IsReadStrictlyAndWithinBounds) {
+    const engine::TempFolder tmp("deepline-records");
+    writeRecord(tmp.path(), "2026-12-24T17:00:00Z", resultOf("81-720", 3, 612, 4));
+    const auto name =
+        tmp.path() / (game::recordBaseName("2026-12-24T17:00:00Z", resultOf("81-720", 3, 0, 0)) + ".json");
+    const nlohmann::json good = nlohmann::json::parse(std::ifstream(name));
+    const auto with = [&](const nlohmann::json::json_pointer& at, const nlohmann::json& value) {
+        nlohmann::json j = good;
+        j[at] = value;
+        return j.dump();
+    };
+    using P = nlohmann::json::json_pointer;
+    const struct {
+        const char* what;
+        std::string text;
+        const char* said;
+    } cases[] = {
+        {"a score past 32 bits", with(P("/result/score"), 5000000000LL), "\"score\" is not a whole number"},
+        {"a mark of 5.5", with(P("/result/mark"), 5.5), "\"mark\" is not a whole number from 1 to 5"},
+        {"a score of 1e300", with(P("/result/score"), 1e300), "\"score\" is not a whole number"},
+        {"fines below zero", with(P("/result/fines"), -1), "\"fines\" is not a whole number from 0"},
+        {"a line the game has not", with(P("/line"), 6), "\"line\" is not a whole number from 1 to 5"},
+        {"a format that is no text", with(P("/format"), 7), "it is not a run's record"},
+        {"a result that is a list", with(P("/result"), nlohmann::json::array()), "holds no fields"},
+        {"a date that is a number", with(P("/date"), 5), "\"date\" is not text"},
+        {"a train that is missing",
+         [&] {
+             nlohmann::json j = good;
+             j.erase("train");
+             return j.dump();
+         }(),
+         "\"train\" is missing"},
+        {"a unit that is a list", with(P("/distance_unit"), nlohmann::json::array({1})), "\"distance_unit\""},
+        {"a mark that is a list", with(P("/result/mark"), nlohmann::json::array({4})), "\"mark\""},
+        {"brackets nested a million deep", std::string(1000000, '['), "nests deeper than 16 levels"},
+        {"objects nested in the trace", R"({"format":"deepline-run","trace":)" + std::string(100, '[') + "]",
+         "nests deeper than 16 levels"},
+        {"a list at the top", "[1, 2]", "it is not a run's record"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            game::readRecordText(c.text);
+            ADD_FAILURE() << "read as a record";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.said), std::string::npos) << e.what();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "not the documented error: " << e.what();
+        }
+    }
+    // The good one reads, its trace passed over.
+    EXPECT_EQ(game::readRecordText(good.dump()).result.score, 612);
+}
+
 TEST(RunRecord, BestIsTheHighestScoreOfTheTrainOnEachLine) {
     const engine::TempFolder tmp("deepline-records");
     writeRecord(tmp.path(), "2026-12-24T17:00:00Z", resultOf("81-720", 3, 412, 3));
