@@ -8,6 +8,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/instance_lock.h"
 #include "engine/platform/system_language.h"
+#include "game/review/tidy_data_folder.h"
 #include "game/shared/stored_sound.h"
 #include "options.h"
 #include "run.h"
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
     engine.log().setVerbose(options.verbose);
     // Until the player chooses, the front end speaks the system's language where the game has it.
     engine.app().setSystemLanguage(engine::systemLanguage());
+    // What an earlier game cut short is cleared, while no other game can be writing there.
+    if (lock.state() == engine::InstanceLock::State::Held) game::tidyDataFolder(dataFolder, engine.log());
     content::registerScenes(engine);
     game::applySound(engine.mixer(), game::storedSound(engine.settings()));
     engine.scenes().loadSceneNow(content::kFirstScene);

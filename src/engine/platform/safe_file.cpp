@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -49,22 +51,33 @@ std::filesystem::path withoutTrailingSeparator(std::filesystem::path p) {
     return s;
 }
 
-// What a write cut short (a killed game, a power cut) left beside the target under a name made
-// here; with one game per data folder no live write owns it. The entry is removed, never followed.
-void removeLeftovers(const std::filesystem::path& target) {
-    const std::string prefix = target.filename().string() + ".";
+// A name this file makes for its temporary files: the target's name, a dot, the eight letters or
+// digits of the suffix and ".part"; the target's name too when one is given.
+bool isTemporaryName(std::string_view name, std::string_view target) {
+    const size_t tail = 1 + kSuffixLength + kTemporaryEnd.size();
+    if (name.size() <= tail || !name.ends_with(kTemporaryEnd)) return false;
+    const std::string_view stem = name.substr(0, name.size() - tail);
+    const std::string_view suffix = name.substr(stem.size() + 1, kSuffixLength);
+    return name[stem.size()] == '.' && (target.empty() || stem == target) &&
+           std::all_of(suffix.begin(), suffix.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+// What writes cut short (a killed game, a power cut) left in a folder under names made here, of one
+// target or of any; with one game per data folder no live write owns them. Each entry is removed,
+// never followed.
+std::vector<std::filesystem::path> removeTemporaries(const std::filesystem::path& folder, std::string_view target) {
+    std::vector<std::filesystem::path> removed;
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(target.parent_path().empty() ? "." : target.parent_path(), ec), end;
-         !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.size() != prefix.size() + kSuffixLength + kTemporaryEnd.size() || name.rfind(prefix, 0) != 0 ||
-            !name.ends_with(kTemporaryEnd))
-            continue;
-        const std::string_view suffix = std::string_view(name).substr(prefix.size(), kSuffixLength);
-        if (std::all_of(suffix.begin(), suffix.end(),
-                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
-            ::unlink(it->path().c_str());
-    }
+    for (std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end;
+         it.increment(ec))
+        if (isTemporaryName(it->path().filename().string(), target) && ::unlink(it->path().c_str()) == 0)
+            removed.push_back(it->path());
+    return removed;
+}
+
+void removeLeftovers(const std::filesystem::path& target) {
+    removeTemporaries(target.parent_path(), target.filename().string());
 }
 
 // Refuses a target that no file may replace, naming what stands there.
@@ -184,12 +197,25 @@ void ReplacingFile::commit() {
     checkReplaceable(target_);
     if (std::rename(temporary_.c_str(), target_.c_str()) != 0) throw fileError("replace", target_, errno);
     temporary_.clear();
+    // The new name on the disk too: a power cut after the rename must not bring back the old file.
+    syncFolder(target_.parent_path());
 }
 
 void writeFileReplacing(const std::filesystem::path& target, std::string_view bytes) {
     ReplacingFile file(target);
     file.write(bytes);
     file.commit();
+}
+
+std::vector<std::filesystem::path> removeLeftoversIn(const std::filesystem::path& folder) {
+    return removeTemporaries(folder, {});
+}
+
+void syncFolder(const std::filesystem::path& folder) {
+    const Descriptor dir{::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    // A folder that cannot be opened or synced (some file systems do not sync folders) leaves the
+    // rename to the system's own time; the data itself is on the disk already.
+    if (dir.fd >= 0) ::fsync(dir.fd);
 }
 
 int openForAppend(const std::filesystem::path& file, std::string& problem) {
@@ -217,7 +243,10 @@ int openForAppend(const std::filesystem::path& file, std::string& problem) {
 
 bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& error) {
     error.clear();
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        syncFolder(to.parent_path());
+        return true;
+    }
     if (errno != EINVAL && errno != ENOSYS) {
         error.assign(errno, std::generic_category());
         return false;
@@ -227,6 +256,7 @@ bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::p
         error.assign(errno, std::generic_category());
         return false;
     }
+    syncFolder(to.parent_path());
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace engine {
 
@@ -27,7 +28,7 @@ public:
     const std::filesystem::path& target() const { return target_; }
     // Appends every byte at the file's current offset; a short write is retried.
     void write(std::string_view bytes);
-    // Flushes the file to the disk, closes it and renames it over the target.
+    // Flushes the file to the disk, closes it, renames it over the target and syncs the folder.
     void commit();
 
 private:
@@ -59,7 +60,15 @@ std::string whyNotReplaceable(const std::filesystem::path& path);
 // named pipe (FIFO), not a file" or "it is larger than 1048576 bytes", without the path.
 std::string readRegularFile(const std::filesystem::path& file, uintmax_t maxBytes);
 
-// Renames from to to only if nothing holds the name to yet: nothing is ever replaced.
+// Removes what writes cut short left in the folder (the temporary files above, of any target) and
+// returns their paths. Only while no other game can be writing there: with the folder's lock held.
+std::vector<std::filesystem::path> removeLeftoversIn(const std::filesystem::path& folder);
+
+// Puts a folder's entries on the disk, so that a rename in it survives a power cut.
+void syncFolder(const std::filesystem::path& folder);
+
+// Renames from to to only if nothing holds the name to yet: nothing is ever replaced. The folder is
+// synced after.
 bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& error);
 
 // A folder of the game's own inside its data folder ("Translation", "screenshots"): created when

@@ -91,7 +91,14 @@ void run_review::writeRecord(const std::string& date) {
         pixels.height = plot_->height();
         pixels.rgba = plot_->rgba();
         if (std::string error; !engine::writePng(png, pixels, error)) throw std::runtime_error(error);
-        engine::writeFileReplacing(json, recordJson(date, result_, breakdown_, trace->samples(), trace->events()));
+        try {
+            engine::writeFileReplacing(json, recordJson(date, result_, breakdown_, trace->samples(), trace->events()));
+        } catch (const std::exception&) {
+            // No plot without its record (a full disk between the two).
+            std::error_code ignored;
+            std::filesystem::remove(png, ignored);
+            throw;
+        }
         recordPath_ = json;
         plotPath_ = png;
     } catch (const std::exception& e) {
