@@ -18,7 +18,7 @@ using driving_test::HandDriver;
 
 struct Takeover {
     const char* state;
-    // What the player did at the line's first station before pressing P.
+    // What the player did on the way into the line's first station before pressing P.
     std::function<void(engine::Harness&, HandDriver&)> leave;
     // Whether the first station's exchange counts: it was made, or the autopilot can still make it.
     bool firstStopCounts;
@@ -28,8 +28,13 @@ void PrintTo(const Takeover& t, std::ostream* os) {
     *os << t.state;
 }
 
+// Each state begins with the train driven by hand into the line's first station.
+void standAt(HandDriver& hands, float bar) {
+    ASSERT_TRUE(hands.driveToStation());
+    ASSERT_TRUE(hands.stopAtBar(bar));
+}
 void stopInBand(engine::Harness&, HandDriver& hands) {
-    ASSERT_TRUE(hands.stopAtBar(0.49f));
+    standAt(hands, 0.49f);
     ASSERT_TRUE(hands.doorsUsable());
 }
 void openDoors(engine::Harness& h, HandDriver& hands) {
@@ -52,22 +57,23 @@ void closeDoors(engine::Harness& h, HandDriver& hands) {
 
 const Takeover kTakeovers[] = {
     {"standing in the band, the doors shut", stopInBand, true},
-    {"standing short of the band", [](engine::Harness&, HandDriver& hands) { ASSERT_TRUE(hands.stopAtBar(0.3f)); },
-     true},
+    {"standing short of the band", [](engine::Harness&, HandDriver& hands) { standAt(hands, 0.3f); }, true},
+    {"standing at the station entry, before the stop bar shows",
+     [](engine::Harness&, HandDriver& hands) { ASSERT_TRUE(hands.standAtStationEntry()); }, true},
     {"the exchange running", openDoors, true},
     {"the exchange over, the doors open", finishExchange, true},
     {"the doors closed before the marker", closeDoors, true},
-    {"standing past the band", [](engine::Harness&, HandDriver& hands) { ASSERT_TRUE(hands.stopAtBar(0.64f)); }, false},
+    {"standing past the band", [](engine::Harness&, HandDriver& hands) { standAt(hands, 0.64f); }, false},
     {"standing just past the stop marker",
      [](engine::Harness& h, HandDriver& hands) {
+         ASSERT_TRUE(hands.driveToStation());
          ASSERT_TRUE(h.stepUntil(
              [&] {
                  hands.hold(12);
                  return !hands.barShown();
              },
              60.0f));
-         ASSERT_TRUE(h.stepUntil([&] { return hands.steer("T3") && hands.speed() == 0; }, 20.0f));
-         h.advance(1.0f);
+         ASSERT_TRUE(hands.brakeToAStand());
      },
      false},
     {"paused during the exchange",
@@ -111,7 +117,6 @@ TEST_P(AutopilotTakeover, FinishesTheRunWithEveryStopLeftMade) {
     ASSERT_TRUE(driving_test::chooseLineAndGo(h, kLine));
     ASSERT_TRUE(driving_test::startTrain(h));
     HandDriver hands(h);
-    ASSERT_TRUE(hands.driveToStation());
     t.leave(h, hands);
     if (HasFatalFailure()) return;
 

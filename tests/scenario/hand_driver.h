@@ -32,6 +32,8 @@ public:
 
     // The shown speed, km/h.
     int speed() const { return std::atoi(speed_->spdValueText->text.c_str()); }
+    // The limit in force on the driving screen, km/h.
+    int limit() const { return std::atoi(limits_->maxSpdText->text.c_str()); }
     // The score on the driving screen.
     int score() const { return std::atoi(limits_->scoreText->text.c_str()); }
     std::string controller() const { return panel_->controllerText->text; }
@@ -78,6 +80,23 @@ public:
                 return false;
             },
             maxSeconds);
+    }
+    // Drives on until the limit sign shows a station's 50, then stands where the brake brings the train.
+    bool standAtStationEntry(float maxSeconds = 400.0f) {
+        return h_.stepUntil(
+                   [&] {
+                       if (limit() == 50) return true;
+                       hold(30);
+                       return false;
+                   },
+                   maxSeconds) &&
+               brakeToAStand();
+    }
+    // Full brake until the speed shows 0, then a second more for what 0 km/h still hides.
+    bool brakeToAStand() {
+        const bool stood = h_.stepUntil([&] { return steer("T3") && speed() == 0; }, 30.0f);
+        h_.advance(1.0f);
+        return stood;
     }
     // Creeps on and brakes with the bar so that the train stands with the bar at about the value.
     bool stopAtBar(float value) {

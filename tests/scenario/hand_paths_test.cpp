@@ -42,7 +42,11 @@ TEST_F(HandStop, AStandInTheBandReleasesTheDoorsWithoutAHint) {
 }
 
 TEST_F(HandStop, AStopShortOfTheBandSaysMoveUpAndTheNextStandInTheBandOpensTheDoors) {
-    ASSERT_TRUE(hands->driveToStation());
+    // Standing at the station's entry, before the stop bar even shows, and then inside it short of the band.
+    ASSERT_TRUE(hands->standAtStationEntry());
+    EXPECT_FALSE(hands->barShown());
+    EXPECT_FALSE(hands->doorsUsable());
+    EXPECT_EQ(hands->message(), en("@msg_stop_short"));
     ASSERT_TRUE(hands->stopAtBar(0.30f));
     EXPECT_FALSE(hands->handleGreen());
     EXPECT_FALSE(hands->doorsUsable());
@@ -103,8 +107,7 @@ TEST_F(HandStop, AStandJustPastTheStopMarkerIsALostStopToo) {
             return !hands->barShown();
         },
         60.0f));
-    ASSERT_TRUE(h.stepUntil([&] { return hands->steer("T3") && hands->speed() == 0; }, 20.0f));
-    h.advance(1.0f);
+    ASSERT_TRUE(hands->brakeToAStand());
     EXPECT_FALSE(hands->doorsUsable());
     EXPECT_EQ(hands->message(), en("@msg_stop_lost"));
 }

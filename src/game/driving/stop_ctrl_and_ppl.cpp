@@ -27,6 +27,7 @@
 namespace game {
 
 void stop_ctrl_and_ppl::start() {
+    if (!stationStart) throw std::logic_error("stop_ctrl_and_ppl: the station's start (stationStart) is missing");
     stopPosIndicator = stopProgressWindow->getComponentInChildren<engine::Scrollbar>(true);
     doorsClsButton->addListener([this] { passangersMover(); });
     translationHub = TextTranslationHub::find(engine());
@@ -123,8 +124,8 @@ void stop_ctrl_and_ppl::update() {
 }
 
 void stop_ctrl_and_ppl::judgeStand(float x, float stopX, float v) {
-    const float windowFrom = startStationMarker->position().x;
-    if (x < windowFrom) {
+    const float stationFrom = stationStart->position().x;
+    if (x < stationFrom) {
         // A new station lies ahead.
         exchangedHere_ = false;
         toldShort_ = false;
@@ -132,12 +133,13 @@ void stop_ctrl_and_ppl::judgeStand(float x, float stopX, float v) {
     const bool standing = v <= 0.0f;
     const bool cameToAStand = standing && !wasStanding_;
     wasStanding_ = standing;
-    if (!cameToAStand || !process_ || x <= windowFrom || exchangedHere_) return;
+    if (!cameToAStand || !process_ || x <= stationFrom || exchangedHere_) return;
     // Just past the stop marker the train still stands at the platform, with the band behind it.
     if (x >= stopX + kIndicatorZone) return;
-    if (x >= stopX || stopPosIndicator->value() > kGreenTo) {
+    const bool inWindow = x > startStationMarker->position().x;
+    if (x >= stopX || (inWindow && stopPosIndicator->value() > kGreenTo)) {
         message(kMessageAlert, "@msg_stop_lost");
-    } else if (stopPosIndicator->value() < kGreenFrom) {
+    } else if (!inWindow || stopPosIndicator->value() < kGreenFrom) {
         message(kMessageInfo, "@msg_stop_short");
         toldShort_ = true;
     } else if (toldShort_) {

@@ -58,6 +58,9 @@ public:
     engine::GameObject* stopMarker = nullptr;
     engine::GameObject* trainFrontRadar = nullptr;
     engine::GameObject* startStationMarker = nullptr;
+    // Where the station begins (its 50 zone): a stand between it and the stop window is a stop short
+    // of the band too, though the indicator has not started to fill.
+    engine::GameObject* stationStart = nullptr;
     engine::GameObject* stopProgressWindow = nullptr;
     Passengers pipl_station{};
     Passengers pipl_trin_717{};

@@ -43,6 +43,8 @@ struct StopScene : runtest::Translated {
             totals = &runtest::addTotals(s);
 
             GameObject& station = s.createObject("station");
+            GameObject& stationStart = station.createChild("station_start");
+            stationStart.setLocalPosition({kWindowX - 60.0f, 0, 0});
             GameObject& startMarker = station.createChild("start_station_marker");
             startMarker.setLocalPosition({kWindowX, 0, 0});
             GameObject& stopMarker = station.createChild("stop_marker");
@@ -95,6 +97,7 @@ struct StopScene : runtest::Translated {
             stop->stopMarker = &stopMarker;
             stop->trainFrontRadar = front;
             stop->startStationMarker = &startMarker;
+            stop->stationStart = &stationStart;
             stop->stopProgressWindow = &window;
             for (int i = 0; i < 8; ++i) {
                 GameObject& onPlatform = station.createChild("platform_" + std::to_string(i));

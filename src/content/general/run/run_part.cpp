@@ -148,6 +148,7 @@ void buildRun(engine::Scene& scene) {
         stop.stopMarker = &stopMarker;
         stop.trainFrontRadar = &front;
         stop.startStationMarker = &windowStart;
+        stop.stationStart = &stationStart;
         stop.stopProgressWindow = window.window;
         stop.pipl_station = platformPassengers(station);
         for (const game::TrainInfo& t : game::kTrains)
