@@ -16,6 +16,7 @@
 #include "game/autopilot/autopilot.h"
 #include "game/cab/message_creator.h"
 #include "game/depot/control_angar.h"
+#include "game/shared/train_table.h"
 #include "game/driving/final_result.h"
 #include "game/driving/signal_state.h"
 #include "game/driving/stop_and_limit_distances.h"
@@ -330,7 +331,16 @@ std::vector<Stop> screenWalk(const std::string& language) {
     });
     const std::string depot = "depot_canvas/Control_angar";
     add("depot", [](engine::Harness& h) { return reach(h, "general", 30.0f); });
-    add("depot_cab_view", [depot](engine::Harness& h) { return clickAndSettle(h, depot + "/cab_cam"); });
+    // Each of the other trains in the carousel, then back to the first for the views and the run.
+    for (size_t i = 1; i < game::kTrains.size(); ++i)
+        add("depot_train_" + std::string(game::kTrains[i].id),
+            [depot](engine::Harness& h) { return clickAndSettle(h, depot + "/train_card/next_train"); });
+    add("depot_cab_view", [depot](engine::Harness& h) {
+        for (size_t i = 1; i < game::kTrains.size(); ++i)
+            if (!clickAndSettle(h, depot + "/train_card/prev_train", 0.2f)) return false;
+        h.advance(1.0f);
+        return clickAndSettle(h, depot + "/cab_cam");
+    });
     add("depot_saloon_view", [depot](engine::Harness& h) { return clickAndSettle(h, depot + "/salon_cam"); });
     add("depot_line_panel", [depot](engine::Harness& h) {
         return clickAndSettle(h, depot + "/salonToAngar") && clickAndSettle(h, depot + "/selector_btn");

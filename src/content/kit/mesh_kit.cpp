@@ -55,7 +55,17 @@ engine::Mesh& MeshBuilder::target() {
 void MeshBuilder::add(const Paint& paint, const engine::Mesh& part, const Mat4& transform, bool projectUv) {
     engine::Mesh& m = target();
     const size_t first = m.positions.size();
-    m.append(part, transform, slot(paint.material), paint.tint);
+    m.append(part, transform, slot(paint.material), paint.tintTop ? engine::Color::white() : paint.tint);
+    if (paint.tintTop) {
+        float low = 1e30f, high = -1e30f;
+        for (size_t i = first; i < m.positions.size(); ++i)
+            low = std::min(low, m.positions[i].y), high = std::max(high, m.positions[i].y);
+        m.colors.resize(m.positions.size(), engine::Color::white());
+        for (size_t i = first; i < m.positions.size(); ++i) {
+            const float t = high > low ? (m.positions[i].y - low) / (high - low) : 0.0f;
+            m.colors[i] = m.colors[i] * (paint.tint + (*paint.tintTop - paint.tint) * t);
+        }
+    }
     for (size_t i = first; i < m.positions.size(); ++i) {
         Vec2 uv = m.uvs[i];
         if (projectUv) {
@@ -76,6 +86,11 @@ void MeshBuilder::boxAt(const Paint& paint, Vec3 centre, Vec3 size, Vec3 euler) 
     add(paint, *engine::shapes::box(size), placed(centre, euler), true);
 }
 
+void MeshBuilder::gridBox(const Paint& paint, Vec3 from, Vec3 to, float maxEdge) {
+    const Vec3 lo = glm::min(from, to), hi = glm::max(from, to);
+    add(paint, *engine::shapes::gridBox(hi - lo, maxEdge), glm::translate(Mat4(1.0f), (lo + hi) * 0.5f), true);
+}
+
 void MeshBuilder::bevelledBox(const Paint& paint, Vec3 centre, Vec3 size, float bevel, Vec3 euler) {
     add(paint, *engine::shapes::bevelledBox(size, bevel), placed(centre, euler), true);
 }
@@ -90,6 +105,38 @@ void MeshBuilder::cylinder(const Paint& paint, Vec3 centre, float radius, float 
 
 void MeshBuilder::lathe(const Paint& paint, const std::vector<Vec2>& profile, Vec3 base, Axis axis, int segments) {
     add(paint, *engine::shapes::lathe(profile, segments, paint.smoothAngle), onAxis(base, axis));
+}
+
+namespace {
+engine::Mesh quadMesh(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 normal, Vec2 uv0, Vec2 uv1) {
+    engine::Mesh q("quad");
+    const Vec3 n = glm::normalize(normal);
+    q.positions = {a, b, c, d};
+    q.normals = {n, n, n, n};
+    q.uvs = {{uv0.x, uv0.y}, {uv1.x, uv0.y}, {uv1.x, uv1.y}, {uv0.x, uv1.y}};
+    const bool along = glm::dot(glm::cross(b - a, c - a), n) >= 0.0f;
+    q.submeshes = {along ? std::vector<uint32_t>{0, 1, 2, 0, 2, 3} : std::vector<uint32_t>{0, 2, 1, 0, 3, 2}};
+    return q;
+}
+}  // namespace
+
+void MeshBuilder::quad(const Paint& paint, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 normal) {
+    add(paint, quadMesh(a, b, c, d, normal, {0, 0}, {1, 1}), Mat4(1.0f), true);
+}
+
+void MeshBuilder::quad(const Paint& paint, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 normal, Vec2 uv0, Vec2 uv1) {
+    Paint p = paint;
+    p.uvScale = 1.0f;
+    add(p, quadMesh(a, b, c, d, normal, uv0, uv1));
+}
+
+void MeshBuilder::beam(const Paint& paint, Vec3 from, Vec3 to, float thickness) {
+    const Vec3 d = to - from;
+    const float length = glm::length(d);
+    if (length < 1e-5f) return;
+    const engine::Quat turn(Vec3(0, 1, 0), d / length);
+    add(paint, *engine::shapes::box({thickness, length, thickness}),
+        glm::translate(Mat4(1.0f), (from + to) * 0.5f) * glm::mat4_cast(turn), true);
 }
 
 void MeshBuilder::extrude(const Paint& paint, const std::vector<Vec2>& profile, const std::vector<Vec3>& path,

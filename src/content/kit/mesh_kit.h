@@ -47,12 +47,22 @@ public:
     // A box by centre and size, turned by Euler angles in degrees.
     void boxAt(const Paint& paint, Vec3 centre, Vec3 size, Vec3 euler = Vec3(0.0f));
     void bevelledBox(const Paint& paint, Vec3 centre, Vec3 size, float bevel, Vec3 euler = Vec3(0.0f));
+    // A box given by two corners, its faces cut into cells no longer than maxEdge, so that a large
+    // floor or ceiling takes its shade from what stands on it or hangs from it.
+    void gridBox(const Paint& paint, Vec3 from, Vec3 to, float maxEdge);
     void roundedBox(const Paint& paint, Vec3 centre, Vec3 size, float radius, int segments = 2,
                     Vec3 euler = Vec3(0.0f));
     // A cylinder along an axis through its centre.
     void cylinder(const Paint& paint, Vec3 centre, float radius, float length, Axis axis, int segments = 12);
     // A profile of (radius, height) points turned about an axis; height 0 stands at base.
     void lathe(const Paint& paint, const std::vector<Vec2>& profile, Vec3 base, Axis axis, int segments = 12);
+    // A flat quad with corners a, b, c, d in order round it, facing along the normal; its texture
+    // coordinates are the placed positions' unless a rectangle of the texture is given (u0, v0 at a,
+    // u1 at b, v1 at d).
+    void quad(const Paint& paint, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 normal);
+    void quad(const Paint& paint, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 normal, Vec2 uv0, Vec2 uv1);
+    // A square beam of the given thickness from one point to another.
+    void beam(const Paint& paint, Vec3 from, Vec3 to, float thickness);
     // A profile (x across, y up) swept along a path (see engine::shapes::extrudeProfile).
     void extrude(const Paint& paint, const std::vector<Vec2>& profile, const std::vector<Vec3>& path,
                  bool closed = true, bool capped = true);

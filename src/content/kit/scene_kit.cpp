@@ -96,6 +96,34 @@ engine::TexturePtr noisy(std::string name, Color base, float amount, unsigned se
     return t;
 }
 
+engine::TexturePtr concrete(std::string name, Color base, unsigned seed, int size) {
+    auto t = std::make_shared<engine::Texture>(std::move(name), size, size);
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    // Value noise on a coarse lattice that wraps, so that the picture repeats without a seam.
+    constexpr int kLattice = 6;
+    float lattice[kLattice][kLattice];
+    for (auto& row : lattice)
+        for (float& v : row) v = unit(rng);
+    auto smooth = [](float x) { return x * x * (3.0f - 2.0f * x); };
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float fx = static_cast<float>(x) * kLattice / static_cast<float>(size);
+            const float fy = static_cast<float>(y) * kLattice / static_cast<float>(size);
+            const int x0 = static_cast<int>(fx) % kLattice, y0 = static_cast<int>(fy) % kLattice;
+            const int x1 = (x0 + 1) % kLattice, y1 = (y0 + 1) % kLattice;
+            const float tx = smooth(fx - std::floor(fx)), ty = smooth(fy - std::floor(fy));
+            const float top = lattice[y0][x0] + (lattice[y0][x1] - lattice[y0][x0]) * tx;
+            const float bottom = lattice[y1][x0] + (lattice[y1][x1] - lattice[y1][x0]) * tx;
+            const float patch = (top + (bottom - top) * ty - 0.5f) * 0.16f;
+            const float grain = (unit(rng) - 0.5f) * 0.07f;
+            const float speck = unit(rng) < 0.01f ? -0.18f : 0.0f;
+            const float k = 1.0f + patch + grain + speck;
+            t->setPixel(x, y, {base.r * k, base.g * k, base.b * k, 1});
+        }
+    return t;
+}
+
 engine::TexturePtr marble(std::string name, Color ground, Color vein, unsigned seed, int size) {
     auto t = std::make_shared<engine::Texture>(std::move(name), size, size);
     std::mt19937 rng(seed);
@@ -133,6 +161,36 @@ engine::TexturePtr ballast(std::string name, Color stone, unsigned seed, int siz
             const float k = edge < 0.8f ? s * (1.0f - 0.25f * edge) : 0.35f;
             t->setPixel(x, y, {stone.r * k, stone.g * k, stone.b * k, 1});
         }
+    return t;
+}
+
+engine::TexturePtr bricks(std::string name, Color brick, Color mortar, unsigned seed, int size) {
+    auto t = std::make_shared<engine::Texture>(std::move(name), size, size);
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<float> shade(0.85f, 1.1f);
+    // Eight courses of four bricks across the picture, so that it repeats without a seam.
+    const int course = size / 8, length = size / 4;
+    for (int row = 0; row < 8; ++row) {
+        const int offset = row % 2 ? length / 2 : 0;
+        for (int b = -1; b < 4; ++b) {
+            const float k = shade(rng);
+            const Color c{brick.r * k, brick.g * k, brick.b * k, 1};
+            for (int y = row * course; y < (row + 1) * course; ++y)
+                for (int x = b * length + offset; x < (b + 1) * length + offset; ++x) {
+                    const int px = (x % size + size) % size;
+                    const bool joint = y == row * course || x == b * length + offset;
+                    t->setPixel(px, y, joint ? mortar : c);
+                }
+        }
+    }
+    return t;
+}
+
+engine::TexturePtr hazard(std::string name, Color a, Color b, int stripes, int size) {
+    auto t = std::make_shared<engine::Texture>(std::move(name), size, size);
+    const int period = std::max(2, size / std::max(1, stripes));
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) t->setPixel(x, y, ((x + y) % period) < period / 2 ? a : b);
     return t;
 }
 

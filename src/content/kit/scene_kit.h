@@ -42,10 +42,16 @@ engine::TexturePtr tiles(std::string name, Color tile, Color grout, int tilesAcr
 engine::TexturePtr stripes(std::string name, Color a, Color b, int stripes = 4, int size = 64);
 // A flat colour with light noise, for concrete and metal.
 engine::TexturePtr noisy(std::string name, Color base, float amount, unsigned seed, int size = 64);
+// Concrete: broad soft patches over a fine grain, and a few darker specks.
+engine::TexturePtr concrete(std::string name, Color base, unsigned seed, int size = 128);
 // Soft light veins over a pale ground.
 engine::TexturePtr marble(std::string name, Color ground, Color vein, unsigned seed, int size = 128);
 // Packed stones of varied shade.
 engine::TexturePtr ballast(std::string name, Color stone, unsigned seed, int size = 128);
+// Bricks in courses, each half a brick along from the one below, with mortar between.
+engine::TexturePtr bricks(std::string name, Color brick, Color mortar, unsigned seed, int size = 128);
+// Diagonal warning stripes of two colours.
+engine::TexturePtr hazard(std::string name, Color a, Color b, int stripes = 4, int size = 64);
 // A tight weave of two shades.
 engine::TexturePtr weave(std::string name, Color a, Color b, int threads = 16, int size = 64);
 }  // namespace textures

@@ -1,6 +1,8 @@
 // The shared materials of the material list and their textures, drawn pale so that a tint colours them.
 #include "content/kit/surfaces.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "content/kit/scene_kit.h"
@@ -26,9 +28,12 @@ engine::TexturePtr textureOf(Surface s) {
         case Surface::Marble:
             return textures::marble("marble", {1, 1, 1, 1}, {0.72f, 0.72f, 0.74f, 1}, 11);
         case Surface::Concrete:
-            return textures::noisy("concrete", {0.9f, 0.9f, 0.9f, 1}, 0.06f, 5);
+            return textures::concrete("concrete", {0.88f, 0.88f, 0.88f, 1}, 5);
         case Surface::Ballast:
             return textures::ballast("ballast", {1, 1, 1, 1}, 7);
+        case Surface::Brick:
+            // In their own colours (a tint could not make the mortar paler than the bricks).
+            return textures::bricks("brick", {0.64f, 0.37f, 0.27f, 1}, {0.78f, 0.76f, 0.71f, 1}, 9);
         default:
             return nullptr;
     }
@@ -50,7 +55,8 @@ engine::MaterialPtr surfaceMaterial(engine::Engine& engine, Surface surface) {
 
 Paint paint(engine::Engine& engine, Surface surface, Color tint) {
     const SurfaceInfo& info = surfaceInfo(surface);
-    return {surfaceMaterial(engine, surface), tint, info.tile > 0.0f ? 1.0f / info.tile : 1.0f, info.smoothAngle};
+    return {surfaceMaterial(engine, surface), tint, info.tile > 0.0f ? 1.0f / info.tile : 1.0f, info.smoothAngle,
+            std::nullopt};
 }
 
 Paint lamp(engine::Engine& engine, Color glow) {
@@ -61,7 +67,10 @@ Paint lamp(engine::Engine& engine, Color glow) {
         l->emission = glow;
         return l;
     });
-    return {m, Color::white(), 1.0f, surfaceInfo(Surface::Glass).smoothAngle};
+    // Lit by the scene too, in its own colour, so that a dim lamp still reads as that colour.
+    const float top = std::max({glow.r, glow.g, glow.b, 1e-3f});
+    return {
+        m, {glow.r / top, glow.g / top, glow.b / top, 1}, 1.0f, surfaceInfo(Surface::Glass).smoothAngle, std::nullopt};
 }
 
 }  // namespace content::kit

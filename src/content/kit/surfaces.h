@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/engine.h"
@@ -26,6 +27,7 @@ enum class Surface {
     PolishedMetal,  // poles, rails, handles
     DarkMetal,      // running gear, under-frames, rails' sides
     Skin,           // people's faces, hands and hair: matte, smooth
+    Brick,          // the depot's walls
 };
 
 struct SurfaceInfo {
@@ -40,7 +42,7 @@ struct SurfaceInfo {
 };
 
 // clang-format off
-inline constexpr std::array<SurfaceInfo, 13> kSurfaces = {{
+inline constexpr std::array<SurfaceInfo, 14> kSurfaces = {{
     {.surface = Surface::PaintedMetal,  .name = "painted_metal",  .smoothness = 0.35f, .smoothAngle = 35, .tile = 0},
     {.surface = Surface::GlossPaint,    .name = "gloss_paint",    .smoothness = 0.7f,  .smoothAngle = 35, .tile = 0},
     {.surface = Surface::Glass,         .name = "glass",          .smoothness = 0.95f, .smoothAngle = 0,  .tile = 0},
@@ -54,6 +56,7 @@ inline constexpr std::array<SurfaceInfo, 13> kSurfaces = {{
     {.surface = Surface::PolishedMetal, .name = "polished_metal", .smoothness = 0.9f,  .smoothAngle = 60, .tile = 0},
     {.surface = Surface::DarkMetal,     .name = "dark_metal",     .smoothness = 0.3f,  .smoothAngle = 35, .tile = 0},
     {.surface = Surface::Skin,          .name = "skin",           .smoothness = 0.15f, .smoothAngle = 60, .tile = 0},
+    {.surface = Surface::Brick,         .name = "brick",          .smoothness = 0.1f,  .smoothAngle = 0,  .tile = 1.0f},
 }};
 // clang-format on
 
@@ -67,6 +70,16 @@ struct Paint {
     engine::Color tint = engine::Color::white();
     float uvScale = 1.0f;      // texture repeats per scene unit
     float smoothAngle = 0.0f;  // for the shapes that shade smoothly
+    // When set, the tint blends up a part to this colour at its top: glass that catches the light
+    // from above, a wall darker at its foot.
+    std::optional<engine::Color> tintTop;
+
+    Paint tinted(engine::Color c) const {
+        Paint p = *this;
+        p.tint = c;
+        p.tintTop.reset();
+        return p;
+    }
 };
 
 // The shared material of a surface, made on first use.

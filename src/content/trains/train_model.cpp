@@ -12,8 +12,15 @@
 #include <vector>
 
 #include "content/kit/scene_kit.h"
-#include "content/trains/mesh_builder.h"
+#include "content/trains/car_body.h"
+#include "content/trains/car_doors.h"
+#include "content/trains/car_front.h"
+#include "content/trains/car_interior.h"
+#include "content/trains/car_running_gear.h"
+#include "content/trains/car_shape.h"
 #include "content/trains/train_looks.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -35,342 +42,82 @@ using engine::Vec3;
 
 namespace {
 
-// Heights in the model frame.
-constexpr float kRail = -2.0f;
-constexpr float kShellBottom = -1.0f;
-constexpr float kFloor = -0.8f;
-constexpr float kWindowBottom = 0.35f;
-constexpr float kDoorTop = 1.25f;
-constexpr float kRoofLine = 1.65f;
-constexpr float kRoofTop = 1.9f;
-constexpr float kHalfWidth = 1.35f;
-constexpr float kWall = 0.06f;
-constexpr float kCabLength = 2.3f;
-constexpr float kDoorWidth = 1.3f;
+using namespace car;
+
 constexpr float kDoorSlide = 0.62f;
 // The controller handle's frames on the desk.
 constexpr const char* kControllerMount = "controller_mount";
 constexpr const char* kSlideFrame = "slide_frame";
 constexpr float kDoorTime = 1.2f;
-// Half the width of the front door on the fronts that have one.
-constexpr float kDoorPost = 0.36f;
 // The driver's eye in the cab, in the model frame, before it is fitted to the camera set-up's travel.
 constexpr float kEyeBack = 1.35f;  // behind the front end
 constexpr float kEyeHeight = 0.55f;
 constexpr float kEyeSide = 0.35f;  // the driver sits left of the middle
 // What a cab camera keeps between its eye and the cab's walls and glass.
 constexpr float kEyeMargin = 0.12f;
+// From how far off (between the camera and a part's bounding sphere, at the quality's detail
+// distance 1) the body is drawn in its simpler form, with the doors closed in its skin; the leaves,
+// whose spheres are small, give way only when the whole car surely has, so that no doorway stands
+// open; and the inside, hidden behind the glass from outside, is left out.
+constexpr float kFarBodyDistance = 30.0f;
+constexpr float kLeafDistance = kFarBodyDistance + 25.0f;
+constexpr float kInteriorDistance = 4.0f;
 
+// The materials of the parts that are objects of their own: the handle, the head light's pool.
 struct Materials {
-    MaterialPtr body, lower, stripe, stripe2, mask, roof, door, interior, seats, desk, floor, ceiling, lamp, glow, head,
-        tail, metal, dark, under, wheel, board, dial, dialRed, mirror;
+    MaterialPtr metal, under, glow;
 };
 
-Materials materialsFor(std::string_view id, const TrainLook& look) {
+Materials materialsFor(std::string_view id) {
     auto mat = [&](const char* part, Color c) { return kit::material(std::string(id) + "_" + part, c); };
-    auto lit = [&](const char* part, Color c, Color e) {
-        auto m = mat(part, c);
-        m->emission = e;
-        return m;
-    };
     Materials m;
-    m.body = mat("body", look.body);
-    m.body->smoothness = 0.55f;
-    m.lower = mat("lower", look.lower);
-    m.lower->smoothness = 0.55f;
-    m.stripe = mat("stripe", look.stripe);
-    m.stripe2 = mat("stripe2", look.stripe2);
-    m.mask = mat("mask", look.mask);
-    m.mask->smoothness = 0.7f;
-    m.roof = mat("roof", look.roof);
-    m.door = mat("door", look.door);
-    m.interior = mat("interior", look.interior);
-    m.seats = mat("seats", look.seats);
-    m.desk = mat("desk", look.cabDesk);
-    m.floor = mat("floor", {0.22f, 0.22f, 0.24f, 1});
-    m.ceiling = mat("ceiling", {0.93f, 0.93f, 0.90f, 1});
-    m.lamp = lit("lamp", {1, 1, 0.95f, 1}, {0.9f, 0.9f, 0.85f, 1});
-    m.glow = lit("glow", {1, 0.95f, 0.8f, 0.5f}, {0.8f, 0.75f, 0.55f, 1});
-    m.head = lit("headlamp", {1, 1, 0.9f, 1}, {0.7f, 0.7f, 0.6f, 1});
-    m.tail = lit("taillamp", {0.9f, 0.1f, 0.1f, 1}, {0.5f, 0.02f, 0.02f, 1});
     m.metal = mat("metal", {0.75f, 0.76f, 0.78f, 1});
     m.metal->smoothness = 0.8f;
-    m.dark = mat("window", {0.04f, 0.05f, 0.07f, 1});
     m.under = mat("under", {0.12f, 0.12f, 0.13f, 1});
-    m.wheel = mat("wheel", {0.30f, 0.29f, 0.28f, 1});
-    m.board = lit("board", {1, 0.7f, 0.2f, 1}, {0.8f, 0.5f, 0.1f, 1});
-    m.dial = lit("dial", {0.85f, 0.9f, 0.85f, 1}, {0.15f, 0.3f, 0.18f, 1});
-    m.dialRed = lit("dial_red", {0.9f, 0.5f, 0.4f, 1}, {0.3f, 0.08f, 0.05f, 1});
-    m.mirror = mat("mirror", {0.8f, 0.85f, 0.9f, 1});
-    m.mirror->smoothness = 1.0f;
+    m.glow = mat("glow", {1, 0.95f, 0.8f, 0.5f});
+    m.glow->emission = {0.8f, 0.75f, 0.55f, 1};
     return m;
-}
-
-// Door centres along the car, in the model frame.
-std::vector<float> doorCentres(const TrainLook& look) {
-    const float from = -look.length * 0.5f + 1.9f;
-    const float to = look.length * 0.5f - kCabLength - 1.3f;
-    std::vector<float> xs;
-    for (int i = 0; i < 4; ++i) xs.push_back(from + (to - from) * static_cast<float>(i) / 3.0f);
-    return xs;
-}
-
-// The front end's protrusion beyond the body's end.
-float noseLength(const TrainLook& look) {
-    switch (look.front) {
-        case FrontShape::Flat:
-            return 0.0f;
-        case FrontShape::Sloped:
-            return 0.35f;
-        case FrontShape::Pointed:
-            return 0.85f;
-    }
-    return 0.0f;
-}
-
-void sideWalls(MeshBuilder& mb, const Materials& m, const TrainLook& look, bool cab) {
-    const float half = look.length * 0.5f;
-    const float saloonEnd = cab ? half - kCabLength : half;
-    const auto doors = doorCentres(look);
-    // Wall segments between doors along x.
-    std::vector<std::pair<float, float>> segments;
-    float x = -half;
-    for (float d : doors) {
-        segments.emplace_back(x, d - kDoorWidth * 0.5f);
-        x = d + kDoorWidth * 0.5f;
-    }
-    segments.emplace_back(x, saloonEnd);
-    for (int side = -1; side <= 1; side += 2) {
-        const float zo = kHalfWidth * static_cast<float>(side);
-        const float zi = (kHalfWidth - kWall) * static_cast<float>(side);
-        auto wall = [&](const MaterialPtr& mat, float x0, float x1, float y0, float y1) {
-            mb.box(mat, {x0, y0, zo}, {x1, y1, zi});
-            // The saloon's lining, so the inside is not the livery.
-            mb.box(m.interior, {x0, y0, zi}, {x1, y1, zi - 0.01f * static_cast<float>(side)});
-        };
-        for (auto [s0, s1] : segments) {
-            wall(m.lower, s0, s1, kShellBottom, kWindowBottom);
-            wall(m.body, s0, s1, look.windowTop, kRoofLine);
-            // Piers between the windows.
-            const int windows = std::max(1, look.windowsPerBay);
-            const float pier = 0.22f;
-            const float span = s1 - s0;
-            if (span < 1.0f) {
-                wall(m.body, s0, s1, kWindowBottom, look.windowTop);
-                continue;
-            }
-            const float glass = (span - pier * static_cast<float>(windows + 1)) / static_cast<float>(windows);
-            for (int w = 0; w <= windows; ++w) {
-                const float p0 = s0 + static_cast<float>(w) * (glass + pier);
-                wall(m.body, p0, p0 + pier, kWindowBottom, look.windowTop);
-            }
-            // The stripe, a little proud of the wall.
-            const float sy0 = look.stripeY - look.stripeHeight * 0.5f, sy1 = look.stripeY + look.stripeHeight * 0.5f;
-            mb.box(m.stripe, {s0, sy0, zo}, {s1, sy1, zo + 0.012f * static_cast<float>(side)});
-            if (look.stripe2.a > 0.0f)
-                mb.box(m.stripe2, {s0, sy0 - 0.13f, zo}, {s1, sy0 - 0.05f, zo + 0.012f * static_cast<float>(side)});
-        }
-        // Over and under each door.
-        for (float d : doors) {
-            wall(m.body, d - kDoorWidth * 0.5f, d + kDoorWidth * 0.5f, kDoorTop, kRoofLine);
-            mb.box(m.under, {d - kDoorWidth * 0.5f, kShellBottom, zo}, {d + kDoorWidth * 0.5f, kFloor, zi});
-        }
-        if (cab) {
-            // The cab's side: a small window with the livery round it.
-            wall(m.lower, saloonEnd, half, kShellBottom, kWindowBottom);
-            wall(m.body, saloonEnd, half, look.windowTop, kRoofLine);
-            wall(m.body, saloonEnd, saloonEnd + 0.9f, kWindowBottom, look.windowTop);
-            wall(m.body, half - 0.25f, half, kWindowBottom, look.windowTop);
-            const float sy0 = look.stripeY - look.stripeHeight * 0.5f, sy1 = look.stripeY + look.stripeHeight * 0.5f;
-            mb.box(m.stripe, {saloonEnd, sy0, zo}, {half, sy1, zo + 0.012f * static_cast<float>(side)});
-        }
-    }
-}
-
-void roofAndUnderframe(MeshBuilder& mb, const Materials& m, const TrainLook& look) {
-    const float half = look.length * 0.5f;
-    mb.box(m.roof, {-half, kRoofLine, -kHalfWidth + 0.25f}, {half, kRoofTop, kHalfWidth - 0.25f});
-    for (int side = -1; side <= 1; side += 2) {
-        const float s = static_cast<float>(side);
-        mb.boxAt(m.roof, {0, kRoofLine + 0.1f, s * (kHalfWidth - 0.16f)}, {look.length, 0.12f, 0.36f},
-                 {-28.0f * s, 0, 0});
-    }
-    if (look.roofUnits)
-        for (float x : {-half * 0.5f, half * 0.45f}) {
-            mb.box(m.metal, {x - 1.2f, kRoofTop, -0.8f}, {x + 1.2f, kRoofTop + 0.3f, 0.8f});
-            mb.box(m.dark, {x - 0.9f, kRoofTop + 0.3f, -0.5f}, {x + 0.9f, kRoofTop + 0.32f, 0.5f});
-        }
-    // The skirt; the bogies under it are objects of their own.
-    mb.box(m.under, {-half + 0.4f, kShellBottom - 0.35f, -kHalfWidth + 0.15f},
-           {half - 0.4f, kShellBottom, kHalfWidth - 0.15f});
-    // Couplers at both ends.
-    for (int end = -1; end <= 1; end += 2) {
-        const float s = static_cast<float>(end);
-        mb.box(m.under, {s * half, -1.45f, -0.15f}, {s * (half + 0.28f), -1.2f, 0.15f});
-    }
 }
 
 // The bogie centres along the car, in the model frame, nearer the cab end first.
 std::array<float, 2> bogieCentres(const TrainLook& look) {
     const float half = look.length * 0.5f;
-    return {half - 2.6f, -half + 2.6f};
+    return {half - kBogieFromEnd, -half + kBogieFromEnd};
 }
 
-// A bogie: its frame and two wheelsets, drawn about its pivot on the rail top.
-void bogie(GameObject& pivot, const Materials& m) {
-    MeshBuilder mb;
-    const float frameBottom = -1.68f - kRail, frameTop = -1.4f - kRail;
-    mb.box(m.under, {-1.4f, frameBottom, -1.05f}, {1.4f, frameTop, 1.05f});
-    for (float wx : {-0.95f, 0.95f}) {
-        for (float wz : {-0.78f, 0.78f}) mb.cylinder(m.wheel, {wx, 0.42f, wz}, 0.42f, 0.12f, 2, 14);
-        mb.cylinder(m.metal, {wx, 0.42f, 0}, 0.07f, 1.5f, 2, 8);
-    }
-    mb.attachTo(pivot);
-}
+// The meshes of a train's cars, built once and shared by both its cars and every later load: the body
+// near and far, the inside, and the door leaves of each side.
+struct CarMeshes {
+    kit::MeshBuilder::Built body, interior, bogie, leaves[2];
+};
 
-void saloon(MeshBuilder& mb, const Materials& m, const TrainLook& look, bool cab) {
-    const float half = look.length * 0.5f;
-    const float end = cab ? half - kCabLength : half - kWall;
-    const float inner = kHalfWidth - kWall - 0.01f;
-    mb.box(m.floor, {-half + kWall, kShellBottom, -inner}, {half - 0.02f, kFloor, inner});
-    mb.box(m.ceiling, {-half + kWall, kRoofLine - 0.1f, -inner}, {half - 0.02f, kRoofLine, inner});
-    // Lamp strips along the ceiling.
-    for (float z : {-0.55f, 0.55f})
-        mb.box(m.lamp, {-half + 0.6f, kRoofLine - 0.13f, z - 0.08f}, {end - 0.4f, kRoofLine - 0.1f, z + 0.08f});
-    // Benches between the doors, along both walls.
-    const auto doors = doorCentres(look);
-    std::vector<std::pair<float, float>> bays;
-    float x = -half + 0.5f;
-    for (float d : doors) {
-        bays.emplace_back(x, d - kDoorWidth * 0.5f - 0.15f);
-        x = d + kDoorWidth * 0.5f + 0.15f;
-    }
-    bays.emplace_back(x, end - 0.3f);
-    for (auto [b0, b1] : bays) {
-        if (b1 - b0 < 0.8f) continue;
-        for (int side = -1; side <= 1; side += 2) {
-            const float s = static_cast<float>(side);
-            mb.box(m.seats, {b0, kFloor, s * inner}, {b1, -0.35f, s * (inner - 0.5f)});
-            mb.box(m.seats, {b0, -0.35f, s * inner}, {b1, 0.25f, s * (inner - 0.1f)});
-            mb.box(m.under, {b0, kFloor, s * (inner - 0.48f)}, {b1, -0.5f, s * (inner - 0.52f)});
-        }
-    }
-    // Poles at the doors and hand rails along the ceiling.
-    for (float d : doors)
-        for (float z : {-0.45f, 0.45f})
-            mb.cylinder(m.metal, {d, (kFloor + kRoofLine) * 0.5f, z}, 0.025f, kRoofLine - kFloor, 1, 8);
-    for (float z : {-0.6f, 0.6f}) mb.cylinder(m.metal, {(-half + end) * 0.5f, 1.3f, z}, 0.02f, end + half - 0.6f, 0, 8);
-    // The end wall without a cab, with its gangway door.
-    if (!cab) {
-        mb.box(m.body, {half - kWall, kShellBottom, -kHalfWidth}, {half, kRoofLine, kHalfWidth});
-        mb.box(m.dark, {half, -0.7f, -0.4f}, {half + 0.01f, 1.2f, 0.4f});
-    }
-    mb.box(m.body, {-half, kShellBottom, -kHalfWidth}, {-half + kWall, kRoofLine, kHalfWidth});
-    mb.box(m.interior, {-half + kWall, kShellBottom, -inner}, {-half + kWall + 0.01f, kRoofLine, inner});
-    mb.box(m.dark, {-half - 0.01f, -0.7f, -0.4f}, {-half, 1.2f, 0.4f});
-}
-
-void cabInterior(MeshBuilder& mb, const Materials& m, const TrainLook& look) {
-    const float half = look.length * 0.5f;
-    const float back = half - kCabLength;
-    const float inner = kHalfWidth - kWall - 0.01f;
-    // Partition to the saloon, with its door opening.
-    mb.box(m.interior, {back - kWall, kShellBottom, -inner}, {back, kRoofLine, -0.45f});
-    mb.box(m.interior, {back - kWall, kShellBottom, 0.45f}, {back, kRoofLine, inner});
-    mb.box(m.interior, {back - kWall, 1.2f, -0.45f}, {back, kRoofLine, 0.45f});
-    // Desk across the cab, a sloping panel with dials, and the driver's seat.
-    mb.box(m.desk, {half - 0.95f, kFloor, -inner}, {half - 0.15f, 0.1f, inner});
-    mb.boxAt(m.desk, {half - 0.62f, 0.2f, 0.0f}, {0.6f, 0.06f, 2.4f}, {0, 0, -18.0f});
-    // Gauges on the far edge of the panel, and a small screen.
-    for (int i = 0; i < 5; ++i) {
-        const float z = 0.8f - 0.32f * static_cast<float>(i);
-        mb.cylinder(i == 2 ? m.dialRed : m.dial, {half - 0.38f, 0.31f, z}, 0.045f, 0.015f, 1, 12);
-    }
-    mb.box(m.dark, {half - 0.36f, 0.22f, -0.95f}, {half - 0.24f, 0.38f, -0.6f});
-    mb.box(m.seats, {half - 1.7f, kFloor + 0.25f, 0.05f}, {half - 1.2f, -0.3f, 0.65f});
-    mb.box(m.seats, {half - 1.75f, -0.3f, 0.05f}, {half - 1.65f, 0.45f, 0.65f});
-    mb.box(m.under, {half - 1.5f, kFloor, 0.25f}, {half - 1.4f, kFloor + 0.25f, 0.45f});
-    // A lamp over the cab.
-    mb.box(m.lamp, {half - 1.3f, kRoofLine - 0.13f, -0.25f}, {half - 0.9f, kRoofLine - 0.1f, 0.25f});
-}
-
-// The front: its frame round the windscreens, the nose, the lamps.
-void front(MeshBuilder& mb, const Materials& m, const TrainLook& look) {
-    const float half = look.length * 0.5f;
-    const float f0 = half - 0.08f;
-    const float nose = noseLength(look);
-    float glassBottom = 0.3f, glassTop = 1.35f;
-    if (look.front == FrontShape::Sloped) glassBottom = 0.2f, glassTop = 1.45f;
-    if (look.front == FrontShape::Pointed) glassBottom = 0.1f, glassTop = 1.5f;
-    // The front door between the windscreens has a window of its own, as low as theirs, so the driver
-    // sees the track close ahead through both.
-    if (look.frontDoor) glassBottom = 0.2f, glassTop = 1.3f;
-    const float side = 1.12f;
-    mb.box(m.mask, {f0, kShellBottom, -kHalfWidth}, {half, glassBottom, kHalfWidth});
-    mb.box(m.mask, {f0, glassTop, -kHalfWidth}, {half, kRoofLine, kHalfWidth});
-    mb.box(m.mask, {f0, glassBottom, -kHalfWidth}, {half, glassTop, -side});
-    mb.box(m.mask, {f0, glassBottom, side}, {half, glassTop, kHalfWidth});
-    if (look.front == FrontShape::Flat && !look.oneWindscreen && !look.frontDoor)
-        mb.box(m.mask, {f0, glassBottom, -0.09f}, {half, glassTop, 0.09f});
-    if (look.frontDoor) {
-        // The door's two narrow posts and a rail across it at the driver's knee height, under his eye line.
-        for (float z : {-kDoorPost, kDoorPost})
-            mb.box(m.mask, {f0, glassBottom, z - 0.04f}, {half, glassTop, z + 0.04f});
-        mb.box(m.mask, {f0, glassBottom, -kDoorPost}, {half, glassBottom + 0.05f, kDoorPost});
-    }
-    mb.box(m.roof, {half - 0.3f, kRoofLine, -kHalfWidth + 0.25f}, {half, kRoofTop - 0.05f, kHalfWidth - 0.25f});
-
-    // The nose ahead of the body.
-    if (look.front == FrontShape::Sloped) {
-        mb.box(m.mask, {half, kShellBottom, -kHalfWidth + 0.1f}, {half + nose, glassBottom, kHalfWidth - 0.1f});
-        mb.boxAt(m.mask, {half + nose * 0.45f, glassTop + 0.05f, 0}, {0.45f, 0.1f, 2.6f}, {0, 0, -35.0f});
-    } else if (look.front == FrontShape::Pointed) {
-        mb.box(m.mask, {half, kShellBottom, -kHalfWidth + 0.15f}, {half + nose, -0.45f, kHalfWidth - 0.15f});
-        mb.box(m.mask, {half, -0.45f, -kHalfWidth + 0.25f}, {half + nose * 0.6f, glassBottom, kHalfWidth - 0.25f});
-        // A raked visor over the windscreen, clear of the driver's view.
-        mb.boxAt(m.mask, {half + nose * 0.25f, glassTop + 0.08f, 0}, {0.5f, 0.08f, 2.5f}, {0, 0, -30.0f});
-        // A red band round the nose.
-        mb.box(m.stripe, {half + nose * 0.6f, -0.5f, -kHalfWidth + 0.24f},
-               {half + nose + 0.01f, -0.38f, kHalfWidth - 0.24f});
-    }
-    const float face = half + (look.front == FrontShape::Pointed  ? nose
-                               : look.front == FrontShape::Sloped ? nose
-                                                                  : 0.0f);
-    if (look.front == FrontShape::Flat) {
-        // Buffer beam and a front door outline on the older fronts.
-        mb.box(m.under, {half, -1.15f, -kHalfWidth + 0.1f}, {half + 0.12f, -0.95f, kHalfWidth - 0.1f});
-        if (look.frontDoor)
-            mb.box(m.dark, {half, glassBottom - 0.9f, -kDoorPost + 0.06f},
-                   {half + 0.01f, glassBottom - 0.05f, kDoorPost - 0.06f});
-    }
-    if (look.routeBoard) mb.box(m.board, {half, glassTop + 0.05f, -0.5f}, {half + 0.02f, glassTop + 0.22f, 0.5f});
-
-    switch (look.lamps) {
-        case LampLayout::LowPair:
-            for (float z : {-0.85f, 0.85f}) {
-                mb.cylinder(m.head, {face + 0.03f, -0.5f, z}, 0.12f, 0.06f, 0, 14);
-                mb.cylinder(m.tail, {face + 0.03f, -0.5f, z * 1.28f}, 0.07f, 0.06f, 0, 10);
-            }
-            break;
-        case LampLayout::HighPair:
-            for (float z : {-0.72f, 0.72f})
-                mb.cylinder(m.head, {face + 0.03f, glassTop + 0.17f, z}, 0.1f, 0.06f, 0, 14);
-            for (float z : {-1.05f, 1.05f}) mb.cylinder(m.tail, {face + 0.03f, -0.55f, z}, 0.08f, 0.06f, 0, 10);
-            break;
-        case LampLayout::LowStrips:
-            for (float z : {-0.78f, 0.78f}) {
-                mb.box(m.head, {face, -0.58f, z - 0.3f}, {face + 0.03f, -0.48f, z + 0.3f});
-                mb.box(m.tail, {face, -0.72f, z - 0.3f}, {face + 0.03f, -0.66f, z + 0.3f});
-            }
-            break;
-        case LampLayout::Cluster:
-            for (float z : {-0.95f, 0.95f}) {
-                mb.box(m.dark, {face, -0.42f, z - 0.2f}, {face + 0.02f, -0.18f, z + 0.2f});
-                mb.cylinder(m.head, {face + 0.04f, -0.3f, z - 0.08f}, 0.07f, 0.04f, 0, 10);
-                mb.cylinder(m.tail, {face + 0.04f, -0.3f, z + 0.1f}, 0.05f, 0.04f, 0, 10);
-            }
-            break;
-    }
+const CarMeshes& carMeshesOf(engine::Engine& engine, std::string_view id, const TrainLook& look) {
+    auto meshes = engine.resources().get<CarMeshes>("train/" + std::string(id), [&] {
+        const Paints p = paintsOf(engine, look);
+        auto out = std::make_shared<CarMeshes>();
+        kit::MeshBuilder body(std::string(id) + "_body");
+        addBody(body, look, p);
+        addFront(body, look, p);
+        addRunningGear(body, look, p);
+        addRoofEquipment(body, look, p);
+        body.setDetail(kit::MeshBuilder::Detail::FarOnly);
+        addClosedDoors(body, look, p);
+        engine::OcclusionSettings outside;
+        outside.radius = 0.4f;
+        outside.strength = 0.6f;
+        outside.groundY = kRail;
+        out->body = body.finish(&outside);
+        kit::MeshBuilder inside(std::string(id) + "_interior");
+        addInterior(inside, look, p);
+        engine::OcclusionSettings room;
+        room.radius = 0.45f;
+        out->interior = inside.finish(&room);
+        out->bogie = bogieOf(p);
+        out->leaves[0] = leafOf(look, p, -1);
+        out->leaves[1] = leafOf(look, p, 1);
+        return out;
+    });
+    return *meshes;
 }
 
 // One car's transform on the start position, and the model frame inside it.
@@ -423,31 +170,25 @@ GameObject& partAt(GameObject& car, const CarFrames& f, std::string name, Vec3 m
 }
 
 // Two door leaves per door along one side; the animator opens them by sliding them apart.
-engine::Animator* doorSide(GameObject& car, const CarFrames& f, const Materials& m, const TrainLook& look,
-                           std::string name, int side, bool animated) {
+engine::Animator* doorSide(GameObject& car, const CarFrames& f, const kit::MeshBuilder::Built& leaf,
+                           const TrainLook& look, std::string name, int side) {
     GameObject& doors = modelFrame(car, f, std::move(name));
     const float s = static_cast<float>(side);
-    const float z = s * (kHalfWidth + 0.03f);
+    const float z = s * (kHalfWidth + kLeafOut + kLeafThickness * 0.5f);
     engine::AnimationState open, close;
     int n = 0;
     for (float d : doorCentres(look)) {
-        for (int leaf = -1; leaf <= 1; leaf += 2) {
-            const float l = static_cast<float>(leaf);
+        for (int l = -1; l <= 1; l += 2) {
             const std::string leafName = "leaf_" + std::to_string(n++);
-            const Vec3 shut(d + l * kDoorWidth * 0.25f, (kFloor + kDoorTop) * 0.5f, z);
-            const Vec3 wide = shut + Vec3(l * kDoorSlide, 0, 0);
-            GameObject& leafObject =
-                kit::box(doors, leafName, {kDoorWidth * 0.5f - 0.01f, kDoorTop - kFloor, 0.05f}, m.door, shut);
-            kit::box(leafObject, "glass", {0.36f, 0.85f, 0.01f}, m.dark, {0, 0.45f, s * 0.03f});
-            const float sy = look.stripeY - (kFloor + kDoorTop) * 0.5f;
-            if (look.stripeY > kFloor && look.stripeY < kDoorTop)
-                kit::box(leafObject, "stripe", {kDoorWidth * 0.5f - 0.01f, look.stripeHeight, 0.01f}, m.stripe,
-                         {0, sy, s * 0.03f});
+            const Vec3 shut(d + static_cast<float>(l) * kDoorWidth * 0.25f, (kFloor + kDoorTop) * 0.5f, z);
+            const Vec3 wide = shut + Vec3(static_cast<float>(l) * kDoorSlide, 0, 0);
+            GameObject& leafObject = doors.createChild(leafName);
+            leafObject.setLocalPosition(shut);
+            kit::attach(leafObject, leaf, 0.0f, kLeafDistance);
             open.tracks.push_back({leafName, {{0.0f, shut, {}}, {kDoorTime, wide, {}}}});
             close.tracks.push_back({leafName, {{0.0f, wide, {}}, {kDoorTime, shut, {}}}});
         }
     }
-    if (!animated) return nullptr;
     auto& animator = doors.addComponent<engine::Animator>();
     animator.addState(std::string(game::kDoorsOpenState), std::move(open));
     animator.addState(std::string(game::kDoorsCloseState), std::move(close));
@@ -583,23 +324,22 @@ GameObject& buildCar(GameObject& parent, std::string_view id, bool head, Vec3 ro
     car.setLocalPosition(rootPosition + rootRotation * f.startPosition);
     car.setLocalRotation(glm::normalize(rootRotation * f.startRotation));
 
-    MeshBuilder mb;
-    sideWalls(mb, m, look, true);
-    roofAndUnderframe(mb, m, look);
-    saloon(mb, m, look, true);
-    cabInterior(mb, m, look);
-    front(mb, m, look);
+    // Both cars draw the same meshes: the body, near and far, and the inside.
+    const CarMeshes& meshes = carMeshesOf(parent.scene().engine(), id, look);
     GameObject& frame = modelFrame(car, f, kModelFrameName);
-    mb.build(frame, "body");
+    kit::attach(frame.createChild("body"), meshes.body, kFarBodyDistance);
+    kit::attach(frame.createChild("interior"), meshes.interior, 0.0f, kInteriorDistance);
+    // The bogies are objects of their own, turned through the bends about their pivots on the rail top.
     const auto centres = bogieCentres(look);
     for (size_t i = 0; i < centres.size(); ++i)
-        bogie(partAt(car, f, std::string(game::kBogieNames[i]), {centres[i], kRail, 0}, Quat(1, 0, 0, 0)), m);
+        kit::attach(partAt(car, f, std::string(game::kBogieNames[i]), {centres[i], kRail, 0}, Quat(1, 0, 0, 0)),
+                    meshes.bogie, kFarBodyDistance);
 
     // The second car's doors open and close with the head car's, which the cab panel plays.
     const std::string left = head && names ? std::string(names->leftDoors) : "doors_left";
     const std::string right = head && names ? std::string(names->rightDoors) : "doors_right";
-    out.leftDoors[head ? 0 : 1] = doorSide(car, f, m, look, left, 1, true);
-    out.rightDoors[head ? 0 : 1] = doorSide(car, f, m, look, right, -1, true);
+    out.leftDoors[head ? 0 : 1] = doorSide(car, f, meshes.leaves[1], look, left, 1);
+    out.rightDoors[head ? 0 : 1] = doorSide(car, f, meshes.leaves[0], look, right, -1);
     if (!head) return car;
     lightsAndGlow(car, f, m, look);
 
@@ -631,7 +371,7 @@ CabSpace cabSpaceOf(std::string_view id) {
 
 BuiltTrain buildTrain(GameObject& parent, std::string_view id, Vec3 rootPosition, Quat rootRotation) {
     const TrainLook& look = lookOf(id);
-    const Materials m = materialsFor(id, look);
+    const Materials m = materialsFor(id);
     BuiltTrain out;
     out.head = &buildCar(parent, id, true, rootPosition, rootRotation, m, look, out);
     out.second = &buildCar(parent, id, false, rootPosition, rootRotation, m, look, out);

@@ -40,24 +40,29 @@ struct Grid {
 
 float cellSizeFor(const OcclusionSettings& s, const Vec3& extent) {
     const float longest = std::max({extent.x, extent.y, extent.z}) + 2.0f * s.radius;
-    float cell = s.cellSize > 0.0f ? s.cellSize : s.radius * 0.25f;
+    float cell = s.cellSize > 0.0f ? s.cellSize : s.radius / 3.0f;
     return std::max(cell, longest / static_cast<float>(OcclusionSettings::kMaxCells));
 }
 
-// Every cell a triangle passes through, found by sampling it at half a cell's spacing along two edges.
-void sampleTriangle(Grid& g, const Vec3& a, const Vec3& b, const Vec3& c) {
+// Every cell a triangle passes through, found by sampling it at half a cell's spacing: along its
+// longest edge, in rows towards the opposite corner, so that a long thin triangle costs what its
+// area does.
+void sampleTriangle(Grid& g, Vec3 a, Vec3 b, Vec3 c) {
     const float spacing = g.cell * 0.5f;
-    const int nu = std::max(1, static_cast<int>(std::ceil(glm::length(b - a) / spacing)));
-    const int nv = std::max(1, static_cast<int>(std::ceil(glm::length(c - a) / spacing)));
-    // Along the third edge too, so a sliver whose two edges from a are long and close is covered.
-    const int nw = std::max(1, static_cast<int>(std::ceil(glm::length(c - b) / spacing)));
-    for (int i = 0; i <= nu; ++i) {
-        const float u = static_cast<float>(i) / static_cast<float>(nu);
-        const int rows = std::max(1, static_cast<int>(std::ceil((1.0f - u) * static_cast<float>(std::max(nv, nw)))));
-        for (int j = 0; j <= rows; ++j) {
-            const float v = (1.0f - u) * static_cast<float>(j) / static_cast<float>(rows);
-            g.mark(a + (b - a) * u + (c - a) * v);
-        }
+    const float ab = glm::length(b - a), bc = glm::length(c - b), ca = glm::length(a - c);
+    if (bc > ab && bc >= ca)
+        std::swap(a, c), std::swap(a, b);  // the longest edge from a to b
+    else if (ca > ab && ca > bc)
+        std::swap(b, c), std::swap(a, b);
+    const float base = glm::length(b - a);
+    const float height = base > 1e-6f ? glm::length(glm::cross(b - a, c - a)) / base : 0.0f;
+    const int rows = std::max(1, static_cast<int>(std::ceil(height / spacing)));
+    for (int r = 0; r <= rows; ++r) {
+        const float t = static_cast<float>(r) / static_cast<float>(rows);
+        const Vec3 from = a + (c - a) * t, to = b + (c - b) * t;
+        const int steps = std::max(1, static_cast<int>(std::ceil(glm::length(to - from) / spacing)));
+        for (int i = 0; i <= steps; ++i)
+            g.mark(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
     }
 }
 

@@ -15,7 +15,7 @@ struct OcclusionSettings {
     // 0 leaves the colours as they are; 1 turns a wholly hidden vertex black.
     float strength = 0.75f;
     int rays = 12;
-    // The side of the cells the mesh is sampled into; 0 chooses a quarter of the radius, coarser
+    // The side of the cells the mesh is sampled into; 0 chooses a third of the radius, coarser
     // where the mesh is so large that more than kMaxCells would span its longest side.
     float cellSize = 0.0f;
     // A floor at this height that hides too, for a mesh that stands on one.

@@ -162,6 +162,39 @@ MeshPtr lathe(const std::vector<Vec2>& profile, int segments, float smoothAngle)
     return m;
 }
 
+MeshPtr gridBox(const Vec3& size, float maxEdge) {
+    auto m = started("GridBox");
+    const Vec3 h = size * 0.5f;
+    auto cells = [&](float length) {
+        return std::max(1, static_cast<int>(std::ceil(length / std::max(maxEdge, 1e-3f))));
+    };
+    for (int axis = 0; axis < 3; ++axis) {
+        const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+        const int nu = cells(size[u]), nv = cells(size[v]);
+        for (float s : {-1.0f, 1.0f}) {
+            Vec3 n(0.0f);
+            n[axis] = s;
+            const auto first = static_cast<uint32_t>(m->positions.size());
+            for (int j = 0; j <= nv; ++j)
+                for (int i = 0; i <= nu; ++i) {
+                    Vec3 p(0.0f);
+                    p[axis] = s * h[axis];
+                    p[u] = -h[u] + size[u] * static_cast<float>(i) / static_cast<float>(nu);
+                    p[v] = -h[v] + size[v] * static_cast<float>(j) / static_cast<float>(nv);
+                    vertex(*m, p, n, {p[u], p[v]});
+                }
+            const auto row = static_cast<uint32_t>(nu + 1);
+            for (int j = 0; j < nv; ++j)
+                for (int i = 0; i < nu; ++i) {
+                    const uint32_t a = first + static_cast<uint32_t>(j) * row + static_cast<uint32_t>(i);
+                    quad(*m, a, a + 1, a + 1 + row, a + row);
+                }
+        }
+    }
+    finished(*m);
+    return m;
+}
+
 MeshPtr bevelledBox(const Vec3& size, float bevel) {
     auto m = started("BevelledBox");
     const Vec3 h = size * 0.5f;

@@ -26,6 +26,10 @@ MeshPtr extrudeProfile(const std::vector<Vec2>& profile, const std::vector<Vec3>
 // points on the axis close the shape there. Runs from bottom to top for faces that look outward.
 MeshPtr lathe(const std::vector<Vec2>& profile, int segments = 12, float smoothAngle = kSmoothAngle);
 
+// A box whose faces are cut into cells no longer than maxEdge each way: as plain as a box, but with
+// vertices enough over a large face for the shade baked into them to vary across it.
+MeshPtr gridBox(const Vec3& size, float maxEdge);
+
 // A box whose twelve edges are cut at 45 degrees, `bevel` deep: the cut faces catch the light, so
 // the edges read even in flat light.
 MeshPtr bevelledBox(const Vec3& size, float bevel);

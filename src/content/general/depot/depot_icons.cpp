@@ -115,16 +115,6 @@ TexturePtr lineChoice() {
     return t;
 }
 
-TexturePtr go() {
-    auto t = blank("icon_go", 128, 64);
-    // A train's front and a forward arrow.
-    polygon(*t, {{0.1f, 0.25f}, {0.5f, 0.25f}, {0.58f, 0.4f}, {0.58f, 0.78f}, {0.1f, 0.78f}});
-    polygon(*t, {{0.16f, 0.32f}, {0.46f, 0.32f}, {0.5f, 0.45f}, {0.16f, 0.45f}}, {0.1f, 0.5f, 0.2f, 1});
-    polygon(*t, {{0.66f, 0.28f}, {0.66f, 0.72f}, {0.92f, 0.5f}});
-    t->flipRows();
-    return t;
-}
-
 TexturePtr turnHint() {
     // A ring of two arrows turning the same way: the view turns where the hand drags it.
     auto t = blank("icon_turn_hint");
@@ -140,22 +130,35 @@ TexturePtr turnHint() {
     return t;
 }
 
-TexturePtr train() {
-    // One underground car from the side, cab to the right, on its rail: a long body with four doors
-    // reaching the floor, windows between them, a stripe, two bogies of small wheels. At the size it is
-    // shown beside the train's name the doors and the bogies are what tell it from a road vehicle.
-    auto t = blank("icon_train", 240, 80);
+namespace {
+
+// Where a drawing of its own (0..1 across, y down) lands in a picture.
+struct Frame {
+    float x0 = 0, y0 = 0, w = 1, h = 1;
+    Vec2 at(Vec2 p) const { return {x0 + p.x * w, y0 + p.y * h}; }
+};
+
+// One underground car from the side, cab to the right, on its rail: a long body with four doors
+// reaching the floor, windows between them, a stripe, two bogies of small wheels. At the size it is
+// shown beside the train's name the doors and the bogies are what tell it from a road vehicle. Its
+// frame should be three times as wide as it is high.
+void drawTrain(Texture& t, const Frame& f) {
     constexpr Color kGlass{0.10f, 0.11f, 0.14f, 1};
     constexpr Color kStripe{0.25f, 0.52f, 0.95f, 1};
     constexpr Color kRunningGear{0.62f, 0.65f, 0.70f, 1};
-    auto box = [&](float x0, float y0, float x1, float y1, Color c) {
-        polygon(*t, {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, c);
+    auto poly = [&](std::vector<Vec2> points, Color c) {
+        for (Vec2& p : points) p = f.at(p);
+        polygon(t, points, c);
     };
+    auto box = [&](float x0, float y0, float x1, float y1, Color c) {
+        poly({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, c);
+    };
+    auto round = [&](Vec2 centre, float r, Color c) { circle(t, f.at(centre), r * f.w, c); };
     // The rail, and the gangway to the next car at the rear.
     box(0.0f, 0.93f, 1.0f, 0.98f, kInk);
     box(0.0f, 0.30f, 0.035f, 0.64f, kRunningGear);
     // The body with the cab's sloped nose.
-    polygon(*t, {{0.03f, 0.12f}, {0.87f, 0.12f}, {0.94f, 0.20f}, {0.975f, 0.40f}, {0.975f, 0.76f}, {0.03f, 0.76f}});
+    poly({{0.03f, 0.12f}, {0.87f, 0.12f}, {0.94f, 0.20f}, {0.975f, 0.40f}, {0.975f, 0.76f}, {0.03f, 0.76f}}, kInk);
     box(0.03f, 0.58f, 0.975f, 0.65f, kStripe);
     // Doors, and the windows between them.
     constexpr float kDoorWidth = 0.07f;
@@ -168,13 +171,30 @@ TexturePtr train() {
         box(doors[i] + kDoorWidth + 0.025f, 0.24f, doors[i + 1] - 0.025f, 0.47f, kGlass);
     // The cab: the driver's side window, the windscreen and the headlight.
     box(0.785f, 0.24f, 0.835f, 0.47f, kGlass);
-    polygon(*t, {{0.865f, 0.24f}, {0.91f, 0.24f}, {0.95f, 0.32f}, {0.958f, 0.47f}, {0.865f, 0.47f}}, kGlass);
-    circle(*t, {0.945f, 0.70f}, 0.016f, {1.0f, 0.86f, 0.35f, 1});
+    poly({{0.865f, 0.24f}, {0.91f, 0.24f}, {0.95f, 0.32f}, {0.958f, 0.47f}, {0.865f, 0.47f}}, kGlass);
+    round({0.945f, 0.70f}, 0.016f, {1.0f, 0.86f, 0.35f, 1});
     // Two bogies, each two small wheels under a frame, standing on the rail.
     for (float centre : {0.17f, 0.81f}) {
         box(centre - 0.085f, 0.76f, centre + 0.085f, 0.82f, kRunningGear);
-        for (float wheel : {centre - 0.045f, centre + 0.045f}) circle(*t, {wheel, 0.85f}, 0.026f, kRunningGear);
+        for (float wheel : {centre - 0.045f, centre + 0.045f}) round({wheel, 0.85f}, 0.026f, kRunningGear);
     }
+}
+
+}  // namespace
+
+TexturePtr train() {
+    auto t = blank("icon_train", 240, 80);
+    drawTrain(*t, {});
+    t->flipRows();
+    return t;
+}
+
+TexturePtr go() {
+    // The train, and the arrow it leaves by.
+    auto t = blank("icon_go", 192, 96);
+    const float w = 0.68f, h = w * 192.0f / 96.0f / 3.0f;
+    drawTrain(*t, {0.03f, 0.5f - h * 0.5f, w, h});
+    polygon(*t, {{0.76f, 0.28f}, {0.76f, 0.72f}, {0.97f, 0.5f}});
     t->flipRows();
     return t;
 }

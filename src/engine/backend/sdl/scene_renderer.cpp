@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <unordered_map>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -556,6 +557,42 @@ void SceneRenderer::drawView(Engine& engine, const View& view, const Camera*) {
     // Stable, so that parts that reach as far keep their order. Far to near by their centres for
     // blending.
     std::stable_sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.reach < b.reach; });
+    // Parts alike (one mesh's sub-mesh in one material, such as a car's door leaves) that reach hardly
+    // farther than the first of them are drawn with it, so that they share its draw: the order
+    // stays near to far within a quarter of the distance.
+    if (batching) {
+        struct Key {
+            const GpuMesh* mesh;
+            size_t submesh;
+            const Material* material;
+            bool operator==(const Key& o) const {
+                return mesh == o.mesh && submesh == o.submesh && material == o.material;
+            }
+        };
+        struct KeyHash {
+            size_t operator()(const Key& k) const {
+                return std::hash<const void*>()(k.mesh) ^ (k.submesh * 0x9e3779b9u) ^
+                       (std::hash<const void*>()(k.material) << 1);
+            }
+        };
+        std::unordered_map<Key, std::vector<size_t>, KeyHash> alike;
+        for (size_t i = 0; i < opaque.size(); ++i)
+            alike[{opaque[i].mesh, opaque[i].submesh, opaque[i].material}].push_back(i);
+        std::unordered_map<Key, size_t, KeyHash> next;  // the first of each kind not drawn yet
+        std::vector<char> placed(opaque.size(), 0);
+        std::vector<Item> ordered;
+        ordered.reserve(opaque.size());
+        for (size_t i = 0; i < opaque.size(); ++i) {
+            if (placed[i]) continue;
+            const Key key{opaque[i].mesh, opaque[i].submesh, opaque[i].material};
+            const std::vector<size_t>& kind = alike[key];
+            size_t& k = next[key];
+            const float within = opaque[i].reach * 1.25f + 0.5f;
+            for (; k < kind.size() && opaque[kind[k]].reach <= within; ++k)
+                if (!placed[kind[k]]) placed[kind[k]] = 1, ordered.push_back(opaque[kind[k]]);
+        }
+        opaque.swap(ordered);
+    }
     std::sort(transparent.begin(), transparent.end(),
               [](const Item& a, const Item& b) { return a.distance > b.distance; });
 
