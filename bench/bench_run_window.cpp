@@ -185,20 +185,25 @@ double measureFloor() {
     return t.median;
 }
 
-// Measured once, before the first case that asks.
+// Measured once, before the first case that asks: each case asks before it opens its own window, so
+// that the floor's window has come and gone by then.
 double floorMs() {
     static const double ms = measureFloor();
     return ms;
 }
 
-bool haveDisplay(benchmark::State& state) {
-    if (std::getenv("DISPLAY")) return true;
+// A display to draw on, and the floor measured.
+bool readyToMeasure(benchmark::State& state) {
+    if (std::getenv("DISPLAY")) {
+        floorMs();
+        return true;
+    }
     state.SkipWithError("no display: run under xvfb-run");
     return false;
 }
 
 void BM_Floor(benchmark::State& state) {
-    if (!haveDisplay(state)) return;
+    if (!readyToMeasure(state)) return;
     for (auto _ : state) state.counters["median_ms"] = floorMs();
 }
 BENCHMARK(BM_Floor)->Iterations(1)->Unit(benchmark::kSecond);
@@ -206,7 +211,7 @@ BENCHMARK(BM_Floor)->Iterations(1)->Unit(benchmark::kSecond);
 // The autopilot drives the line; once the train is at speed (for the station view: once it stands at
 // the first platform) the view is chosen with its key.
 void BM_RunInWindow(benchmark::State& state) {
-    if (!haveDisplay(state)) return;
+    if (!readyToMeasure(state)) return;
     const int line = static_cast<int>(state.range(0));
     const int view = static_cast<int>(state.range(1));
     for (auto _ : state) {
@@ -258,7 +263,7 @@ void pressKey(engine::Engine& engine, const std::string& key, int framesAfter) {
 // (the hall's camera still placed behind it), and the line panel, which dims the whole hall under
 // its list.
 void BM_DepotInWindow(benchmark::State& state) {
-    if (!haveDisplay(state)) return;
+    if (!readyToMeasure(state)) return;
     const int shown = static_cast<int>(state.range(0));
     for (auto _ : state) {
         Window w;
@@ -279,7 +284,7 @@ void BM_DepotInWindow(benchmark::State& state) {
 BENCHMARK(BM_DepotInWindow)->ArgName("shown")->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_MenuInWindow(benchmark::State& state) {
-    if (!haveDisplay(state)) return;
+    if (!readyToMeasure(state)) return;
     for (auto _ : state) {
         Window w;
         w.engine.scenes().loadSceneNow("menu");
@@ -300,7 +305,7 @@ double median(std::vector<double> values) {
 // there to the depot's first frame (the hall, its trains and their textures). Each the median of a
 // few fresh starts.
 void BM_StartUpAndDepotLoad(benchmark::State& state) {
-    if (!haveDisplay(state)) return;
+    if (!readyToMeasure(state)) return;
     for (auto _ : state) {
         std::vector<double> toMenu, toDepot;
         for (int i = 0; i < kLoads; ++i) {

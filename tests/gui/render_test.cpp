@@ -347,5 +347,35 @@ TEST(WindowRender, TheAmbientHemisphereAndVertexColoursShadeWithoutLights) {
     EXPECT_TRUE(near(at(ahead - Vec3(0, 0, 0.5f)), tint * 0.5f, 10));
 }
 
+// A closed room hides what lies wholly outside it from a camera inside it: an object beyond its
+// walls is not drawn at all, one inside it is; from outside the room both are.
+TEST(WindowRender, AClosedRoomLeavesOutWhatLiesBeyondItsWalls) {
+    struct Case {
+        const char* where;
+        engine::Vec3 eye;
+        uint64_t triangles;  // 12 each: the room, the box inside it, the box beyond
+    };
+    for (const Case& c : {Case{"inside", {0, 0, 0}, 24}, Case{"outside", {0, 0, -40}, 36}}) {
+        SCOPED_TRACE(c.where);
+        WindowRun run;
+        run.build("room", [&](engine::Scene& scene) {
+            scene.createObject("Eye").setLocalPosition(c.eye);
+            scene.root(0)->addComponent<engine::Camera>();
+            auto grey = std::make_shared<engine::Material>();
+            auto& room = scene.createObject("Room").addComponent<engine::MeshRenderer>(
+                engine::shapes::box({20, 20, 20}), std::vector<engine::MaterialPtr>{grey});
+            room.closedRoom = true;
+            for (float z : {5.0f, 30.0f}) {
+                engine::GameObject& box = scene.createObject("Box");
+                box.setLocalPosition({0, 0, z});
+                box.addComponent<engine::MeshRenderer>(engine::shapes::box({1, 1, 1}),
+                                                       std::vector<engine::MaterialPtr>{grey});
+            }
+        });
+        run.step(1);
+        EXPECT_EQ(run.backend().trianglesDrawn(), c.triangles);
+    }
+}
+
 }  // namespace
 }  // namespace gui

@@ -39,11 +39,14 @@ void sideWindow(kit::MeshBuilder& mb, const Paints& p, const TrainLook& look, fl
     const float skin = kHalfWidth, glass = kHalfWidth - kGlassIn;
     const Vec3 out(0, 0, s);
     mb.quad(p.glass, {x0, y0, s * glass}, {x1, y0, s * glass}, {x1, y1, s * glass}, {x0, y1, s * glass}, out);
-    // The reveals face into the window: the jambs along the car, the sill up, the head down.
+    // The reveals face into the window: the jambs along the car, the sill up, the head down. From
+    // afar nobody sees them.
+    mb.setDetail(kit::MeshBuilder::Detail::NearOnly);
     mb.quad(p.rubber, {x0, y0, s * skin}, {x0, y0, s * glass}, {x0, y1, s * glass}, {x0, y1, s * skin}, {1, 0, 0});
     mb.quad(p.rubber, {x1, y0, s * skin}, {x1, y0, s * glass}, {x1, y1, s * glass}, {x1, y1, s * skin}, {-1, 0, 0});
     mb.quad(p.rubber, {x0, y0, s * skin}, {x1, y0, s * skin}, {x1, y0, s * glass}, {x0, y0, s * glass}, {0, 1, 0});
     mb.quad(p.rubber, {x0, y1, s * skin}, {x1, y1, s * skin}, {x1, y1, s * glass}, {x0, y1, s * glass}, {0, -1, 0});
+    mb.setDetail(kit::MeshBuilder::Detail::Both);
 }
 
 // The frame of a door opening, from the skin to the lining, seen when the leaves stand open.
@@ -120,9 +123,14 @@ void addBody(kit::MeshBuilder& mb, const TrainLook& look, const Paints& p) {
     const SideLayout layout = sideLayout(look);
     for (int side : {-1, 1}) {
         const float s = static_cast<float>(side);
+        // Over the doors and the windows the side runs unbroken from end to end, and so does it under
+        // the doors' sills.
+        const float top = std::max(look.windowTop, kDoorTop);
+        paintedBand(mb, p, look, top, kRoofTop, -half, half, side);
+        paintedBand(mb, p, look, kShellBottom, kFloor, -half, half, side);
         for (auto [w0, w1] : layout.walls) {
-            paintedBand(mb, p, look, kShellBottom, kWindowBottom, w0, w1, side);
-            paintedBand(mb, p, look, look.windowTop, kRoofTop, w0, w1, side);
+            paintedBand(mb, p, look, kFloor, kWindowBottom, w0, w1, side);
+            paintedBand(mb, p, look, look.windowTop, top, w0, w1, side);
             // The piers between the windows of this wall.
             float x = w0;
             for (auto [g0, g1] : layout.windows) {
@@ -140,8 +148,7 @@ void addBody(kit::MeshBuilder& mb, const TrainLook& look, const Paints& p) {
             }
         }
         for (auto [d0, d1] : layout.doors) {
-            paintedBand(mb, p, look, kShellBottom, kFloor, d0, d1, side);
-            paintedBand(mb, p, look, kDoorTop, kRoofTop, d0, d1, side);
+            paintedBand(mb, p, look, kDoorTop, top, d0, d1, side);
             doorFrame(mb, p, d0, d1, side);
         }
         // The cab's side door, drawn in the skin by its seams, and its handle.

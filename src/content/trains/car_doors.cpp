@@ -40,6 +40,8 @@ kit::MeshBuilder::Built leafOf(const TrainLook& look, const Paints& p, int side)
                       kWindowRise + kWindowHeight * 0.5f};
     kit::MeshBuilder mb("door_leaf");
     const kit::Paint inside = p.door.tinted(look.interior);
+    // Near by, the panel round an open window, seen through both ways.
+    mb.setDetail(kit::MeshBuilder::Detail::NearOnly);
     for (const Rect& r : faceAround(leaf, window)) {
         face(mb, p.door, r, s * t, s);
         face(mb, inside, r, -s * t, -s);
@@ -56,6 +58,11 @@ kit::MeshBuilder::Built leafOf(const TrainLook& look, const Paints& p, int side)
     mb.quad(p.rubber, {g.x0, g.y0, t}, {g.x1, g.y0, t}, {g.x1, g.y0, -t}, {g.x0, g.y0, -t}, {0, 1, 0});
     mb.quad(p.rubber, {g.x0, g.y1, t}, {g.x1, g.y1, t}, {g.x1, g.y1, -t}, {g.x0, g.y1, -t}, {0, -1, 0});
     face(mb, p.glass, g, 0.0f, s);
+    // From afar, a plain panel with the glass on its face.
+    mb.setDetail(kit::MeshBuilder::Detail::FarOnly);
+    mb.box(p.door, {-w, -h, -t}, {w, h, t});
+    face(mb, p.glass, g, s * (t + 0.001f), s);
+    mb.setDetail(kit::MeshBuilder::Detail::Both);
     // The seals seen from outside, a little proud of the face, and the stripe where it crosses.
     const float proud = s * (t + 0.002f);
     face(mb, p.rubber, {-w, -h, -w + kSeam, h}, proud, s);

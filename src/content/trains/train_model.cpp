@@ -59,8 +59,9 @@ constexpr float kEyeMargin = 0.12f;
 // distance 1) the body is drawn in its simpler form, with the doors closed in its skin; the leaves,
 // whose spheres are small, give way only when the whole car surely has, so that no doorway stands
 // open; and the inside, hidden behind the glass from outside, is left out.
-constexpr float kFarBodyDistance = 30.0f;
+constexpr float kFarBodyDistance = 12.0f;
 constexpr float kLeafDistance = kFarBodyDistance + 25.0f;
+constexpr float kLeafNearDistance = 8.0f;  // a leaf's window is open both ways only this near
 constexpr float kInteriorDistance = 4.0f;
 
 // The materials of the parts that are objects of their own: the handle, the head light's pool.
@@ -184,7 +185,7 @@ engine::Animator* doorSide(GameObject& car, const CarFrames& f, const kit::MeshB
             const Vec3 wide = shut + Vec3(static_cast<float>(l) * kDoorSlide, 0, 0);
             GameObject& leafObject = doors.createChild(leafName);
             leafObject.setLocalPosition(shut);
-            kit::attach(leafObject, leaf, 0.0f, kLeafDistance);
+            kit::attach(leafObject, leaf, kLeafNearDistance, kLeafDistance);
             open.tracks.push_back({leafName, {{0.0f, shut, {}}, {kDoorTime, wide, {}}}});
             close.tracks.push_back({leafName, {{0.0f, wide, {}}, {kDoorTime, shut, {}}}});
         }

@@ -27,6 +27,9 @@ public:
         MeshPtr mesh;
     };
     std::vector<Lod> lods;
+    // A room closed all round (a hall with its gates shut): a camera inside its bounds sees nothing
+    // that lies wholly outside them, so that is not drawn.
+    bool closedRoom = false;
     // The mesh drawn at a distance from the camera, with the detail distances scaled by `scale`;
     // nullptr when nothing is drawn there.
     const MeshPtr& meshAt(float distance, float scale = 1.0f) const;

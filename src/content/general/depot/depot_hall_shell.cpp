@@ -69,7 +69,7 @@ void floorWithPits(MeshBuilder& mb, const Paint& concrete, const std::vector<Tra
     std::vector<float> pitEnds;
     for (const Track& t : ts) pitEnds.insert(pitEnds.end(), {t.pitFrom, t.pitTo});
     std::vector<float> rings = pitEnds;
-    for (float r = kTurntableRadius + 0.5f; r < kHallRadius + 2.0f; r += 6.0f)
+    for (float r = kTurntableRadius + 0.5f; r < kHallRadius + 2.0f; r += 9.0f)
         if (std::none_of(pitEnds.begin(), pitEnds.end(), [&](float e) { return std::abs(e - r) < 0.2f; }))
             rings.push_back(r);
     rings.push_back(kHallRadius + 2.0f);
@@ -78,7 +78,7 @@ void floorWithPits(MeshBuilder& mb, const Paint& concrete, const std::vector<Tra
     // Angles clear of the pits (their widest angle is at the innermost ring), and the pits' edges.
     const float widest = std::asin(kPitHalf / rings.front()) + 0.02f;
     std::vector<float> base;
-    constexpr int kAround = 48;
+    constexpr int kAround = 36;
     for (int k = 0; k < kAround; ++k) {
         const float a = 2.0f * kPi * static_cast<float>(k) / kAround;
         bool clear = true;
@@ -303,15 +303,15 @@ void walls(MeshBuilder& mb, const Paints& p, const std::vector<Track>& ts) {
         const float w = side * 0.3f, h = 1.9f;
         mb.quad(p.daylight, glass - along * w - Vec3(0, h, 0), glass + along * w - Vec3(0, h, 0),
                 glass + along * w + Vec3(0, h, 0), glass - along * w + Vec3(0, h, 0), in);
-        for (float f : {-1.0f, -0.33f, 0.33f, 1.0f})
+        for (float f : {-1.0f, 0.0f, 1.0f})
             mb.boxAt(p.steel, glass + along * (w * f) + in * 0.04f, {0.12f, 2 * h + 0.1f, 0.1f}, {0, yaw, 0});
         mb.boxAt(p.steel, glass + in * 0.04f, {2 * w, 0.1f, 0.1f}, {0, yaw, 0});
         mb.boxAt(p.plinth, glass - Vec3(0, h + 0.1f, 0) + in * 0.1f, {2 * w + 0.3f, 0.15f, 0.25f}, {0, yaw, 0});
         // A pilaster at the corner with the next side.
         const float corner = 2.0f * kPi * static_cast<float>(s + 1) / kSides;
         const float cr = kHallRadius / std::cos(kPi / kSides) - 0.35f;
-        mb.bevelledBox(p.brick, polar(cr, corner, y0 + kWallHeight * 0.5f), {0.9f, kWallHeight, 0.9f}, 0.06f,
-                       {0, -glm::degrees(corner) + 90.0f, 0});
+        mb.boxAt(p.brick, polar(cr, corner, y0 + kWallHeight * 0.5f), {0.9f, kWallHeight, 0.9f},
+                 {0, -glm::degrees(corner) + 90.0f, 0});
     }
     // A gate in the wall behind each track.
     for (const Track& t : ts) {
@@ -347,7 +347,7 @@ void roof(MeshBuilder& mb, const Paints& p, int lamps) {
         const float low = kFloorY + kWallHeight - 1.6f;
         mb.beam(p.steel, at(inner, low), at(outer, low), 0.25f);
         mb.beam(p.steel, at(inner, roofY(inner) - 0.2f), at(outer, roofY(outer) - 0.2f), 0.25f);
-        constexpr int kBays = 6;
+        constexpr int kBays = 4;
         for (int i = 0; i <= kBays; ++i) {
             const float r = inner + (outer - inner) * static_cast<float>(i) / kBays;
             mb.beam(p.steel, at(r, low), at(r, roofY(r) - 0.2f), 0.16f);
@@ -371,8 +371,8 @@ void roof(MeshBuilder& mb, const Paints& p, int lamps) {
             const float r = 20.0f + 32.0f * (static_cast<float>(l) + 0.5f) / static_cast<float>(lamps);
             const Vec3 hang = at(r, low - 2.2f);
             mb.beam(p.darkSteel, at(r, low), hang, 0.02f);
-            mb.lathe(p.shade, {{0.05f, 0.0f}, {0.55f, -0.35f}, {0.6f, -0.42f}}, hang, Axis::Y, 10);
-            mb.cylinder(p.lampGlow, hang - Vec3(0, 0.33f, 0), 0.3f, 0.04f, Axis::Y, 10);
+            mb.lathe(p.shade, {{0.05f, 0.0f}, {0.6f, -0.42f}}, hang, Axis::Y, 8);
+            mb.lathe(p.lampGlow, {{0.0f, -0.3f}, {0.5f, -0.36f}}, hang, Axis::Y, 8);
         }
     }
 }
@@ -411,7 +411,8 @@ void buildHallShell(GameObject& depo) {
         return out;
     });
     kit::attach(depo, hall->ground);
-    kit::attach(depo, hall->building);
+    // Its gates shut, the hall hides the line outside from the cameras in it.
+    kit::attach(depo, hall->building).closedRoom = true;
     // Light from the windows and the roof: what faces down gets less of it.
     depo.scene().environment().ambientGroundTint = {0.68f, 0.68f, 0.72f, 1};
 }

@@ -68,6 +68,8 @@ void GpuCache::upload(const Mesh& mesh, GpuMesh& gpu) {
     for (const auto& p : mesh.positions) b.encapsulate(p);
     gpu.center = b.center();
     gpu.radius = b.empty ? 0.0f : glm::length(b.size()) * 0.5f;
+    gpu.min = b.min;
+    gpu.max = b.max;
     std::vector<uint32_t> indices;
     gpu.submeshes.clear();
     for (const auto& sub : mesh.submeshes) {

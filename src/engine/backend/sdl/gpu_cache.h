@@ -23,9 +23,10 @@ struct GpuMesh {
         float radius = 0.0f;
     };
     std::vector<Range> submeshes;
-    // A sphere around the mesh in its own space, for culling.
+    // A sphere around the mesh in its own space, for culling, and its box.
     Vec3 center{0.0f};
     float radius = 0.0f;
+    Vec3 min{0.0f}, max{0.0f};
 };
 
 struct GpuCubemap {

@@ -519,6 +519,23 @@ void SceneRenderer::drawView(Engine& engine, const View& view, const Camera*) {
         float radius;
         float reach;  // how far from the camera the sub-mesh reaches at most
     };
+    // The closed rooms the camera stands in, as boxes in the world.
+    struct Room {
+        Vec3 min, max;
+    };
+    std::vector<Room> rooms;
+    for (const auto& p : renderers_) {
+        if (!p.renderer->closedRoom) continue;
+        const GpuMesh& g = cache_.mesh(p.renderer->mesh);
+        Room r{Vec3(1e30f), Vec3(-1e30f)};
+        for (int i = 0; i < 8; ++i) {
+            const Vec3 corner((i & 1) ? g.max.x : g.min.x, (i & 2) ? g.max.y : g.min.y, (i & 4) ? g.max.z : g.min.z);
+            const Vec3 w(p.model * Vec4(corner, 1.0f));
+            r.min = glm::min(r.min, w), r.max = glm::max(r.max, w);
+        }
+        if (glm::all(glm::greaterThanEqual(view.position, r.min)) && glm::all(glm::lessThanEqual(view.position, r.max)))
+            rooms.push_back(r);
+    }
     std::vector<Item> opaque, transparent;
     for (const auto& p : renderers_) {
         const GpuMesh& full = cache_.mesh(p.renderer->mesh);
@@ -532,6 +549,9 @@ void SceneRenderer::drawView(Engine& engine, const View& view, const Camera*) {
                 visible = false;
                 break;
             }
+        // Wholly outside a closed room the camera stands in.
+        for (const Room& room : rooms)
+            if (glm::length(glm::clamp(center, room.min, room.max) - center) > radius) visible = false;
         if (!visible) continue;
         const float distance = glm::length(center - view.position);
         // From afar a simpler stand-in, or nothing.
