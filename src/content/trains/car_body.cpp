@@ -118,6 +118,10 @@ SideLayout sideLayout(const TrainLook& look) {
     return l;
 }
 
+float unbrokenFrom(const TrainLook& look) {
+    return std::max(look.windowTop, kDoorTop);
+}
+
 void addBody(kit::MeshBuilder& mb, const TrainLook& look, const Paints& p) {
     const float half = look.length * 0.5f;
     const SideLayout layout = sideLayout(look);
@@ -125,21 +129,13 @@ void addBody(kit::MeshBuilder& mb, const TrainLook& look, const Paints& p) {
         const float s = static_cast<float>(side);
         // Over the doors and the windows the side runs unbroken from end to end, and so does it under
         // the doors' sills.
-        const float top = std::max(look.windowTop, kDoorTop);
-        paintedBand(mb, p, look, top, kRoofTop, -half, half, side);
+        paintedBand(mb, p, look, unbrokenFrom(look), kRoofTop, -half, half, side);
         paintedBand(mb, p, look, kShellBottom, kFloor, -half, half, side);
+        sidePanels(
+            look, layout,
+            [&](float y0, float y1, float x0, float x1) { paintedBand(mb, p, look, y0, y1, x0, x1, side); },
+            [&](float x0, float x1) { sideWindow(mb, p, look, x0, x1, side); });
         for (auto [w0, w1] : layout.walls) {
-            paintedBand(mb, p, look, kFloor, kWindowBottom, w0, w1, side);
-            paintedBand(mb, p, look, look.windowTop, top, w0, w1, side);
-            // The piers between the windows of this wall.
-            float x = w0;
-            for (auto [g0, g1] : layout.windows) {
-                if (g0 < w0 || g1 > w1) continue;
-                paintedBand(mb, p, look, kWindowBottom, look.windowTop, x, g0, side);
-                sideWindow(mb, p, look, g0, g1, side);
-                x = g1;
-            }
-            paintedBand(mb, p, look, kWindowBottom, look.windowTop, x, w1, side);
             // Raised ribs along the band under the windows.
             for (int r = 0; r < look.sideRibs; ++r) {
                 const float y = kWindowBottom - 0.14f - 0.16f * static_cast<float>(r);
@@ -147,10 +143,7 @@ void addBody(kit::MeshBuilder& mb, const TrainLook& look, const Paints& p) {
                        {w1, y + 0.016f, s * (kHalfWidth + 0.012f)});
             }
         }
-        for (auto [d0, d1] : layout.doors) {
-            paintedBand(mb, p, look, kDoorTop, top, d0, d1, side);
-            doorFrame(mb, p, d0, d1, side);
-        }
+        for (auto [d0, d1] : layout.doors) doorFrame(mb, p, d0, d1, side);
         // The cab's side door, drawn in the skin by its seams, and its handle.
         const float cab = half - kCabLength;
         mb.setDetail(kit::MeshBuilder::Detail::NearOnly);

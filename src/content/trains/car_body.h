@@ -22,4 +22,28 @@ struct SideLayout {
 };
 SideLayout sideLayout(const TrainLook& look);
 
+// The height over which a side runs unbroken from end to end, above every window and doorway.
+float unbrokenFrom(const TrainLook& look);
+
+// The panels of a side round its windows and doorways, between the floor and unbrokenFrom: under
+// and over the windows of each wall and the piers between them, and over each doorway. Calls
+// panel(y0, y1, x0, x1) for each, and window(x0, x1) for each window.
+template <class Panel, class Window>
+void sidePanels(const TrainLook& look, const SideLayout& layout, const Panel& panel, const Window& window) {
+    const float top = unbrokenFrom(look);
+    for (auto [w0, w1] : layout.walls) {
+        panel(kFloor, kWindowBottom, w0, w1);
+        panel(look.windowTop, top, w0, w1);
+        float x = w0;
+        for (auto [g0, g1] : layout.windows) {
+            if (g0 < w0 || g1 > w1) continue;
+            panel(kWindowBottom, look.windowTop, x, g0);
+            window(g0, g1);
+            x = g1;
+        }
+        panel(kWindowBottom, look.windowTop, x, w1);
+    }
+    for (auto [d0, d1] : layout.doors) panel(kDoorTop, top, d0, d1);
+}
+
 }  // namespace content::trains::car

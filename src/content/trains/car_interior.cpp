@@ -20,20 +20,13 @@ void lining(kit::MeshBuilder& mb, const Paints& p, const TrainLook& look, float 
 }
 
 void walls(kit::MeshBuilder& mb, const Paints& p, const TrainLook& look) {
+    const float half = look.length * 0.5f;
     const SideLayout layout = sideLayout(look);
     for (int side : {-1, 1}) {
-        for (auto [w0, w1] : layout.walls) {
-            lining(mb, p, look, kFloor, kWindowBottom, w0, w1, side);
-            lining(mb, p, look, look.windowTop, kRoofTop, w0, w1, side);
-            float x = w0;
-            for (auto [g0, g1] : layout.windows) {
-                if (g0 < w0 || g1 > w1) continue;
-                lining(mb, p, look, kWindowBottom, look.windowTop, x, g0, side);
-                x = g1;
-            }
-            lining(mb, p, look, kWindowBottom, look.windowTop, x, w1, side);
-        }
-        for (auto [d0, d1] : layout.doors) lining(mb, p, look, kDoorTop, kRoofTop, d0, d1, side);
+        lining(mb, p, look, unbrokenFrom(look), kCeiling, -half, half, side);
+        sidePanels(
+            look, layout, [&](float y0, float y1, float x0, float x1) { lining(mb, p, look, y0, y1, x0, x1, side); },
+            [](float, float) {});
     }
 }
 
