@@ -16,7 +16,6 @@
 #include "game/autopilot/autopilot.h"
 #include "game/cab/message_creator.h"
 #include "game/depot/control_angar.h"
-#include "game/shared/train_table.h"
 #include "game/driving/final_result.h"
 #include "game/driving/signal_state.h"
 #include "game/driving/stop_and_limit_distances.h"
@@ -25,6 +24,7 @@
 #include "game/driving/train_controller.h"
 #include "game/review/run_record.h"
 #include "game/shared/metre.h"
+#include "game/shared/train_table.h"
 #include "game/texts/text_translation_hub.h"
 #include "game/texts/translation_file.h"
 

@@ -37,10 +37,10 @@ struct TrainLook {
     engine::Color interior;  // saloon walls
     engine::Color seats;
     engine::Color cabDesk;
-    int windowsPerBay;  // side windows between two doors
-    float windowTop;    // top edge of the side windows
-    bool roofUnits;     // air conditioning units on the roof
-    bool routeBoard;    // a lit route board above the windscreen
+    int windowsPerBay;       // side windows between two doors
+    float windowTop;         // top edge of the side windows
+    bool roofUnits;          // air conditioning units on the roof
+    bool routeBoard;         // a lit route board above the windscreen
     float roofRound = 2.5f;  // the roof's section: 2 an even round, up to 5 flat with tight shoulders
     bool skirts = false;     // side skirts down over the bogies
     int roofVents = 0;       // small vent hoods along the roof

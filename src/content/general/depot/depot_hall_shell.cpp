@@ -14,6 +14,7 @@
 #include "content/kit/scene_kit.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
+#include "engine/render/light.h"
 #include "game/shared/stored_quality.h"
 #include "game/shared/train_table.h"
 
@@ -270,9 +271,9 @@ void track(MeshBuilder& mb, const Paints& p, const Track& t, int number) {
     for (float s : {-0.45f, 0.45f})
         mb.beam(p.darkSteel, onTrack(t, at + 0.03f, s, high + 0.5f), onTrack(t, at + 0.03f, s, roofY(at) - 1.4f),
                 0.03f);
-    // A warning sign on a post where the pit begins.
+    // A warning sign on a post beside the pit, by the train's first door.
     const float u7 = static_cast<float>(game::kTrainCount) / static_cast<float>(game::kTrainCount + 1);
-    const Vec3 post = onTrack(t, t.pitFrom + 1.0f, 2.9f, y);
+    const Vec3 post = onTrack(t, t.nose + 4.0f, 2.9f, y);
     mb.cylinder(p.darkSteel, post + Vec3(0, 0.6f, 0), 0.035f, 1.2f, Axis::Y, 6);
     mb.quad(p.sign, post + Vec3(0, 1.0f, 0) + t.side * 0.25f, post + Vec3(0, 1.0f, 0) - t.side * 0.25f,
             post + Vec3(0, 1.5f, 0) - t.side * 0.25f, post + Vec3(0, 1.5f, 0) + t.side * 0.25f, -t.out, {u7, 0},
@@ -413,6 +414,13 @@ void buildHallShell(GameObject& depo) {
     kit::attach(depo, hall->ground);
     // Its gates shut, the hall hides the line outside from the cameras in it.
     kit::attach(depo, hall->building).closedRoom = true;
+    // The lamps over the turntable light the trains' fronts, which all face it; the light sits on
+    // "depo" itself, so it goes out with the hall when the train leaves.
+    auto& overhead = depo.addComponent<engine::Light>();
+    overhead.type = engine::Light::Type::Point;
+    overhead.color = {1.0f, 0.93f, 0.82f, 1};
+    overhead.intensity = 0.6f;
+    overhead.range = 75.0f;
     // Light from the windows and the roof: what faces down gets less of it.
     depo.scene().environment().ambientGroundTint = {0.68f, 0.68f, 0.72f, 1};
 }
