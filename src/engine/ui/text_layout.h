@@ -46,5 +46,7 @@ Rect inkExtent(const std::vector<PlacedGlyph>& glyphs);
 
 // Code points of UTF-8 text; a malformed byte becomes U+FFFD.
 std::u32string decodeUtf8(const std::string& text);
+// Appends a code point as UTF-8; one that UTF-8 cannot carry (a surrogate, beyond U+10FFFF) as U+FFFD.
+void appendUtf8(std::string& out, char32_t c);
 
 }  // namespace engine

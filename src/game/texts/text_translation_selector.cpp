@@ -1,18 +1,15 @@
 // Language buttons, pre-selection, confirmation and the scene gates of "lic".
 #include "game/texts/text_translation_selector.h"
 
-#include <cctype>
-
 #include "engine/core/engine.h"
+#include "engine/ui/letter_case.h"
 #include "engine/ui/text.h"
 
 namespace game {
 
 std::string TextTranslationSelector::buttonLabel(const TranslationInfo& info) {
-    std::string main = info.langCode.substr(0, info.langCode.find('-'));
-    // Only an ASCII letter has an upper case here; a code in another script is shown as it is.
-    if (!main.empty() && static_cast<unsigned char>(main[0]) < 0x80)
-        main[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(main[0])));
+    // The first letter a capital in any script the font covers ("ёжик" gives "Ёжик").
+    const std::string main = engine::withCapitalFirst(info.langCode.substr(0, info.langCode.find('-')));
     // Both parts come from a file a player may have written: shown as text, never as markup.
     return engine::Text::escapeMarkup(main) + "\r\n<size=25>" + engine::Text::escapeMarkup(info.langName) + "</size>";
 }

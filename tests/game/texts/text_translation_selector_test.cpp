@@ -23,6 +23,10 @@ TEST(TextTranslationSelector, ButtonLabels) {
         {"pt-BR", "Português", "Pt\r\n<size=25>Português</size>"},
         {"sr-Latn-RS", "Srpski", "Sr\r\n<size=25>Srpski</size>"},
         {"EN", "", "EN\r\n<size=25></size>"},
+        // A file named in another script gets its capital too.
+        {"ёжик", "Ёжик", "Ёжик\r\n<size=25>Ёжик</size>"},
+        {"ελληνικά", "Ελληνικά", "Ελληνικά\r\n<size=25>Ελληνικά</size>"},
+        {"ärger", "", "Ärger\r\n<size=25></size>"},
         {"-x", "Odd", "\r\n<size=25>Odd</size>"},
         {"", "", "\r\n<size=25></size>"},
         // Names and codes from a player's file show as text, never as markup.
