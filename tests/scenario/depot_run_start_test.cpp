@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "content/game_scenes.h"
 #include "content/translations/translation_setup.h"
 #include "engine/backend/headless/harness.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "game/cab/light_and_sound_station.h"
 #include "game/cab/train_systems_control.h"
 #include "game/depot/control_angar.h"
@@ -79,6 +81,14 @@ TEST(DepotScenario, FromNewGameThroughTheDepotOntoTheLineWithEachTrain) {
         EXPECT_EQ(h.text(entry + "/name"), lineName);
         ASSERT_TRUE(h.click(entry));
         ASSERT_TRUE(h.click(kPanel + "/route_controls/go"));
+        // The fade says where the train goes, in words: no ticker of stars.
+        h.step();
+        ASSERT_TRUE(h.active("fade_canvas/go_to_line_bg"));
+        EXPECT_EQ(h.text("fade_canvas/go_to_line_bg/to_line"), hub->GetTextById("@depot_to_line"));
+        h.advance(1.5f);
+        std::vector<engine::Text*> fadeTexts;
+        h.get("fade_canvas/go_to_line_bg").getComponentsInChildren(fadeTexts);
+        for (const engine::Text* t : fadeTexts) EXPECT_EQ(t->text.find('*'), std::string::npos) << t->text;
 
         ASSERT_TRUE(h.stepUntil([&] { return panel->enabled(); }, 4.0f));
         auto* depot = scene.findObjectOfType<game::Control_angar>(true);

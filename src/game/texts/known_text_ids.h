@@ -156,6 +156,7 @@ inline constexpr const char* kKnownTextIds[] = {
     "@best_mark",
     "@best_none_with",
     "@depot_turn_hint",
+    "@depot_to_line",
     "@keys_power",
     "@keys_brake",
     "@keys_start",

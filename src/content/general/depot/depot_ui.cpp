@@ -15,7 +15,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/ui/pointer_handler.h"
-#include "game/depot/check_.h"
 #include "game/depot/control_angar.h"
 #include "game/depot/control_angar_children.h"
 #include "game/depot/depot_keys.h"
@@ -231,16 +230,17 @@ void buildInterface(engine::Scene& scene, const DepotObjects& objects) {
     expectAt(w, root, game::angar::kRunCaption, runCaption);
     expectAt(w, root, game::angar::kRunTrainIcon, runTrain);
 
-    // The fade to the line, over every other canvas, with a waiting ticker and a train crossing it.
+    // The fade to the line, over every other canvas: a train crossing it under the words of where it goes
+    // (words rather than a ticker of stars, which read as a stray glyph).
     GameObject& fadeCanvas = ui::canvas(scene, "fade_canvas", 100);
     GameObject& overlay = ui::fill(fadeCanvas, "go_to_line_bg");
     overlay.addComponent<engine::Image>().color = {0, 0, 0, 0};
     // Both in the view's middle, where the cab's panels and buttons leave room as the fade lifts.
     GameObject& crossing = ui::image(overlay, "train_icon", {-340, -60}, {240, 80}, Color::white(), icons::train());
-    ui::text(overlay, "wait_text", {0, 40}, {400, 80}, "", 60, pal::kText);
+    GameObject& toLine = ui::text(overlay, "to_line", {0, 40}, {900, 80}, "", 48, pal::kText);
+    toLine.addComponent<game::TextProcessingComponent>().Id = "depot_to_line";
     GameObject& arcStart = ui::rect(overlay, "arc_start", {-340, -60}, {10, 10});
     GameObject& arcEnd = ui::rect(overlay, "arc_end", {340, -60}, {10, 10});
-    overlay.addComponent<game::check_>();
     auto& mover = crossing.addComponent<game::test>();
     mover.sunrise = &arcStart;
     mover.sunset = &arcEnd;
