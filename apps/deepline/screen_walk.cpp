@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/autopilot/autopilot.h"
+#include "game/cab/continue_message.h"
 #include "game/cab/message_creator.h"
 #include "game/depot/control_angar.h"
 #include "game/driving/final_result.h"
@@ -160,12 +161,25 @@ void addRunStops(std::vector<Stop>& stops) {
         h.advance(0.2f);
         return beeped;
     });
+    // The fifth line's hint at a station the train runs through without stopping.
+    add("pass_through_hint", [](engine::Harness& h) {
+        auto* hint = find<game::continue_message>(h);
+        if (!hint || !hint->marker1) return false;
+        hint->canShow = true;
+        h.advance(1.5f);
+        return true;
+    });
     namespace rec = content::general::recorder;
     const std::string group = std::string(rec::kCanvas) + "/" + rec::kGroup + "/";
     const std::string panel = group + rec::kPanel + "/";
     add("recorder_open", [group](engine::Harness& h) {
-        // Away from the station again.
+        // Away from the station again, the hint back at its rest.
         if (auto* stop = find<game::stop_ctrl_and_ppl>(h)) stop->stopProgressWindow->setActive(false);
+        if (auto* hint = find<game::continue_message>(h)) {
+            hint->canShow = false;
+            hint->standBy = 0.0f;
+            hint->gameObject().setPosition(hint->marker1->position());
+        }
         return clickAndSettle(h, group + rec::kMainButton);
     });
     add("recorder_recording_mode",

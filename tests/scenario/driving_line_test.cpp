@@ -11,8 +11,10 @@
 #include "articulation_watch.h"
 #include "content/general/line/line_sections.h"
 #include "driving_test_support.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/cab/continue_message.h"
+#include "game/driving/signal_state.h"
 #include "game/driving/spd_ctrl_system.h"
 #include "game/driving/stop_ctrl_and_ppl.h"
 
@@ -109,6 +111,19 @@ TEST_F(DrivingLine, FifthLinePassesThroughItsFourthStation) {
     h.step();
     EXPECT_TRUE(wb.once_);
     EXPECT_TRUE(hint->canShow) << "the hint slides in";
+    // It says so in words beside its picture, and rests clear of the signal display above it.
+    h.advance(2.0f);
+    const std::string panel = "depot_canvas/Control_angar/run_ui/driving_screen/pass_through_hint";
+    EXPECT_EQ(h.text(panel + "/text"), game::TextTranslationHub::find(h.engine())->GetTextById("@hint_pass_through"));
+    const engine::Rect shown = h.get(panel).getComponent<engine::RectTransform>()->rect();
+    const engine::Rect signal = h.engine()
+                                    .scenes()
+                                    .findObjectOfType<game::signal_state>(true)
+                                    ->gameObject()
+                                    .getComponent<engine::RectTransform>()
+                                    ->rect();
+    EXPECT_LE(shown.y + shown.height, signal.y) << "below the signal display";
+    EXPECT_LE(shown.x + shown.width, 960.0f) << "on a 16:9 screen";
     ASSERT_NE(wb.stop_pos, nullptr);
     EXPECT_FALSE(wb.stop_pos->process_) << "no stop at this station";
     // It is started once, not every frame: once it has ended it stays idle at this station.

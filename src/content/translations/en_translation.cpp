@@ -227,6 +227,7 @@ const char* const kEnglish = R"qor($lang:English
 # The depot
 @depot_turn_hint:Drag to look around
 @depot_to_line:To the line
+@hint_pass_through:No stop here
 
 # The cab's key list (F1): what each key does, and the names of keys that are words
 @keys_power:power +

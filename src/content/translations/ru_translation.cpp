@@ -227,6 +227,7 @@ const char* const kRussian = R"qor($lang:Русский
 # Депо
 @depot_turn_hint:Потяните, чтобы осмотреться
 @depot_to_line:На линию
+@hint_pass_through:Без остановки
 
 # Список клавиш кабины (F1): что делает каждая клавиша, и названия клавиш словами
 @keys_power:ход +

@@ -157,6 +157,7 @@ inline constexpr const char* kKnownTextIds[] = {
     "@best_none_with",
     "@depot_turn_hint",
     "@depot_to_line",
+    "@hint_pass_through",
     "@keys_power",
     "@keys_brake",
     "@keys_start",

@@ -57,18 +57,12 @@ engine::TexturePtr signalWarning() {
     return t;
 }
 
-engine::TexturePtr passThrough() {
-    auto t = canvas("pass_through", 64);
+engine::TexturePtr noStop() {
+    auto t = canvas("no_stop", 64);
     // The stop sign, crossed out.
-    disc(*t, 20, 40, 14, {1, 1, 1, 1});
-    ring(*t, 20, 40, 11, 14, {0.2f, 0.4f, 0.9f, 1});
-    for (int i = -10; i <= 10; ++i) t->fillRect(20 + i - 1, 40 + i - 1, 3, 3, {0.9f, 0.1f, 0.1f, 1});
-    // The train and its arrow.
-    t->fillRect(30, 12, 28, 12, {0.9f, 0.9f, 0.9f, 1});
-    t->fillRect(34, 16, 4, 4, {0.2f, 0.3f, 0.5f, 1});
-    t->fillRect(42, 16, 4, 4, {0.2f, 0.3f, 0.5f, 1});
-    for (int i = 0; i < 8; ++i) t->fillRect(50 + i, 30 + i / 2, 1, 8 - i, {0.95f, 0.75f, 0.1f, 1});
-    t->fillRect(36, 32, 14, 4, {0.95f, 0.75f, 0.1f, 1});
+    disc(*t, 32, 32, 30, {1, 1, 1, 1});
+    ring(*t, 32, 32, 24, 30, {0.2f, 0.4f, 0.9f, 1});
+    for (int i = -20; i <= 20; ++i) t->fillRect(32 + i - 3, 32 + i - 3, 6, 6, {0.9f, 0.1f, 0.1f, 1});
     return t;
 }
 

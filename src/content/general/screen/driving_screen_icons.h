@@ -8,6 +8,6 @@ namespace content::screen {
 engine::TexturePtr limitSign();      // a white disc with a red ring
 engine::TexturePtr lamp();           // a round lamp, coloured by its image
 engine::TexturePtr signalWarning();  // a signal head showing red
-engine::TexturePtr passThrough();    // a train running past a crossed-out stop
+engine::TexturePtr noStop();         // a crossed-out stop sign
 
 }  // namespace content::screen

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/general/depot/depot_icons.h"
 #include "content/general/depot/depot_names.h"
 #include "content/general/general_parts.h"
 #include "content/general/line/line_layout.h"
@@ -28,6 +29,7 @@
 #include "game/driving/train_controller.h"
 #include "game/driving/way_builder.h"
 #include "game/shared/train_table.h"
+#include "game/texts/text_processing_component.h"
 
 namespace content::general {
 
@@ -131,14 +133,20 @@ void buildInformationLine(GameObject& screen, game::time* clock) {
 
 game::continue_message& buildPassThroughHint(GameObject& screen) {
     // Placed from the screen's right edge, so that it rests beyond it on a screen of any width.
-    GameObject& rest = ui::rect(screen, "hint_rest", {300, 120}, {10, 10});
-    GameObject& show = ui::rect(screen, "hint_show", {-200, 120}, {10, 10});
-    GameObject& hint = ui::image(screen, "pass_through_hint", {300, 120}, {280, 140}, pal::kPanel);
+    // Shown between the signal display above and the controller below, right of the message panels: the
+    // crossed-out stop, the train running on past it, and the words.
+    GameObject& rest = ui::rect(screen, "hint_rest", {300, 75}, {10, 10});
+    GameObject& show = ui::rect(screen, "hint_show", {-245, 75}, {10, 10});
+    GameObject& hint = ui::image(screen, "pass_through_hint", {300, 75}, {430, 110}, pal::kPanel);
     for (GameObject* o : {&rest, &show, &hint}) ui::rectOf(*o).anchorMin = ui::rectOf(*o).anchorMax = {1.0f, 0.5f};
     imageOf(hint).raycastTarget = false;
-    GameObject& icon = ui::image(hint, "icon", {-70, 0}, {120, 120}, Color::white(), screen::passThrough());
+    GameObject& icon = ui::image(hint, "icon", {-160, 0}, {90, 90}, Color::white(), screen::noStop());
     imageOf(icon).raycastTarget = false;
-    ui::text(hint, "arrows", {70, 0}, {120, 120}, ">>", 64, pal::kAccent, Text::Align::MiddleCenter, true);
+    GameObject& train = ui::image(hint, "train", {-30, 22}, {132, 44}, Color::white(), icons::train());
+    imageOf(train).raycastTarget = false;
+    ui::text(hint, "arrows", {90, 22}, {80, 50}, ">>", 36, pal::kAccent, Text::Align::MiddleLeft, true);
+    GameObject& words = ui::text(hint, "text", {50, -26}, {290, 44}, "", 28, pal::kText, Text::Align::MiddleLeft, true);
+    words.addComponent<game::TextProcessingComponent>().Id = "hint_pass_through";
     auto& cm = hint.addComponent<game::continue_message>();
     cm.marker1 = &rest;
     cm.marker2 = &show;
