@@ -27,13 +27,13 @@ std::filesystem::path freshAutopilotFolder() {
     }
 }
 
-void addAutopilot(engine::Engine& engine, const Options& options) {
-    game::addAutopilotPlayer(engine, options.train, options.line);
+int runAutopilotHeadless(engine::Engine& engine, const Options& options) {
+    engine::HeadlessBackend backend;
+    return runAutopilot(engine, backend, options);
 }
 
-int runAutopilotHeadless(engine::Engine& engine, const Options& options) {
+int runAutopilot(engine::Engine& engine, engine::Backend& backend, const Options& options) {
     game::autopilot_player& player = game::addAutopilotPlayer(engine, options.train, options.line);
-    engine::HeadlessBackend backend;
     game::playUntilResult(engine, backend, player, options.frames.value_or(kFrameLimit));
     if (!player.finished()) {
         std::cerr << "deepline: the autopilot did not reach the result window (it was " << player.doing()

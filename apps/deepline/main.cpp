@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
 
     if (options.autopilot) {
         if (options.headless || !deepline::windowAvailable()) return deepline::runAutopilotHeadless(engine, options);
-        deepline::addAutopilot(engine, options);
+        return deepline::runAutopilotWindow(engine, options);
     }
 
     if (options.headless || !deepline::windowAvailable()) return deepline::runHeadless(engine, options);

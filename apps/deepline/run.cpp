@@ -3,6 +3,7 @@
 
 #include <iostream>
 
+#include "autopilot_main.h"
 #include "engine/backend/headless/headless_backend.h"
 #ifdef DEEPLINE_HAS_WINDOW
 #include "engine/backend/sdl/sdl_backend.h"
@@ -19,14 +20,30 @@ int runHeadless(engine::Engine& engine, const Options& options) {
 }
 
 #ifdef DEEPLINE_HAS_WINDOW
-int runWindow(engine::Engine& engine, const Options& options) {
+namespace {
+engine::sdl::WindowSettings windowSettings(const Options& options) {
     engine::sdl::WindowSettings settings;
     settings.width = options.windowWidth;
     settings.height = options.windowHeight;
     settings.fullscreen = options.fullscreen;
     settings.fixedFrameTime = options.fixedDt;
+    return settings;
+}
+}  // namespace
+
+int runAutopilotWindow(engine::Engine& engine, const Options& options) {
     try {
-        engine::sdl::SdlBackend backend(engine, settings);
+        engine::sdl::SdlBackend backend(engine, windowSettings(options));
+        return runAutopilot(engine, backend, options);
+    } catch (const engine::sdl::StartupError& e) {
+        std::cerr << "deepline: " << e.what() << "\n";
+        return 1;
+    }
+}
+
+int runWindow(engine::Engine& engine, const Options& options) {
+    try {
+        engine::sdl::SdlBackend backend(engine, windowSettings(options));
         if (!options.screenshot) {
             engine::runLoop(engine, backend, options.frames);
             return 0;
@@ -53,6 +70,10 @@ int runWindow(engine::Engine& engine, const Options& options) {
 #else
 int runWindow(engine::Engine& engine, const Options& options) {
     return runHeadless(engine, options);
+}
+
+int runAutopilotWindow(engine::Engine& engine, const Options& options) {
+    return runAutopilotHeadless(engine, options);
 }
 #endif
 
