@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -81,6 +82,53 @@ TEST(FrameDispatcher, AnInactiveObjectsComponentStartsWhenShown) {
     parent->setActive(true);
     h.step();
     EXPECT_EQ(journal.back(), "child.update");
+}
+
+// Runs a change to another component in its per-frame step, once.
+class Switch : public Component {
+public:
+    std::function<void()> change;
+
+protected:
+    void update() override {
+        if (change) change();
+        change = nullptr;
+    }
+};
+
+// The walk keeps the list of components that run between frames; a step that changes which ones
+// do still counts for those after it in the same frame, as the flags say when their turn comes.
+TEST(FrameDispatcher, AStepThatEnablesShowsDisablesOrHidesALaterOneCountsAtOnce) {
+    struct Case {
+        const char* what;
+        void (*before)(Spy&);  // the later component's state before the frame
+        void (*change)(Spy&);  // what the earlier one's step does to it
+        int updatesThatFrame;
+    };
+    const Case cases[] = {
+        {"enabled", [](Spy& t) { t.setEnabled(false); }, [](Spy& t) { t.setEnabled(true); }, 1},
+        {"disabled", [](Spy&) {}, [](Spy& t) { t.setEnabled(false); }, 0},
+        {"shown", [](Spy& t) { t.gameObject().setActive(false); }, [](Spy& t) { t.gameObject().setActive(true); }, 1},
+        {"hidden", [](Spy&) {}, [](Spy& t) { t.gameObject().setActive(false); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> journal;  // outlives the harness, which destroys the spies
+        Harness h;
+        Switch* first = nullptr;
+        Spy* later = nullptr;
+        h.build("fixture", [&](Scene& s) {
+            first = &s.createObject("first").addComponent<Switch>();
+            later = &s.createObject("later").addComponent<Spy>(journal, "later");
+        });
+        h.step(2);  // both started, and the walk's list is settled
+        c.before(*later);
+        h.step(2);
+        const int updates = later->updates;
+        first->change = [&] { c.change(*later); };
+        h.step();
+        EXPECT_EQ(later->updates - updates, c.updatesThatFrame);
+    }
 }
 
 TEST(FrameDispatcher, AnExceptionEndsOnlyThatStepAndIsLogged) {

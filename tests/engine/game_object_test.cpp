@@ -1,6 +1,9 @@
 // Scene objects: children in order, the effective active flag, re-parenting and world bounds.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/backend/headless/harness.h"
 #include "engine/render/mesh_renderer.h"
 
@@ -158,6 +161,46 @@ TEST(GameObject, AnObjectKeepingItsHeadingMovesWithItsParentButIsNotTurnedByIt) 
     EXPECT_LT(engine::angleDegrees(bogie.rotation(), engine::eulerDegrees(0, 45, 0)), 0.01f);
     body.setLocalEulerAngles({0, 0, 0});
     EXPECT_LT(engine::angleDegrees(bogie.rotation(), engine::eulerDegrees(0, -45, 0)), 0.01f);
+}
+
+// The world placement is kept between moves: every move of the object or of any ancestor, by any
+// setter or by a new parent, must show at once, as the placement worked out afresh.
+TEST(GameObject, WorldPlacementFollowsEveryMoveAbove) {
+    Harness h;
+    Scene& s = h.build("fixture", [](Scene&) {});
+    GameObject& a = s.createObject("a");
+    GameObject& b = a.createChild("b");
+    GameObject& leaf = b.createChild("leaf");
+    leaf.setLocalPosition({1, 0, 0});
+    GameObject& other = s.createObject("other");
+    other.setLocalPosition({0, 5, 0});
+    // Worked out from the local values, as nothing kept could be.
+    auto freshPosition = [&] { return leaf.parent()->transformPoint(leaf.localPosition()); };
+    auto freshRotation = [&] {
+        engine::Quat q = leaf.localRotation();
+        for (const GameObject* o = leaf.parent(); o; o = o->parent()) q = glm::normalize(o->localRotation() * q);
+        return q;
+    };
+
+    const std::pair<const char*, std::function<void()>> moves[] = {
+        {"grandparent's position", [&] { a.setLocalPosition(Vec3(3, 0, 0)); }},
+        {"grandparent's world position", [&] { a.setPosition(Vec3(0, 0, 7)); }},
+        {"parent's rotation", [&] { b.setLocalEulerAngles(Vec3(0, 90, 0)); }},
+        {"parent's world rotation", [&] { b.setRotation(engine::eulerDegrees(0, 0, 45)); }},
+        {"parent's scale", [&] { b.setLocalScale(Vec3(2)); }},
+        {"its own position", [&] { leaf.translate(Vec3(0, 1, 0)); }},
+        {"a new parent, local values kept", [&] { b.setParent(&other, false); }},
+        {"the new parent's position", [&] { other.setLocalPosition(Vec3(0, -5, 1)); }},
+    };
+    for (const auto& [what, move] : moves) {
+        SCOPED_TRACE(what);
+        const Vec3 before = leaf.position();
+        (void)leaf.rotation();
+        move();
+        expectNear(leaf.position(), freshPosition());
+        EXPECT_NE(leaf.position(), before) << "the leaf moved with it";
+        EXPECT_LT(engine::angleDegrees(leaf.rotation(), freshRotation()), 0.01f);
+    }
 }
 
 TEST(GameObject, WorldBoundsCoverTheRenderersBelowIt) {

@@ -144,6 +144,37 @@ TEST(Animator, PlaysNamedStatesOfKeyframes) {
     EXPECT_TRUE(h.engine().log().contains("has no state \"nonexistent\""));
 }
 
+// A state that has run to its end leaves its objects alone, and the objects of a state are the ones
+// its paths name now, also after the tree changed.
+TEST(Animator, AFinishedStateLetsGoAndAStateFindsItsObjectsAfresh) {
+    Harness h;
+    engine::Animator* animator = nullptr;
+    engine::GameObject* doors = nullptr;
+    h.build("fixture", [&](Scene& s) {
+        doors = &s.createObject("doors");
+        doors->createChild("leaf");
+        animator = &doors->addComponent<engine::Animator>();
+        engine::AnimationState open;
+        open.tracks.push_back({"leaf", {{0.0f, {0, 0, 0}, {}}, {1.0f, {1, 0, 0}, {}}}});
+        animator->addState("open", open);
+    });
+    animator->play("open");
+    h.advance(1.5f);
+    engine::GameObject& leaf = *h.find("doors/leaf");
+    expectNear(leaf.localPosition(), {1, 0, 0});
+    leaf.setLocalPosition({5, 0, 0});
+    h.step(3);
+    expectNear(leaf.localPosition(), {5, 0, 0});
+
+    // The old leaf is gone and a new one has its name: the next play moves the new one.
+    doors->scene().destroy(leaf);
+    h.step();
+    engine::GameObject& newLeaf = doors->createChild("leaf");
+    animator->play("open");
+    h.advance(0.5f);
+    expectNear(newLeaf.localPosition(), {0.5f, 0, 0}, 0.02f);
+}
+
 TEST(Animator, LinkedAnimatorsPlayAndFinishInStep) {
     Harness h;
     engine::Animator* head = nullptr;

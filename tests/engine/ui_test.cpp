@@ -92,6 +92,38 @@ TEST(UiHitTest, HiddenAndNonTargetElementsLetThePointerThrough) {
     }
 }
 
+// The hit test keeps each canvas's tree laid out between changes: whatever changes the tree, or
+// moves an element, must count for the very next click.
+TEST(UiHitTest, TheNextClickSeesEveryChangeToTheTree) {
+    Harness h;
+    Overlap o;
+    GameObject* canvasObject = nullptr;
+    h.build("ui", [&](Scene& s) {
+        buildOverlap(s, o);
+        canvasObject = s.find("Canvas");
+    });
+    GameObject& under = *h.find("Canvas/under");
+    GameObject& over = *h.find("Canvas/over");
+    EXPECT_FALSE(h.click("Canvas/under"));
+
+    under.setSiblingIndex(1);
+    EXPECT_TRUE(h.click("Canvas/under")) << "drawn last now";
+    over.setSiblingIndex(1);
+    over.setLocalPosition({500, 0, 0});
+    EXPECT_TRUE(h.click("Canvas/under")) << "the cover moved aside";
+    GameObject& later = element(*canvasObject, "later", {1920, 1080});
+    EXPECT_FALSE(h.click("Canvas/under")) << "a new element covers it";
+    later.setParent(&over, false);
+    later.getComponent<engine::RectTransform>()->setSize(10, 10);
+    EXPECT_TRUE(h.click("Canvas/under")) << "moved under the cover, and small";
+    GameObject& bare = canvasObject->createChild("bare");
+    bare.addComponent<engine::RectTransform>(engine::Vec2(1920, 1080));
+    EXPECT_TRUE(h.click("Canvas/under")) << "nothing drawn there yet";
+    bare.addComponent<engine::Image>();
+    EXPECT_FALSE(h.click("Canvas/under")) << "a picture added to it";
+    EXPECT_EQ(o.underClicks, 4);
+}
+
 TEST(UiHitTest, AHigherSortingOrderCanvasIsOnTop) {
     Harness h;
     int lowClicks = 0, highClicks = 0;

@@ -26,7 +26,11 @@ public:
     Engine& engine() const;
 
     bool enabled() const { return enabled_; }
-    void setEnabled(bool enabled) { enabled_ = enabled; }
+    void setEnabled(bool enabled) {
+        if (enabled == enabled_) return;
+        enabled_ = enabled;
+        ++enabledVersion_;
+    }
     // Enabled and its object active in the hierarchy: the per-frame step runs.
     bool isActiveAndEnabled() const;
     bool started() const { return started_; }
@@ -60,6 +64,9 @@ private:
     bool noUpdate_ = false;
     // Creation order across scenes: creation steps that wait for a load run in this order.
     uint64_t serial_ = 0;
+    // Changes whenever any component is enabled or disabled: the dispatcher keeps the list of
+    // components that run until it, an object's activity or a scene's components change.
+    static inline uint64_t enabledVersion_ = 0;
 };
 
 }  // namespace engine

@@ -47,28 +47,71 @@ void FrameDispatcher::endQuietRepeats(Engine& engine) {
     }
 }
 
+void FrameDispatcher::takeDue(const std::vector<Scene*>& scenes, Due& into) {
+    into.scenes.clear();
+    for (const Scene* s : scenes) into.scenes.emplace_back(s, s->structureVersion());
+    into.activity = GameObject::activityVersion();
+    into.enabled = Component::enabledVersion_;
+}
+
+bool FrameDispatcher::runs(const Component& c) {
+    return c.started_ && c.enabled_ && !c.gameObject().destroyed() && c.gameObject().activeInHierarchy();
+}
+
 void FrameDispatcher::runFrame(Engine& engine, const std::vector<Scene*>& scenes) {
     endQuietRepeats(engine);
     // Snapshots: components added during the walk wait for the next frame, and
     // destroys are deferred to the end of the frame, so every pointer stays valid.
-    startWalk_.clear();
-    for (Scene* s : scenes) startWalk_.insert(startWalk_.end(), s->unstarted_.begin(), s->unstarted_.end());
-    if (!startWalk_.empty()) {
+    Due& due = due_;
+    takeDue(scenes, due);
+    if (!startCheckedOnce_ || due != startChecked_) {
+        // Taken before the start steps run: what they change is looked at again next frame.
+        startChecked_ = due;
+        startCheckedOnce_ = true;
+        startWalk_.clear();
+        for (Scene* s : scenes) startWalk_.insert(startWalk_.end(), s->unstarted_.begin(), s->unstarted_.end());
+        bool started = false;
         for (Component* c : startWalk_) {
-            if (c->started_ || c->gameObject().destroyed() || !c->isActiveAndEnabled()) continue;
-            c->started_ = true;
+            if (c->started_ || !c->enabled_ || c->gameObject().destroyed() || !c->gameObject().activeInHierarchy())
+                continue;
+            c->started_ = started = true;
             runGuarded(engine, *c, "start", [c] { c->start(); });
         }
-        for (Scene* s : scenes) std::erase_if(s->unstarted_, [](const Component* c) { return c->started_; });
+        if (started) {
+            for (Scene* s : scenes) std::erase_if(s->unstarted_, [](const Component* c) { return c->started_; });
+            runningKnown_ = false;
+            takeDue(scenes, due);
+        }
     }
 
     walk_.clear();
-    for (Scene* s : scenes) walk_.insert(walk_.end(), s->components().begin(), s->components().end());
-    for (Component* c : walk_) {
-        if (c->noUpdate_ || !c->started_ || !c->enabled_ || c->gameObject().destroyed() ||
-            !c->gameObject().activeInHierarchy())
-            continue;
+    for (Scene* s : scenes) walk_.insert(walk_.end(), s->ticking_.begin(), s->ticking_.end());
+    // Most frames change nothing of the above: then the same components run as last frame.
+    if (!runningKnown_ || due != runningFor_) {
+        running_.clear();
+        for (uint32_t i = 0; i < walk_.size(); ++i)
+            if (runs(*walk_[i])) running_.push_back(i);
+        runningFor_ = due;
+        runningKnown_ = true;
+    }
+    bool idle = false;
+    auto step = [&](Component* c) {
         runGuarded(engine, *c, "update", [c] { c->update(); });
+        idle = idle || c->noUpdate_;
+    };
+    for (size_t r = 0; r < running_.size(); ++r) {
+        const uint32_t at = running_[r];
+        if (runs(*walk_[at])) step(walk_[at]);
+        if (GameObject::activityVersion() == due.activity && Component::enabledVersion_ == due.enabled) continue;
+        // A step showed, hid, enabled or disabled something: the rest of the walk asks each one.
+        for (size_t i = at + 1; i < walk_.size(); ++i)
+            if (runs(*walk_[i])) step(walk_[i]);
+        break;
+    }
+    // A component found to have no per-frame step leaves the walk for good.
+    if (idle) {
+        for (Scene* s : scenes) std::erase_if(s->ticking_, [](const Component* c) { return c->noUpdate_; });
+        runningKnown_ = false;
     }
 }
 

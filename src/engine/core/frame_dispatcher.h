@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -53,9 +54,28 @@ private:
     // Writes the count of each failure that has stopped repeating, and forgets it.
     void endQuietRepeats(Engine& engine);
 
+    // What decides which components are due to start or to run a step: the scenes with their
+    // structure versions, any object's activity and any component's enabled flag.
+    struct Due {
+        std::vector<std::pair<const Scene*, uint64_t>> scenes;
+        uint64_t activity = 0;
+        uint64_t enabled = 0;
+        bool operator==(const Due&) const = default;
+    };
+    static void takeDue(const std::vector<Scene*>& scenes, Due& into);
+    static bool runs(const Component& c);
+
     std::unordered_map<std::string, Repeat> repeats_;
     std::vector<Component*> startWalk_;
     std::vector<Component*> walk_;
+    Due due_;
+    // No component could start while nothing changed since this was taken before the last start pass.
+    Due startChecked_;
+    bool startCheckedOnce_ = false;
+    // The places in walk_ of the components that run, as they were when runningFor_ was taken.
+    std::vector<uint32_t> running_;
+    Due runningFor_;
+    bool runningKnown_ = false;
 };
 
 }  // namespace engine

@@ -13,22 +13,9 @@ GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(s
 
 GameObject::~GameObject() = default;
 
-namespace {
-// Changes whenever any object's own flag or any parent changes, so that every kept
-// activeInHierarchy is worked out again on its next use; shared by all scenes, whose
-// objects may move between them. Starts above the "never worked out" of a new object.
-uint64_t activityVersion = 1;
-}  // namespace
-
-void GameObject::activityChanged() {
-    ++activityVersion;
-}
-
-bool GameObject::activeInHierarchy() const {
-    if (activeCheckedAt_ != activityVersion) {
-        activeInHierarchy_ = active_ && (!parent_ || parent_->activeInHierarchy());
-        activeCheckedAt_ = activityVersion;
-    }
+bool GameObject::workOutActiveInHierarchy() const {
+    activeInHierarchy_ = active_ && (!parent_ || parent_->activeInHierarchy());
+    activeCheckedAt_ = activityVersion_;
     return activeInHierarchy_;
 }
 
@@ -40,7 +27,8 @@ void GameObject::setActive(bool active) {
 
 void GameObject::setName(std::string name) {
     name_ = std::move(name);
-    scene_->forgetNames();
+    // Paths of names lead elsewhere now.
+    scene_->structureChanged();
 }
 
 GameObject* GameObject::child(size_t index) const {
@@ -108,6 +96,7 @@ std::unique_ptr<GameObject> GameObject::detachChild(GameObject& child) {
     auto owned = std::move(*it);
     children_.erase(it);
     owned->parent_ = nullptr;
+    owned->moved();
     activityChanged();
     return owned;
 }
@@ -136,23 +125,35 @@ void GameObject::setParent(GameObject* newParent, bool keepWorldPlacement) {
         const Vec3 parentScale = parent_ ? parent_->lossyScale() : Vec3(1.0f);
         localScale_ = worldScale / parentScale;
     }
+    moved();
 }
 
 Vec3 GameObject::position() const {
-    return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
+    if (!stillPlaced(positionAt_)) {
+        position_ = parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
+        positionAt_ = moveVersion_;
+    }
+    return position_;
 }
 
 void GameObject::setPosition(const Vec3& p) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
+    moved();
 }
 
 Quat GameObject::rotation() const {
-    return parent_ && inheritsRotation_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+    if (!stillPlaced(rotationAt_)) {
+        rotation_ =
+            parent_ && inheritsRotation_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+        rotationAt_ = moveVersion_;
+    }
+    return rotation_;
 }
 
 void GameObject::setRotation(const Quat& q) {
     localRotation_ =
         parent_ && inheritsRotation_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : glm::normalize(q);
+    moved();
 }
 
 void GameObject::setInheritsRotation(bool inherits) {

@@ -29,8 +29,12 @@ public:
     // Own flag, and the effective one: active only when every ancestor is.
     bool activeSelf() const { return active_; }
     // Asked for every component every frame: kept until a flag or a parent anywhere changes.
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const {
+        return activeCheckedAt_ == activityVersion_ ? activeInHierarchy_ : workOutActiveInHierarchy();
+    }
     void setActive(bool active);
+    // Changes whenever any object's own flag or parent changes (see activityVersion_).
+    static uint64_t activityVersion() { return activityVersion_; }
 
     // Children in order.
     GameObject* parent() const { return parent_; }
@@ -51,13 +55,25 @@ public:
 
     // Transform.
     const Vec3& localPosition() const { return localPosition_; }
-    void setLocalPosition(const Vec3& p) { localPosition_ = p; }
+    void setLocalPosition(const Vec3& p) {
+        localPosition_ = p;
+        moved();
+    }
     const Quat& localRotation() const { return localRotation_; }
-    void setLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+    void setLocalRotation(const Quat& q) {
+        localRotation_ = glm::normalize(q);
+        moved();
+    }
     Vec3 localEulerAngles() const { return toEulerDegrees(localRotation_); }
-    void setLocalEulerAngles(const Vec3& e) { localRotation_ = eulerDegrees(e); }
+    void setLocalEulerAngles(const Vec3& e) {
+        localRotation_ = eulerDegrees(e);
+        moved();
+    }
     const Vec3& localScale() const { return localScale_; }
-    void setLocalScale(const Vec3& s) { localScale_ = s; }
+    void setLocalScale(const Vec3& s) {
+        localScale_ = s;
+        moved();
+    }
 
     // An object that keeps its own heading: its parent carries it along but does not turn it, so
     // its world rotation is its local one (a bogie held by the rails under a turning body).
@@ -65,6 +81,8 @@ public:
     bool inheritsRotation() const { return inheritsRotation_; }
     void setInheritsRotation(bool inherits);
 
+    // World placement. Components ask for the places of markers that seldom move many times a
+    // frame: the world position and rotation are kept until the object or an ancestor moves.
     Vec3 position() const;
     void setPosition(const Vec3& p);
     Quat rotation() const;
@@ -144,7 +162,23 @@ private:
     void attach(std::unique_ptr<Component> component);
     std::unique_ptr<GameObject> detachChild(GameObject& child);
     void markDestroyed();
-    static void activityChanged();
+    bool workOutActiveInHierarchy() const;
+    // The object's own placement or its parent changed.
+    void moved() { movedAt_ = ++moveVersion_; }
+    // Whether nothing in the chain up to the root moved since the stamp was taken.
+    bool stillPlaced(uint64_t stamp) const {
+        for (const GameObject* o = this; o; o = o->parent_)
+            if (o->movedAt_ > stamp) return false;
+        return stamp != 0;
+    }
+    static void activityChanged() { ++activityVersion_; }
+
+    // Changes whenever any object's own flag or any parent changes, so that every kept
+    // activeInHierarchy is worked out again on its next use; shared by all scenes, whose
+    // objects may move between them. Starts above the "never worked out" of a new object.
+    static inline uint64_t activityVersion_ = 1;
+    // Counts every move of any object; an object's movedAt_ is the count at its last move.
+    static inline uint64_t moveVersion_ = 1;
 
     Scene* scene_;
     std::string name_;
@@ -159,6 +193,10 @@ private:
     Vec3 localPosition_{0.0f};
     Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 localScale_{1.0f};
+    uint64_t movedAt_ = 0;
+    mutable uint64_t positionAt_ = 0, rotationAt_ = 0;  // the move count the kept values are for; 0: none yet
+    mutable Vec3 position_{0.0f};
+    mutable Quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace engine

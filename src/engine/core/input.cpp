@@ -33,7 +33,7 @@ void Input::releaseAll() {
     for (const auto& k : heldKeys_) queued_.emplace_back(k, false);
 }
 
-void Input::actionsOf(const std::string& key, std::set<std::string>& into) const {
+void Input::actionsOf(const std::string& key, Names& into) const {
     for (const auto& [k, action] : bindings_)
         if (k == key) into.insert(action);
 }

@@ -26,9 +26,9 @@ public:
     void releaseAll();
 
     // Down this frame, held, released this frame.
-    bool actionPressed(std::string_view action) const { return pressed_.count(std::string(action)) > 0; }
-    bool actionHeld(std::string_view action) const { return held_.count(std::string(action)) > 0; }
-    bool actionReleased(std::string_view action) const { return released_.count(std::string(action)) > 0; }
+    bool actionPressed(std::string_view action) const { return pressed_.count(action) > 0; }
+    bool actionHeld(std::string_view action) const { return held_.count(action) > 0; }
+    bool actionReleased(std::string_view action) const { return released_.count(action) > 0; }
     // Some key or gamepad button went down this frame, bound to an action or not.
     bool anyKeyPressed() const { return !keysPressed_.empty(); }
     // The keys and buttons that went down this frame, in the order they did: what a player
@@ -38,13 +38,15 @@ public:
     void beginFrame();
 
 private:
-    void actionsOf(const std::string& key, std::set<std::string>& into) const;
+    // Sets of names that a name's view finds without a copy: components ask every frame.
+    using Names = std::set<std::string, std::less<>>;
+    void actionsOf(const std::string& key, Names& into) const;
 
     // (key, action), in the order bound; a key may drive several actions.
     std::vector<std::pair<std::string, std::string>> bindings_;
     std::vector<std::pair<std::string, bool>> queued_;
-    std::set<std::string> heldKeys_;
-    std::set<std::string> held_, pressed_, released_;
+    Names heldKeys_;
+    Names held_, pressed_, released_;
     std::vector<std::string> keysPressed_;
 };
 

@@ -35,6 +35,7 @@ Scene::~Scene() {
     engine_->ui().forgetScene(*this);
     components_.clear();
     unstarted_.clear();
+    ticking_.clear();
     roots_.clear();
 }
 
@@ -100,6 +101,7 @@ void Scene::registerComponent(Component& c) {
     c.serial_ = ++nextComponentSerial;
     components_.push_back(&c);
     unstarted_.push_back(&c);
+    ticking_.push_back(&c);
     structureChanged();
     if (live_ && !c.awoken_) {
         c.awoken_ = true;
@@ -109,6 +111,7 @@ void Scene::registerComponent(Component& c) {
 
 void Scene::adoptRoot(std::unique_ptr<GameObject> root) {
     root->parent_ = nullptr;
+    root->moved();
     GameObject::activityChanged();
     roots_.push_back(std::move(root));
     structureChanged();
@@ -135,6 +138,10 @@ void Scene::moveTo(Scene& other, GameObject& root) {
                 unstarted_.erase(u);
                 other.unstarted_.push_back(c.get());
             }
+            if (auto t = std::find(ticking_.begin(), ticking_.end(), c.get()); t != ticking_.end()) {
+                ticking_.erase(t);
+                other.ticking_.push_back(c.get());
+            }
         }
         o->scene_ = &other;
     }
@@ -142,6 +149,7 @@ void Scene::moveTo(Scene& other, GameObject& root) {
     auto bySerial = [](const Component* a, const Component* b) { return a->serial_ < b->serial_; };
     std::stable_sort(other.components_.begin(), other.components_.end(), bySerial);
     std::stable_sort(other.unstarted_.begin(), other.unstarted_.end(), bySerial);
+    std::stable_sort(other.ticking_.begin(), other.ticking_.end(), bySerial);
     structureChanged();
     other.structureChanged();
 }
@@ -171,6 +179,7 @@ void Scene::forgetComponents(GameObject& object) {
     auto gone = [](Component* c) { return c->gameObject().destroyed(); };
     std::erase_if(components_, gone);
     std::erase_if(unstarted_, gone);
+    std::erase_if(ticking_, gone);
     structureChanged();
 }
 

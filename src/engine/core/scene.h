@@ -54,8 +54,9 @@ public:
 
     // The live components in creation order (the dispatcher's walk).
     const std::vector<Component*>& components() const { return components_; }
-    // Changes whenever components join or leave this scene or its objects move in the
-    // tree; caches of component lists compare it. Unique across scenes.
+    // Changes whenever components join or leave this scene or its objects move in the tree or
+    // are renamed; caches of component lists and of objects found by path compare it. Unique
+    // across scenes.
     uint64_t structureVersion() const { return structureVersion_; }
 
 private:
@@ -82,6 +83,9 @@ private:
     // Components whose start step has not run yet, in creation order: the dispatcher's
     // start pass walks only these.
     std::vector<Component*> unstarted_;
+    // Components not yet known to lack a per-frame step, in creation order: the dispatcher's
+    // per-frame walk. Most components of a scene (renderers, rectangles, lights) have none.
+    std::vector<Component*> ticking_;
     std::vector<GameObject*> pendingDestroy_;
     bool live_ = false;  // creation steps run at once for components added to a live scene
     uint64_t structureVersion_ = 0;

@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 
 namespace engine {
 
@@ -42,10 +43,21 @@ void Animator::finish() {
 }
 
 void Animator::update() {
-    auto it = states.find(current_);
-    if (it == states.end()) return;
+    const bool running = settled_ ? speed < 0.0f : states.find(current_) != states.end();
+    if (!settled_ && !running) return;
     time_ += engine().time().deltaTime() * speed;
-    apply();
+    if (running) apply();
+}
+
+const std::vector<GameObject*>& Animator::targetsOf(const AnimationState& state) {
+    const uint64_t version = scene().structureVersion();
+    if (targetsFor_ == &state && targetsAt_ == version && targets_.size() == state.tracks.size()) return targets_;
+    targets_.clear();
+    for (const auto& track : state.tracks)
+        targets_.push_back(track.path.empty() ? &gameObject() : gameObject().find(track.path));
+    targetsFor_ = &state;
+    targetsAt_ = version;
+    return targets_;
 }
 
 void Animator::apply() {
@@ -55,10 +67,12 @@ void Animator::apply() {
     const float length = state.length();
     float t = time_;
     if (state.loop && length > 0.0f) t = std::fmod(t, length);
-    for (const auto& track : state.tracks) {
-        if (track.keys.empty()) continue;
-        GameObject* target = track.path.empty() ? &gameObject() : gameObject().find(track.path);
-        if (!target) continue;
+    settled_ = !state.loop && t >= length;
+    const std::vector<GameObject*>& targets = targetsOf(state);
+    for (size_t i = 0; i < state.tracks.size(); ++i) {
+        const AnimationTrack& track = state.tracks[i];
+        GameObject* target = targets[i];
+        if (track.keys.empty() || !target) continue;
         const auto& keys = track.keys;
         auto next = std::find_if(keys.begin(), keys.end(), [t](const Keyframe& k) { return k.time > t; });
         if (next == keys.begin()) {

@@ -1,6 +1,9 @@
 // Plays named states: keyframed local positions and rotations of the object's descendants over time.
+// A state that is not looped lets go of its objects once it has set them at its last keys, so a
+// finished animation costs nothing and whatever moves those objects afterwards keeps them there.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -10,6 +13,8 @@
 #include "engine/math/math.h"
 
 namespace engine {
+
+class GameObject;
 
 struct Keyframe {
     float time = 0.0f;
@@ -31,13 +36,17 @@ struct AnimationState {
 
 class Animator : public Component {
 public:
+    // Set up with addState: a state changed in place here keeps the objects found for it before.
     std::map<std::string, AnimationState, std::less<>> states;
     float speed = 1.0f;
     // Animators that play every state this one plays, from the same moment, such as the same doors
     // on a coupled car. Each holds the states itself; one without a state logs it as play() does.
     std::vector<Animator*> linked;
 
-    void addState(std::string name, AnimationState state) { states[std::move(name)] = std::move(state); }
+    void addState(std::string name, AnimationState state) {
+        states[std::move(name)] = std::move(state);
+        targetsFor_ = nullptr;
+    }
     // Plays a state from its beginning, and on the linked animators; an unknown name is logged and
     // changes nothing here.
     void play(std::string_view state);
@@ -52,9 +61,15 @@ protected:
 
 private:
     void apply();
+    // The objects of the state's tracks, looked up by path again only when the state or the tree changes.
+    const std::vector<GameObject*>& targetsOf(const AnimationState& state);
 
     std::string current_;
     float time_ = 0.0f;
+    bool settled_ = false;  // the current state has set its last keys and is not looped
+    const AnimationState* targetsFor_ = nullptr;
+    uint64_t targetsAt_ = 0;  // the scene's structure version the targets were found in
+    std::vector<GameObject*> targets_;
 };
 
 }  // namespace engine

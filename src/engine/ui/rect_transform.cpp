@@ -28,8 +28,7 @@ Rect RectTransform::parentRect() const {
             static_cast<float>(app.screenHeight())};
 }
 
-Rect RectTransform::rect() const {
-    const Rect parent = parentRect();
+Rect RectTransform::rectIn(const Rect& parent) const {
     const Vec2 pmin(parent.x, parent.y), psize(parent.width, parent.height);
     const Vec2 boxMin = pmin + psize * anchorMin;
     const Vec2 boxMax = pmin + psize * anchorMax;

@@ -30,7 +30,10 @@ public:
     float height() const { return rect().height; }
 
     // The element's rectangle in canvas units.
-    Rect rect() const;
+    Rect rect() const { return rectIn(parentRect()); }
+    // The rectangle it would have inside this parent rectangle: a walk down a tree that knows
+    // each parent's rectangle already need not work it out again for every child.
+    Rect rectIn(const Rect& parent) const;
     // The parent's rectangle: the nearest ancestor with a rectangle, else the canvas.
     Rect parentRect() const;
 };

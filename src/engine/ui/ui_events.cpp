@@ -17,19 +17,6 @@ namespace engine {
 
 namespace {
 
-struct Hit {
-    GameObject* object = nullptr;
-};
-
-// Depth first in drawing order: a later element draws over an earlier one.
-void walk(GameObject& o, const Vec2& p, Hit& hit) {
-    if (!o.activeSelf()) return;
-    if (auto* g = o.getComponent<Graphic>(); g && g->enabled() && g->raycastTarget) {
-        if (auto* rt = o.getComponent<RectTransform>(); rt && rt->rect().contains(p)) hit.object = &o;
-    }
-    for (size_t i = 0; i < o.childCount(); ++i) walk(*o.child(i), p, hit);
-}
-
 // The canvases of the live scenes in tree order (scene, then sibling indices from the root).
 void collectCanvases(const std::vector<Scene*>& scenes, std::vector<Canvas*>& out) {
     std::vector<std::pair<std::vector<size_t>, Canvas*>> keyed;
@@ -45,23 +32,6 @@ void collectCanvases(const std::vector<Scene*>& scenes, std::vector<Canvas*>& ou
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     out.clear();
     for (const auto& [key, canvas] : keyed) out.push_back(canvas);
-}
-
-// The topmost hit over canvases in tree order: a higher sorting order draws on top, and
-// among equal orders the later canvas does.
-GameObject* hitIn(const std::vector<Canvas*>& canvases, const Vec2& screen, int w, int h) {
-    GameObject* top = nullptr;
-    int topOrder = 0;
-    for (Canvas* c : canvases) {
-        if (c->gameObject().destroyed() || !c->isActiveAndEnabled()) continue;
-        Hit hit;
-        walk(c->gameObject(), c->screenToCanvas(screen, w, h), hit);
-        if (hit.object && (!top || c->sortingOrder >= topOrder)) {
-            top = hit.object;
-            topOrder = c->sortingOrder;
-        }
-    }
-    return top;
 }
 
 Canvas* canvasOf(const GameObject& o) {
@@ -80,9 +50,123 @@ T* nearestUp(GameObject* o) {
 }  // namespace
 
 GameObject* UiEvents::hitTest(const std::vector<Scene*>& scenes, const Vec2& screen, int w, int h) {
-    std::vector<Canvas*> canvases;
-    collectCanvases(scenes, canvases);
-    return hitIn(canvases, screen, w, h);
+    refreshCaches(scenes);
+    return hitIn(screen, w, h).object;
+}
+
+bool UiEvents::flatten(GameObject& o, int32_t up, int32_t rectUp, std::vector<HitNode>& nodes) {
+    const auto at = static_cast<int32_t>(nodes.size());
+    HitNode node;
+    node.object = &o;
+    node.graphic = o.getComponent<Graphic>();
+    node.rect = o.getComponent<RectTransform>();
+    node.canvas = o.getComponent<Canvas>();
+    node.selectable = o.getComponent<Selectable>();
+    node.handler = o.getComponent<PointerHandler>();
+    node.up = up;
+    node.rectUp = rectUp;
+    nodes.push_back(node);
+    // As RectTransform::parentRect looks: a rectangle first, then a canvas.
+    const int32_t below = node.rect || node.canvas ? at : rectUp;
+    bool graphics = node.graphic != nullptr;
+    for (size_t i = 0; i < o.childCount(); ++i) {
+        const size_t childAt = nodes.size();
+        if (flatten(*o.child(i), at, below, nodes))
+            graphics = true;
+        else
+            nodes.resize(childAt);  // nothing there can be hit
+    }
+    nodes[static_cast<size_t>(at)].end = static_cast<uint32_t>(nodes.size());
+    return graphics;
+}
+
+// Each from its parent's, worked out once per hit test and only where a graphic may be hit.
+const Rect& UiEvents::rectOf(CanvasTree& tree, size_t i, int w, int h) {
+    HitNode& n = tree.nodes[i];
+    if (n.rectAt != hitTests_) {
+        if (n.rectUp < 0) {
+            rects_[i] = n.rect->rect();
+        } else if (const HitNode& up = tree.nodes[static_cast<size_t>(n.rectUp)]; up.rect) {
+            rects_[i] = n.rect->rectIn(rectOf(tree, static_cast<size_t>(n.rectUp), w, h));
+        } else {
+            const Vec2 s = up.canvas->size(w, h);
+            rects_[i] = n.rect->rectIn({-s.x * 0.5f, -s.y * 0.5f, s.x, s.y});
+        }
+        n.rectAt = hitTests_;
+    }
+    return rects_[i];
+}
+
+// Depth first in drawing order: a later element draws over an earlier one.
+int32_t UiEvents::hitInTree(CanvasTree& tree, const Vec2& p, int w, int h) {
+    const std::vector<HitNode>& nodes = tree.nodes;
+    rects_.resize(std::max(rects_.size(), nodes.size()));
+    int32_t hit = -1;
+    for (uint32_t i = 0; i < nodes.size();) {
+        const HitNode& n = nodes[i];
+        if (!n.object->activeSelf()) {
+            i = n.end;
+            continue;
+        }
+        if (n.graphic && n.rect && n.graphic->enabled() && n.graphic->raycastTarget &&
+            rectOf(tree, i, w, h).contains(p))
+            hit = static_cast<int32_t>(i);
+        ++i;
+    }
+    return hit;
+}
+
+// The topmost hit over canvases in tree order: a higher sorting order draws on top, and
+// among equal orders the later canvas does.
+UiEvents::Hit UiEvents::hitIn(const Vec2& screen, int w, int h) {
+    Hit top;
+    int topOrder = 0;
+    for (CanvasTree& tree : canvases_) {
+        Canvas* c = tree.canvas;
+        if (c->gameObject().destroyed() || !c->isActiveAndEnabled()) continue;
+        // A new count per canvas: the rectangles of one canvas's walk are not another's.
+        if (++hitTests_ == 0) {
+            for (CanvasTree& t : canvases_)
+                for (HitNode& n : t.nodes) n.rectAt = 0;
+            hitTests_ = 1;
+        }
+        const int32_t hit = hitInTree(tree, c->screenToCanvas(screen, w, h), w, h);
+        if (hit >= 0 && (!top.object || c->sortingOrder >= topOrder)) {
+            top = {tree.nodes[static_cast<size_t>(hit)].object, &tree, hit};
+            topOrder = c->sortingOrder;
+        }
+    }
+    return top;
+}
+
+Selectable* UiEvents::selectableAt(const Hit& hit) {
+    if (!hit.tree) return nearestUp<Selectable>(hit.object);
+    for (int32_t i = hit.node; i >= 0;) {
+        const HitNode& n = hit.tree->nodes[static_cast<size_t>(i)];
+        if (n.selectable && n.selectable->enabled()) return n.selectable;
+        if (n.up < 0) return nearestUp<Selectable>(n.object->parent());
+        i = n.up;
+    }
+    return nullptr;
+}
+
+PointerHandler* UiEvents::handlerAt(const Hit& hit) {
+    if (!hit.tree) return nearestUp<PointerHandler>(hit.object);
+    for (int32_t i = hit.node; i >= 0;) {
+        const HitNode& n = hit.tree->nodes[static_cast<size_t>(i)];
+        if (n.handler && n.handler->enabled()) return n.handler;
+        if (n.up < 0) return nearestUp<PointerHandler>(n.object->parent());
+        i = n.up;
+    }
+    return nullptr;
+}
+
+Canvas* UiEvents::canvasAt(const Hit& hit) {
+    if (!hit.tree) return hit.object ? canvasOf(*hit.object) : nullptr;
+    // The hit lies in its tree's canvas, or in a canvas inside it.
+    for (int32_t i = hit.node; i >= 0; i = hit.tree->nodes[static_cast<size_t>(i)].up)
+        if (Canvas* c = hit.tree->nodes[static_cast<size_t>(i)].canvas) return c;
+    return hit.tree->canvas;
 }
 
 Vec2 UiEvents::screenCenterOf(const GameObject& element, int w, int h) {
@@ -101,7 +185,7 @@ void UiEvents::dispatch(const std::vector<Scene*>& scenes, Log&, Engine& engine)
         // A run of moves acts as its last one: drags add up the same, and hovering over
         // what the pointer only crossed changes nothing.
         if (events[i].kind == Kind::Move && i + 1 < events.size() && events[i + 1].kind == Kind::Move) continue;
-        handle(events[i], scenes, engine);
+        handle(events[i], engine);
         // A handler may have created or removed canvases.
         refreshCaches(scenes);
     }
@@ -114,7 +198,14 @@ void UiEvents::refreshCaches(const std::vector<Scene*>& scenes) {
     if (same) return;
     cachedVersions_.clear();
     for (Scene* s : scenes) cachedVersions_.emplace_back(s, s->structureVersion());
-    collectCanvases(scenes, canvases_);
+    std::vector<Canvas*> canvases;
+    collectCanvases(scenes, canvases);
+    canvases_.clear();
+    for (Canvas* c : canvases) {
+        CanvasTree& tree = canvases_.emplace_back();
+        tree.canvas = c;
+        flatten(c->gameObject(), -1, -1, tree.nodes);
+    }
     dragLooks_.clear();
     for (Scene* s : scenes)
         for (Component* c : s->components())
@@ -143,15 +234,17 @@ void UiEvents::forgetScene(const Scene& scene) {
     dragLooks_.clear();
 }
 
-void UiEvents::handle(const PointerEvent& e, const std::vector<Scene*>&, Engine& engine) {
+void UiEvents::handle(const PointerEvent& e, Engine& engine) {
     const int w = engine.app().screenWidth(), h = engine.app().screenHeight();
-    GameObject* hit = hitIn(canvases_, e.screen, w, h);
-    auto toCanvas = [&](GameObject* o) {
-        Canvas* c = o ? canvasOf(*o) : nullptr;
+    const Hit hit = hitIn(e.screen, w, h);
+    auto toCanvas = [&](const Hit& at) {
+        Canvas* c = canvasAt(at);
         return c ? c->screenToCanvas(e.screen, w, h) : e.screen;
     };
+    // Hits of earlier events are kept as objects: the trees may have been laid out again since.
+    auto earlier = [](GameObject* o) { return Hit{o, nullptr, -1}; };
 
-    Selectable* over = nearestUp<Selectable>(hit);
+    Selectable* over = selectableAt(hit);
     if (over != hovered_) {
         if (hovered_) hovered_->setHovered(false);
         hovered_ = over;
@@ -162,13 +255,14 @@ void UiEvents::handle(const PointerEvent& e, const std::vector<Scene*>&, Engine&
         case Kind::Down: {
             pointerDown_ = true;
             lastPointer_ = e.screen;
-            lastHit_ = hit;
-            if (auto* area = nearestUp<PointerHandler>(hit); over == nullptr && area != nullptr)
+            lastHit_ = hit.object;
+            PointerHandler* area = handlerAt(hit);
+            if (over == nullptr && area != nullptr)
                 dragLooking_ = area->dragsTurnLooks;
             else
-                dragLooking_ = hit == nullptr || over == nullptr;
-            if (auto* ph = nearestUp<PointerHandler>(hit); ph && ph->isActiveAndEnabled())
-                FrameDispatcher::runGuarded(engine, *ph, "pointerDown", [ph] { ph->pointerDown(); });
+                dragLooking_ = hit.object == nullptr || over == nullptr;
+            if (area && area->isActiveAndEnabled())
+                FrameDispatcher::runGuarded(engine, *area, "pointerDown", [area] { area->pointerDown(); });
             if (over && over->isActiveAndEnabled() && over->interactable) {
                 pressed_ = over;
                 pressedObject_ = &over->gameObject();
@@ -183,7 +277,7 @@ void UiEvents::handle(const PointerEvent& e, const std::vector<Scene*>&, Engine&
             if (!pointerDown_) break;
             if (pressed_) {
                 Selectable* s = pressed_;
-                const Vec2 p = toCanvas(pressedObject_);
+                const Vec2 p = toCanvas(earlier(pressedObject_));
                 FrameDispatcher::runGuarded(engine, *s, "drag", [s, p] { s->onDrag(p); });
             } else if (dragLooking_) {
                 for (DragLook* d : dragLooks_)
@@ -194,12 +288,12 @@ void UiEvents::handle(const PointerEvent& e, const std::vector<Scene*>&, Engine&
         }
         case Kind::Up: {
             pointerDown_ = false;
-            if (auto* ph = nearestUp<PointerHandler>(lastHit_ ? lastHit_ : hit); ph && ph->isActiveAndEnabled())
+            if (auto* ph = handlerAt(lastHit_ ? earlier(lastHit_) : hit); ph && ph->isActiveAndEnabled())
                 FrameDispatcher::runGuarded(engine, *ph, "pointerUp", [ph] { ph->pointerUp(); });
             if (pressed_) {
                 Selectable* s = pressed_;
                 const bool stillOver = over == s;
-                const Vec2 p = toCanvas(pressedObject_);
+                const Vec2 p = toCanvas(earlier(pressedObject_));
                 pressed_ = nullptr;
                 pressedObject_ = nullptr;
                 FrameDispatcher::runGuarded(engine, *s, "click", [s, p, stillOver] { s->onPointerUp(p, stillOver); });

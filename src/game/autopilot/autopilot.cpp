@@ -163,18 +163,36 @@ bool autopilot::handleGreen() const {
     return stopHandle && stopHandle->color.g > 0.5f && stopHandle->color.r < 0.5f;
 }
 
-bool autopilot::showing(const char* textId) const {
+bool autopilot::showing(const char* textId) {
     if (!hub_ || !infoPanel || !infoMessage || !infoPanel->activeInHierarchy()) return false;
-    try {
-        return infoMessage->text == hub_->GetTextById(textId);
-    } catch (const std::exception&) {
-        return false;
+    if (watchedIn_ != hub_) {
+        watched_.clear();
+        watchedIn_ = hub_;
     }
+    auto known = std::find_if(watched_.begin(), watched_.end(), [&](const auto& w) { return w.first == textId; });
+    if (known == watched_.end()) {
+        try {
+            known = watched_.insert(watched_.end(), {textId, hub_->GetTextById(textId)});
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    return infoMessage->text == known->second;
 }
 
-float autopilot::shownSpeed() const {
+bool autopilot::read(const engine::Text* shown, Reading& kept, float& out) {
+    if (!shown) return false;
+    if (shown->text != kept.text) {
+        kept.text = shown->text;
+        kept.found = leadingNumber(kept.text, kept.value);
+    }
+    if (kept.found) out = kept.value;
+    return kept.found;
+}
+
+float autopilot::shownSpeed() {
     float kmh = 0.0f;
-    if (!speedText || !leadingNumber(speedText->text, kmh)) return 0.0f;
+    if (!read(speedText, speedReading_, kmh)) return 0.0f;
     return kmhToUnits(kmh, train);
 }
 
@@ -285,9 +303,9 @@ void autopilot::watchStations(float limit, float v, float dt) {
 float autopilot::targetSpeed(float v, float dt) {
     // The limit as shown, and the stations passed (each one's 50 zone begins once).
     float limit = 90.0f;
-    const std::string shownLimit = limitText ? limitText->text : std::string();
-    float parsed = 0.0f;
-    if (leadingNumber(shownLimit, parsed)) limit = parsed;
+    static const std::string kNone;
+    const std::string& shownLimit = limitText ? limitText->text : kNone;
+    read(limitText, limitReading_, limit);
     if (shownLimit != lastLimit_) {
         float before = 0.0f;
         if (leadingNumber(lastLimit_, before) && before < limit) {

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "game/cab/cab_actions.h"
@@ -106,14 +108,26 @@ private:
     bool press(engine::Button* button);
     bool pressObject(engine::GameObject* object);
     bool usable(engine::Button* button) const;
-    bool showing(const char* textId) const;
+    bool showing(const char* textId);
     bool inCabView() const;
     bool doorsOpen() const;
     bool handleGreen() const;
-    float shownSpeed() const;
+    float shownSpeed();
+
+    // A number read off a shown text, read again only when the text changes.
+    struct Reading {
+        std::string text;
+        bool found = false;
+        float value = 0.0f;
+    };
+    static bool read(const engine::Text* shown, Reading& kept, float& out);
 
     Phase phase_ = Phase::Idle;
     TextTranslationHub* hub_ = nullptr;
+    // The texts of the messages it watches for, looked up once from hub_ (by the id's own pointer).
+    std::vector<std::pair<const char*, std::string>> watched_;
+    const TextTranslationHub* watchedIn_ = nullptr;
+    Reading speedReading_, limitReading_;
     int32_t stationsSeen_ = 0;
     int32_t stopsMade_ = 0;
     std::string lastLimit_;

@@ -39,7 +39,7 @@ bool autopilot_player::pressWhenVisible(engine::GameObject* target) {
     const engine::Vec2 at = engine::UiEvents::screenCenterOf(*target, app.screenWidth(), app.screenHeight());
     // Only what is not covered takes the press, as for a player.
     engine::GameObject* hit =
-        engine::UiEvents::hitTest(engine().scenes().liveScenes(), at, app.screenWidth(), app.screenHeight());
+        engine().ui().hitTest(engine().scenes().liveScenes(), at, app.screenWidth(), app.screenHeight());
     if (!hit || !(hit == target || hit->isDescendantOf(*target))) return false;
     engine().ui().pointerDown(at);
     engine().ui().pointerUp(at);

@@ -1,8 +1,8 @@
 // The stop and limit distances on the driving screen, and the missed-stop message.
 #include "game/driving/stop_and_limit_distances.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
 
 #include "engine/core/game_object.h"
@@ -53,11 +53,9 @@ std::optional<stop_and_limit_distances::NextLimit> stop_and_limit_distances::nex
 std::string stop_and_limit_distances::metres(float distance) {
     char buf[32];
     const float d = std::fabs(distance);
-    if (d >= 10.0f)
-        std::snprintf(buf, sizeof buf, "%ld", std::lround(d));
-    else
-        std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(d));
-    return buf;
+    const auto written = d >= 10.0f ? std::to_chars(buf, buf + sizeof buf, std::lround(d))
+                                    : std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed, 1);
+    return std::string(buf, written.ptr);
 }
 
 void stop_and_limit_distances::update() {
@@ -86,17 +84,22 @@ void stop_and_limit_distances::update() {
     showLimit();
 }
 
+std::string stop_and_limit_distances::shownMetres(const std::string& figure) {
+    return withDecimalSeparator(figure, text(kDecimalSeparatorId)) + " " + text("@distance_unit");
+}
+
 void stop_and_limit_distances::showStop(float distance, bool standing) {
-    const std::string m =
-        withDecimalSeparator(metres(distance), text(kDecimalSeparatorId)) + " " + text("@distance_unit");
     // Standing near the mark, the driver reads how far short of it or past it the cab stands.
     const float nearMark = stop_ctrl_and_ppl::kIndicatorZone * metresPerUnit(Control_angar::currentTrain);
+    const char* word;
     if (standing && std::fabs(distance) < nearMark)
-        stopText->text = text(distance >= 0.0f ? "@aid_stood_short" : "@aid_stood_past") + " " + m;
-    else if (distance >= 0.0f)
-        stopText->text = text("@aid_stop_mark") + " " + m;
+        word = distance >= 0.0f ? "@aid_stood_short" : "@aid_stood_past";
     else
-        stopText->text = text("@aid_stood_past") + " " + m;
+        word = distance >= 0.0f ? "@aid_stop_mark" : "@aid_stood_past";
+    Composed now{word, 0, metres(distance)};
+    if (now == stopShown_ && !stopText->text.empty()) return;
+    stopText->text = text(word) + " " + shownMetres(now.metres);
+    stopShown_ = std::move(now);
 }
 
 void stop_and_limit_distances::showLimit() {
@@ -105,9 +108,11 @@ void stop_and_limit_distances::showLimit() {
         limitText->text.clear();
         return;
     }
+    Composed now{"@aid_next_limit", std::lround(next->limit), metres(next->distance)};
+    if (now == limitShown_ && !limitText->text.empty()) return;
     limitText->text =
-        text("@aid_next_limit") + " " + std::to_string(std::lround(next->limit)) + " " + text("@speed_unit") + ": " +
-        withDecimalSeparator(metres(next->distance), text(kDecimalSeparatorId)) + " " + text("@distance_unit");
+        text(now.word) + " " + std::to_string(now.figure) + " " + text("@speed_unit") + ": " + shownMetres(now.metres);
+    limitShown_ = std::move(now);
 }
 
 }  // namespace game

@@ -60,11 +60,23 @@ private:
     void showStop(float distance, bool standing);
     void showLimit();
     std::string text(const char* id);
+    // A figure of metres as the player's language writes it, with the unit.
+    std::string shownMetres(const std::string& figure);
+
+    // What a shown line was composed from. The line is composed again, with its words looked up,
+    // only when this changes: every few frames while the train runs, not every frame.
+    struct Composed {
+        const char* word = nullptr;  // the id of the line's leading words
+        long figure = 0;             // the limit, for the limit's line
+        std::string metres;
+        bool operator==(const Composed&) const = default;
+    };
 
     // Whether the front is short of the stop marker (a new station is ahead), and whether the train
     // has stood in the station's stop window since.
     bool approaching_ = false;
     bool stoodInWindow_ = false;
+    Composed stopShown_, limitShown_;
 };
 
 }  // namespace game

@@ -83,6 +83,7 @@ void TextTranslationHub::keepBuiltins() {
             log("Translation hub: the built-in file " + b.code + " stops at line " + std::to_string(e.line()) + ": " +
                 e.what());
         }
+        for (size_t i = 0; i < b.id.size(); ++i) b.index.emplace(b.id[i], i);
         builtins_.push_back(std::move(b));
     }
 }
@@ -135,18 +136,40 @@ void TextTranslationHub::speakUnconfirmedLanguage() {
 const std::string* TextTranslationHub::builtinText(const std::string& code, const std::string& wanted) const {
     for (const BuiltinLanguage& b : builtins_) {
         if (b.code != code) continue;
-        for (size_t i = 0; i < b.id.size(); ++i)
-            if (b.id[i] == wanted) return &b.text[i];
+        if (const auto it = b.index.find(wanted); it != b.index.end() && it->second < b.text.size())
+            return &b.text[it->second];
     }
     return nullptr;
 }
 
-std::string TextTranslationHub::GetTextById(const std::string& wanted) const {
+const std::string* TextTranslationHub::loadedText(const std::string& wanted) const {
     const auto& ids = currentDatabaseContent.id;
     const auto& texts = currentDatabaseContent.text;
-    if (ids && texts)
-        for (size_t i = 0; i < ids->size() && i < texts->size(); ++i)
-            if ((*ids)[i] == wanted) return (*texts)[i];
+    if (!ids || !texts) return nullptr;
+    const size_t usable = std::min(ids->size(), texts->size());
+    auto indexed = [&]() -> const std::string* {
+        const auto it = loadedIndex_.find(wanted);
+        if (it == loadedIndex_.end() || it->second >= usable || (*ids)[it->second] != wanted) return nullptr;
+        return &(*texts)[it->second];
+    };
+    if (ids->data() == indexedIds_ && ids->size() == indexedSize_)
+        if (const std::string* text = indexed()) return text;
+    // The entries were replaced, grew or changed in place: index them again.
+    if (ids->data() != indexedIds_ || ids->size() != indexedSize_ || loadedIndex_.count(wanted)) {
+        loadedIndex_.clear();
+        for (size_t i = 0; i < ids->size(); ++i) loadedIndex_.emplace((*ids)[i], i);
+        indexedIds_ = ids->data();
+        indexedSize_ = ids->size();
+        if (const std::string* text = indexed()) return text;
+    }
+    // Not indexed: an id written in place since then is still found.
+    for (size_t i = 0; i < usable; ++i)
+        if ((*ids)[i] == wanted) return &(*texts)[i];
+    return nullptr;
+}
+
+std::string TextTranslationHub::GetTextById(const std::string& wanted) const {
+    if (const std::string* text = loadedText(wanted)) return *text;
     // The loaded language lacks the id: its own built-in text, else the English one.
     for (const std::string& code : {loadedCode_, std::string(kFallbackLanguage)}) {
         const std::string* text = builtinText(code, wanted);
@@ -202,6 +225,10 @@ void TextTranslationHub::InitializeTranslationDatabaseContent() {
     currentDatabaseContent.id = std::vector<std::string>{};
     currentDatabaseContent.text = std::vector<std::string>{};
     fellBack_.clear();
+    // New vectors may take the old ones' place in memory: the index is built again for them.
+    loadedIndex_.clear();
+    indexedIds_ = nullptr;
+    indexedSize_ = 0;
 }
 
 void TextTranslationHub::InitializeStrings() {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -45,7 +46,9 @@ public:
 
     // The text of the first entry with this id, else the built-in text of the id (logged once per
     // id); throws std::runtime_error with "QOR Translation Hub: Translation Id <{id}> not found!"
-    // when no built-in file has it either.
+    // when no built-in file has it either. Components ask every frame, so the entries are indexed;
+    // an index entry is checked against the entry before it is used, and the index is built again
+    // when the entries were replaced or changed.
     std::string GetTextById(const std::string& id) const;
     // One entry per readable "*.qordata" file of the translation folder, read anew on each call,
     // then each built-in language the folder lacks. A file that cannot be used is skipped with a
@@ -74,12 +77,17 @@ protected:
     void start() override;
 
 private:
+    // The first index of each id.
+    using IdIndex = std::unordered_map<std::string, size_t>;
     struct BuiltinLanguage {
         std::string code;
         std::string name;
         std::vector<std::string> id;
         std::vector<std::string> text;
+        IdIndex index;
     };
+    // The text of the first entry of currentDatabaseContent with the id, or nullptr.
+    const std::string* loadedText(const std::string& id) const;
     void keepBuiltins();
     // Before a language is confirmed (the consent and the language screen of a first launch), the texts of
     // the language chosen so far, else of the system's language when a built-in file has it.
@@ -92,6 +100,10 @@ private:
     // The language whose file was loaded last, and the ids already reported as taken from a built-in file.
     std::string loadedCode_;
     mutable std::set<std::string> fellBack_;
+    // The index of currentDatabaseContent, and which entries it was built for.
+    mutable IdIndex loadedIndex_;
+    mutable const std::string* indexedIds_ = nullptr;
+    mutable size_t indexedSize_ = 0;
 };
 
 }  // namespace game

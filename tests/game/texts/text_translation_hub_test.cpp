@@ -114,6 +114,33 @@ TEST(TextTranslationHub, FirstEntryOfADuplicateIdAnswers) {
     EXPECT_EQ(startHub(h).GetTextById("@a"), "first");
 }
 
+// Lookups are indexed; the entries are public and change under the index: each change must count
+// for the next lookup, as a look through the entries would find.
+TEST(TextTranslationHub, ALookupSeesEveryChangeToTheEntries) {
+    engine::Harness h;
+    writeFile(folderOf(h) / "xx.qordata", "$lang:X\n@a:first\n@b:bee\n@a:second\n");
+    h.engine().settings().setInt("firstRun", 1);
+    h.engine().settings().setString("currentLangCode", "xx");
+    game::TextTranslationHub& hub = startHub(h);
+    auto& ids = *hub.currentDatabaseContent.id;
+    auto& texts = *hub.currentDatabaseContent.text;
+    ASSERT_EQ(hub.GetTextById("@a"), "first");
+    ASSERT_EQ(hub.GetTextById("@b"), "bee");
+
+    ids[0] = "@renamed";
+    EXPECT_EQ(hub.GetTextById("@a"), "second") << "the first entry now has another id";
+    EXPECT_EQ(hub.GetTextById("@renamed"), "first") << "an id written in place";
+    texts[1] = "wasp";
+    EXPECT_EQ(hub.GetTextById("@b"), "wasp");
+    ids.push_back("@c");
+    texts.push_back("sea");
+    EXPECT_EQ(hub.GetTextById("@c"), "sea");
+    hub.currentDatabaseContent.id = std::vector<std::string>{"@b"};
+    hub.currentDatabaseContent.text = std::vector<std::string>{"other"};
+    EXPECT_EQ(hub.GetTextById("@b"), "other");
+    EXPECT_NE(lookupError(hub, "@c"), "") << "gone with the old entries, and no built-in file has it";
+}
+
 TEST(TextTranslationHub, AMissingTextComesFromTheBuiltInFileAndIsReportedOnce) {
     engine::Harness h;
     content::translations::prepareLanguage(h.engine(), "ru");

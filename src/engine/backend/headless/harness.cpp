@@ -87,7 +87,7 @@ bool Harness::click(std::string_view path) {
     const Vec2 at = UiEvents::screenCenterOf(target, app.screenWidth(), app.screenHeight());
     engine_->ui().pointerDown(at);
     engine_->ui().pointerUp(at);
-    GameObject* hit = UiEvents::hitTest(engine_->scenes().liveScenes(), at, app.screenWidth(), app.screenHeight());
+    GameObject* hit = engine_->ui().hitTest(engine_->scenes().liveScenes(), at, app.screenWidth(), app.screenHeight());
     bool took = hit && (hit == &target || hit->isDescendantOf(target));
     // A control that is not usable does not take the click, even when the pointer lands on it.
     for (GameObject* o = hit; took && o; o = o->parent())
