@@ -128,6 +128,43 @@ TEST(Log, AFullLogWhoseOldNameIsNoFileStopsTheFileAndSaysWhy) {
     EXPECT_EQ(log.count("it is a named pipe (FIFO), not a file); logging to the terminal only"), 1u);
 }
 
+// Whatever a line quotes, it is written as one bounded line of plain text: Russian as it is, a control
+// character, a byte that is no UTF-8, a C1 control or a direction override escaped, and a megabyte cut.
+TEST(Log, ALineIsWrittenAsPlainTextOfBoundedLength) {
+    Harness h;
+    auto& log = h.engine().log();
+    const struct {
+        std::string line;
+        std::string written;
+    } cases[] = {
+        {"Станция «Юго-Западная»", "Станция «Юго-Западная»"},
+        {"a\x1b[2Jb\rc\nd", "a\\x1b[2Jb\\x0dc\\x0ad"},
+        {"\xff\xc3"
+         "(",
+         "\\xff\\xc3("},
+        {"\xc2\x9b"
+         "31m",
+         "\\xc2\\x9b"
+         "31m"},
+        {"x\xe2\x80\xae"
+         "y",
+         "x\\xe2\\x80\\xae"
+         "y"},
+    };
+    for (const auto& c : cases) {
+        log.clear();
+        log.write(c.line);
+        EXPECT_EQ(log.lines().back(), c.written);
+    }
+    log.write(std::string(1 << 20, 'x'));
+    EXPECT_LE(log.lines().back().size(), engine::Log::kMaxLineBytes + 40);
+    EXPECT_NE(log.lines().back().find("bytes more)"), std::string::npos);
+    std::ifstream in(h.dataFolder() / "deepline.log");
+    size_t lines = 0;
+    for (std::string l; std::getline(in, l);) ++lines;
+    EXPECT_EQ(lines, std::size(cases) + 1) << "one line in the file for each line written";
+}
+
 TEST(Log, DetailLinesGoToTheFileAndReachTheTerminalOnlyWhenVerbose) {
     Harness h;
     auto& log = h.engine().log();

@@ -140,6 +140,26 @@ TEST(ControlsScreen, AKeyInUseIsAskedAboutAndRefusedUnlessTakenFromThere) {
     EXPECT_TRUE(s.storedAny());
 }
 
+// The autopilot has one key: giving it to the horn would leave the train with no way to hand itself over,
+// so the screen says so and waits for another key; in Russian too.
+TEST(ControlsScreen, TheLastKeyOfAnActionDoneByAKeyAloneIsNotTaken) {
+    for (const auto& [language, said] :
+         {std::pair{"en", "P: the last key left to \u00ABautopilot on / off\u00BB"},
+          std::pair{"ru", "P: последняя клавиша действия \u00ABавтопилот вкл. / выкл.\u00BB"}}) {
+        SCOPED_TRACE(language);
+        engine::Harness h;
+        ControlsScreen s(h, language);
+        ASSERT_TRUE(h.click(row(kHornRow)));
+        h.pressKey("P");
+        EXPECT_NE(s.status().find(said), std::string::npos) << s.status();
+        EXPECT_FALSE(h.active(kQuestion));
+        EXPECT_NE(s.dialog().capturing(), nullptr) << "still waiting for another key";
+        EXPECT_EQ(h.engine().input().keysFor("autopilot"), (std::vector<std::string>{"P"}));
+        h.pressKey("J");
+        EXPECT_EQ(s.keys(kHornRow), "J");
+    }
+}
+
 TEST(ControlsScreen, EscapeCancelsTheWaitTheWindowsKeysAreRefusedAndEscapeLeaves) {
     engine::Harness h;
     ControlsScreen s(h);

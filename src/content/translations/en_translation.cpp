@@ -275,6 +275,7 @@ const char* const kEnglish = R"qor($lang:English
 @controls_press:Press a key or a gamepad button for
 @controls_escape_cancels:Esc cancels.
 @controls_cannot_bind:This key belongs to the window; choose another.
+@controls_last_key:the last key left to
 @controls_bound:Bound:
 @controls_used_by:Already used by
 @controls_replace_question:Take it from there and bind it here?

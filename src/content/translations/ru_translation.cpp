@@ -275,6 +275,7 @@ const char* const kRussian = R"qor($lang:Русский
 @controls_press:Нажмите клавишу или кнопку геймпада для
 @controls_escape_cancels:Esc — отмена.
 @controls_cannot_bind:Эта клавиша занята окном игры; выберите другую.
+@controls_last_key:последняя клавиша действия
 @controls_bound:Назначено:
 @controls_used_by:Уже занята:
 @controls_replace_question:Снять её оттуда и назначить сюда?

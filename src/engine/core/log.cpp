@@ -8,6 +8,7 @@
 #include <iostream>
 #include <system_error>
 
+#include "engine/core/log_text.h"
 #include "engine/platform/safe_file.h"
 
 namespace engine {
@@ -24,7 +25,9 @@ void Log::detail(std::string_view line) {
     keep(line, echo_ && verbose_);
 }
 
-void Log::keep(std::string_view line, bool toTerminal) {
+void Log::keep(std::string_view raw, bool toTerminal) {
+    // Whatever a line quotes, it reaches the terminal and the file as one bounded line of plain text.
+    const std::string line = safeLogLine(raw, kMaxLineBytes);
     if (toTerminal) std::cerr << line << '\n';
     lines_.emplace_back(line);
     if (lines_.size() > kKeptLines) lines_.pop_front();

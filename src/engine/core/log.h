@@ -20,6 +20,8 @@ public:
 
     static constexpr size_t kMaxFileBytes = 1 << 20;
     static constexpr size_t kKeptLines = 4096;
+    // A longer line is cut, saying how much was left out.
+    static constexpr size_t kMaxLineBytes = 2048;
 
     // A line the player may need (a problem, what to do about it): on the terminal and in the file.
     void write(std::string_view line);

@@ -8,6 +8,7 @@
 #include "engine/core/input.h"
 #include "engine/core/key_names.h"
 #include "engine/core/log.h"
+#include "engine/core/log_text.h"
 #include "engine/platform/settings_store.h"
 
 namespace game {
@@ -41,7 +42,7 @@ std::string joined(const std::vector<std::string>& keys) {
     return out;
 }
 
-// The key names of a stored value, or why it is not one.
+// The key names of a stored value, or why it is not one; a value of megabytes is quoted by its start.
 std::vector<std::string> parsed(const ControlInfo& row, std::string_view value, std::string& problem) {
     std::vector<std::string> keys;
     if (value.empty()) return keys;  // every key taken away
@@ -52,17 +53,21 @@ std::vector<std::string> parsed(const ControlInfo& row, std::string_view value, 
         const std::string key(value.substr(at, end - at));
         const bool fixedBack = row.everywhere && key == kFixedBackKey;
         if (!engine::isKeyName(key)) {
-            problem = "\"" + key + "\" is not a key's name";
+            problem = "\"" + engine::quotedForLog(key) + "\" is not a key's name";
             return {};
         }
         if (!fixedBack && !ControlBindings::isBindable(key)) {
-            problem = "\"" + key + "\" cannot be bound";
+            problem = "\"" + engine::quotedForLog(key) + "\" cannot be bound";
             return {};
         }
         keys.push_back(key);
         at = end + 1;
     }
     return keys;
+}
+
+bool hasKeyboardKey(const std::vector<std::string>& keys) {
+    return std::any_of(keys.begin(), keys.end(), [](const std::string& k) { return !engine::isPadKey(k); });
 }
 
 // Where the two rows' keys are live together.
@@ -78,6 +83,12 @@ ControlBindings::ControlBindings() {
 
 ControlBindings ControlBindings::stored(const engine::SettingsStore& settings, engine::Log& log) {
     ControlBindings b;
+    std::vector<const ControlInfo*> accepted;
+    const auto ignore = [&](const ControlInfo& row, const std::string& problem) {
+        const std::string line = "The stored keys of \"" + std::string(row.action) + "\" are ignored (" + problem +
+                                 "): its default keys hold; binding it again replaces them.";
+        if (!log.contains(line)) log.write(line);
+    };
     for (const ControlInfo& row : controlTable()) {
         const std::string key = std::string(kStorePrefix) + std::string(row.action);
         if (!settings.hasKey(key)) continue;
@@ -89,12 +100,32 @@ ControlBindings ControlBindings::stored(const engine::SettingsStore& settings, e
         else
             keys = parsed(row, value, problem);
         if (!problem.empty()) {
-            const std::string line = "The stored keys of \"" + std::string(row.action) + "\" are ignored (" + problem +
-                                     "): its default keys hold; binding it again replaces them.";
-            if (!log.contains(line)) log.write(line);
+            ignore(row, problem);
             continue;
         }
-        b.keys_[std::string(row.action)] = tidy(row, keys);
+        keys = tidy(row, keys);
+        // As the controls screen binds a key: none given twice where both actions are live, and none
+        // taken from an action done by a key alone that has no other. The earlier action keeps a key
+        // two stored values give; a default gives way to a stored value.
+        for (const std::string& k : keys) {
+            const ControlInfo* other = b.conflict(row, k);
+            if (other && std::find(accepted.begin(), accepted.end(), other) != accepted.end())
+                problem = "\"" + engine::quotedForLog(k) + "\" is the stored key of \"" + std::string(other->action) +
+                          "\" too";
+            else if (const ControlInfo* stranded = b.wouldStrand(row, k))
+                problem = "it takes the last key of \"" + std::string(stranded->action) + "\"";
+            if (!problem.empty()) break;
+        }
+        if (problem.empty() && row.keepsAKey && !hasKeyboardKey(keys)) problem = "it leaves the action without a key";
+        if (!problem.empty()) {
+            ignore(row, problem);
+            continue;
+        }
+        for (const ControlInfo& other : controlTable())
+            if (other.action != row.action && liveTogether(row, other))
+                for (const std::string& k : keys) std::erase(b.keys_[std::string(other.action)], k);
+        b.keys_[std::string(row.action)] = keys;
+        accepted.push_back(&row);
     }
     return b;
 }
@@ -111,8 +142,21 @@ const ControlInfo* ControlBindings::conflict(const ControlInfo& row, std::string
     return nullptr;
 }
 
+const ControlInfo* ControlBindings::wouldStrand(const ControlInfo& row, std::string_view key) const {
+    if (engine::isPadKey(key)) return nullptr;
+    for (const ControlInfo& other : controlTable()) {
+        if (!other.keepsAKey || other.action == row.action || !liveTogether(row, other) ||
+            !has(keys(other.action), key))
+            continue;
+        std::vector<std::string> left = keys(other.action);
+        std::erase(left, key);
+        if (!hasKeyboardKey(left)) return &other;
+    }
+    return nullptr;
+}
+
 void ControlBindings::bind(const ControlInfo& row, std::string_view key) {
-    assert(isBindable(key));
+    assert(isBindable(key) && !wouldStrand(row, key));
     for (const ControlInfo& other : controlTable())
         if (other.action != row.action && liveTogether(row, other)) std::erase(keys_[std::string(other.action)], key);
     const bool pad = engine::isPadKey(key);

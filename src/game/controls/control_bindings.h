@@ -28,17 +28,23 @@ public:
 
     // Every action at its defaults.
     ControlBindings();
-    // The stored keys over the defaults. A stored value that is not text, names a key no
-    // backend reports or one that cannot be bound is ignored with a log line: its default holds.
+    // The stored keys over the defaults, checked as the controls screen checks a key bound there. A
+    // stored value that is not text, names a key no backend reports or one that cannot be bound, gives
+    // a key to two actions live together, or would take the last key of an action done by a key alone
+    // is ignored with one bounded log line: its default holds. A stored key that a default of another
+    // action holds is taken from it, as the screen's Replace does.
     static ControlBindings stored(const engine::SettingsStore& settings, engine::Log& log);
 
     // The action's keys, keys first, then gamepad buttons.
     const std::vector<std::string>& keys(std::string_view action) const;
     // The other action, live where this one is, that already has the key; nullptr when none has.
     const ControlInfo* conflict(const ControlInfo& row, std::string_view key) const;
+    // The action done by a key alone that giving the key to `row` would leave without a key of the
+    // keyboard; nullptr when none would be.
+    const ControlInfo* wouldStrand(const ControlInfo& row, std::string_view key) const;
     // Gives the key to the action: a key replaces its keys, a gamepad button its buttons (the way
     // back keeps its fixed key). An action that had the key where it conflicts loses it. The key
-    // must be bindable.
+    // must be bindable and strand no action.
     void bind(const ControlInfo& row, std::string_view key);
     void resetToDefaults();
 

@@ -19,6 +19,9 @@ struct ControlInfo {
     std::string_view help;
     // Live in every scene, so no action of any group may share its keys.
     bool everywhere = false;
+    // Done by a key alone (going on from the pause, whose dimmed screen takes no clicks; handing the
+    // train to the autopilot): its last key is never taken from it.
+    bool keepsAKey = false;
 };
 
 const std::vector<ControlInfo>& controlTable();

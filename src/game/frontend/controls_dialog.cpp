@@ -138,6 +138,12 @@ void controls_dialog::pressed(const std::string& key) {
         say(text("@controls_cannot_bind") + " " + text("@controls_escape_cancels"));
         return;
     }
+    // The last key of an action done by a key alone is not taken from it.
+    if (const ControlInfo* stranded = bindings_.wouldStrand(*capturing_, key)) {
+        say(shownKeys(engine(), hub_, {key}) + ": " + text("@controls_last_key") + " \u00AB" + text(stranded->help) +
+            "\u00BB. " + text("@controls_escape_cancels"));
+        return;
+    }
     // A key in use elsewhere is not bound before the player says so.
     if (const ControlInfo* other = bindings_.conflict(*capturing_, key)) {
         pendingKey_ = key;

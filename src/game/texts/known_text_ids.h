@@ -202,6 +202,7 @@ inline constexpr const char* kKnownTextIds[] = {
     "@controls_press",
     "@controls_escape_cancels",
     "@controls_cannot_bind",
+    "@controls_last_key",
     "@controls_bound",
     "@controls_used_by",
     "@controls_replace_question",

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/core/engine.h"
+#include "engine/core/log_text.h"
 #include "engine/platform/safe_file.h"
 #include "game/texts/text_translation_selector.h"
 #include "game/texts/translation_file.h"
@@ -205,6 +206,11 @@ std::vector<TranslationInfo> TextTranslationHub::ListTranslations(const std::str
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
         const fs::path& file = it->path();
         if (file.extension() != tf::kExtension) continue;
+        if (!tf::isPlainCode(file.stem().string())) {
+            log("Translation hub: the translation file " + printable(file.filename().string()) +
+                " is skipped: its name is too long to be a language code.");
+            continue;
+        }
         // A folder named like a translation file is not one, and is no news either.
         std::error_code kindError;
         if (it->is_directory(kindError)) continue;
@@ -237,8 +243,10 @@ void TextTranslationHub::InitializeStrings() {
     if (code.empty() || databasePath.empty()) return;
     // The stored code is outside input: it may only name a file of the translation folder.
     if (!tf::isPlainCode(code)) {
-        log("Translation hub: the stored language code \"" + printable(code) +
+        log("Translation hub: the stored language code \"" + engine::quotedForLog(code) +
             "\" is not a translation file name; no texts loaded.");
+        // No language, so no news of texts it lacks either.
+        loadedCode_.clear();
         return;
     }
     if (!currentDatabaseContent.id || !currentDatabaseContent.text) InitializeTranslationDatabaseContent();

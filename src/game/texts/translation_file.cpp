@@ -191,7 +191,8 @@ std::string displayName(const std::vector<std::string>& lines) {
 }
 
 bool isPlainCode(std::string_view code) {
-    if (code.empty() || code == "." || code.find("..") != std::string_view::npos) return false;
+    if (code.empty() || code.size() > kMaxCodeBytes || code == "." || code.find("..") != std::string_view::npos)
+        return false;
     for (const char ch : code) {
         const auto c = static_cast<unsigned char>(ch);
         if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F) return false;

@@ -55,7 +55,9 @@ void loadEntries(std::string_view text, std::vector<std::string>& ids, std::vect
 // rule give an empty name, so such a file is still listed.
 std::string displayName(const std::vector<std::string>& lines);
 
-// Whether a language code is a plain file name (no folder part, no "..", no control characters).
+// Whether a language code is a plain file name (no folder part, no "..", no control characters) of at
+// most kMaxCodeBytes.
+inline constexpr size_t kMaxCodeBytes = 64;
 bool isPlainCode(std::string_view code);
 
 // Translation files larger than this are refused: the built-in ones are a few kilobytes.

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <set>
 #include <string>
 
 #include "engine/backend/headless/harness.h"
 #include "engine/core/key_names.h"
+#include "engine/core/log.h"
 #include "game/texts/known_text_ids.h"
 
 namespace {
@@ -142,4 +144,108 @@ TEST(ControlBindings, ABadStoredValueIsIgnoredWithALogLineAndTheDefaultHolds) {
     const ControlBindings b = ControlBindings::stored(h.engine().settings(), h.engine().log());
     EXPECT_TRUE(b.keys("cab.horn").empty());
     EXPECT_EQ(b.keys("back"), keys({"Escape"}));
+}
+
+// Whatever the store holds, the keys in force keep the controls screen's rules: no key given to two
+// actions live together, and the actions done by a key alone (the pause, the autopilot) keep one.
+void expectTheScreensRules(const ControlBindings& b) {
+    for (const ControlInfo& info : controlTable()) {
+        for (const std::string& k : b.keys(info.action))
+            if (const ControlInfo* other = b.conflict(info, k))
+                ADD_FAILURE() << k << " is held by " << info.action << " and " << other->action;
+        if (info.keepsAKey) {
+            EXPECT_TRUE(std::any_of(b.keys(info.action).begin(), b.keys(info.action).end(),
+                                    [](const std::string& k) { return !engine::isPadKey(k); }))
+                << info.action << " has no key";
+        }
+    }
+}
+
+TEST(ControlBindings, StoredKeysAreCheckedForConflictsAsTheControlsScreenChecksThem) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> store;
+        std::vector<std::pair<const char*, std::vector<std::string>>> expect;
+        const char* said;  // in the log, or nullptr for nothing ignored
+    };
+    const Case cases[] = {
+        {"a stored key taken from a default, as Replace takes it",
+         {{"cab.controller_up", "S\nPad.DPadUp"}},
+         {{"cab.controller_up", keys({"S", "Pad.DPadUp"})}, {"cab.controller_down", keys({"Down", "Pad.DPadDown"})}},
+         nullptr},
+        {"two actions' keys swapped",
+         {{"cab.controller_up", "S\nPad.DPadUp"}, {"cab.controller_down", "W\nPad.DPadDown"}},
+         {{"cab.controller_up", keys({"S", "Pad.DPadUp"})}, {"cab.controller_down", keys({"W", "Pad.DPadDown"})}},
+         nullptr},
+        {"one key stored for two actions: the earlier keeps it",
+         {{"cab.controller_up", "S\nPad.DPadUp"}, {"cab.controller_down", "S\nPad.DPadDown"}},
+         {{"cab.controller_up", keys({"S", "Pad.DPadUp"})}, {"cab.controller_down", keys({"Down", "Pad.DPadDown"})}},
+         "\"S\" is the stored key of \"cab.controller_up\" too"},
+        {"the autopilot's only key taken",
+         {{"cab.horn", "P"}},
+         {{"cab.horn", keys({"H", "Pad.A"})}, {"autopilot", keys({"P"})}},
+         "it takes the last key of \"autopilot\""},
+        {"the pause left without a key",
+         {{"cab.pause", ""}},
+         {{"cab.pause", keys({"Pause", "F9", "Pad.RightTrigger"})}},
+         "it leaves the action without a key"},
+        {"the pause given only a button",
+         {{"cab.pause", "Pad.A"}},
+         {{"cab.pause", keys({"Pause", "F9", "Pad.RightTrigger"})}},
+         "it leaves the action without a key"},
+        {"a key of the depot stored for the cab",
+         {{"cab.horn", "Return"}},
+         {{"depot.confirm", keys({"Return", "Pad.A"})}},
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Harness h;
+        for (const auto& [action, value] : c.store) h.engine().settings().setString(stored(action), value);
+        const ControlBindings b = ControlBindings::stored(h.engine().settings(), h.engine().log());
+        for (const auto& [action, want] : c.expect) EXPECT_EQ(b.keys(action), want) << action;
+        if (c.said)
+            EXPECT_TRUE(h.engine().log().contains(c.said));
+        else
+            EXPECT_FALSE(h.engine().log().contains("are ignored"));
+        expectTheScreensRules(b);
+    }
+}
+
+TEST(ControlBindings, WhateverIsStoredTheScreensRulesHold) {
+    std::vector<std::string> names;
+    for (const ControlInfo& info : controlTable())
+        for (std::string_view k : info.keys) names.emplace_back(k);
+    names.insert(names.end(), {"Q", "Z", "Tab", "Pad.B", "Escape", ""});
+    std::mt19937 random(24);
+    engine::Harness h;
+    for (int round = 0; round < 60; ++round) {
+        h.engine().settings().deleteAll();
+        for (const ControlInfo& info : controlTable()) {
+            if (random() % 3 != 0) continue;
+            std::string value;
+            for (unsigned n = random() % 3; n-- > 0;)
+                value += (value.empty() ? "" : "\n") + names[random() % names.size()];
+            h.engine().settings().setString(stored(info.action), value);
+        }
+        SCOPED_TRACE(round);
+        expectTheScreensRules(ControlBindings::stored(h.engine().settings(), h.engine().log()));
+    }
+}
+
+// A value of megabytes with control characters in it: one line in the log, bounded, with no control
+// character, however many scenes read the bindings.
+TEST(ControlBindings, AHugeOrControlLadenStoredValueLogsOneBoundedLine) {
+    engine::Harness h;
+    std::string value(1 << 20, 'W');
+    value.replace(10, 6, "\x1b[2J\r\x07");
+    h.engine().settings().setString(stored("cab.horn"), value);
+    for (int scene = 0; scene < 3; ++scene) game::bindControls(h.engine());
+    EXPECT_EQ(h.engine().log().count("\"cab.horn\" are ignored"), 1u);
+    for (const std::string& line : h.engine().log().lines()) {
+        EXPECT_LE(line.size(), engine::Log::kMaxLineBytes + 64);
+        EXPECT_EQ(std::count_if(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }),
+                  0);
+    }
+    EXPECT_TRUE(h.engine().log().contains("bytes in all"));
 }

@@ -219,6 +219,24 @@ TEST(TextTranslationHub, AStoredCodeThatIsNotAFileNameLoadsNothing) {
     }
 }
 
+// A stored code of a megabyte with control characters: one bounded line says it is no file name, and the
+// texts looked up after it do not each name it again.
+TEST(TextTranslationHub, AHugeStoredCodeLogsOneBoundedLine) {
+    engine::Harness h;
+    auto& hub = startHub(h);
+    std::string code(1 << 20, 'e');
+    code.replace(5, 3, "\x1b[K");
+    h.engine().log().clear();
+    h.engine().settings().setString("currentLangCode", code);
+    hub.InitializeTranslationDatabaseContent();
+    hub.InitializeStrings();
+    EXPECT_EQ(hub.GetTextById("@menu_exit"), "Exit");
+    EXPECT_EQ(h.engine().log().lines().size(), 1u);
+    EXPECT_EQ(h.engine().log().count("is not a translation file name"), 1u);
+    EXPECT_LT(h.engine().log().lines().front().size(), 200u);
+    EXPECT_EQ(h.engine().log().lines().front().find('\x1b'), std::string::npos);
+}
+
 TEST(TextTranslationHub, ListsEveryFileOfTheFolderEvenShortOnes) {
     engine::Harness h;
     auto& hub = startHub(h);
