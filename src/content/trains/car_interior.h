@@ -1,12 +1,15 @@
-// The inside of a car: the lining of its walls and roof with the windows and doorways open, the floor,
-// the saloon's benches, poles, hand rails and lamps, and at the cab end the partition, the driver's
-// desk with its dials and the seat. Drawn only while the camera is in or by the car.
+// The inside of a car: the lining of its walls and roof with the windows and doorways open, the saloon
+// (saloon_interior) and at the cab end the driver's cab (cab_interior). Drawn only while the camera
+// is in or by the car.
 #pragma once
 
 #include "content/kit/mesh_kit.h"
 #include "content/trains/car_shape.h"
 
 namespace content::trains::car {
+
+// The ceiling's underside: the lining stops there.
+inline constexpr float kCeiling = kRoofLine - 0.1f;
 
 void addInterior(kit::MeshBuilder& mb, const TrainLook& look, const Paints& p);
 
