@@ -22,7 +22,7 @@ static_assert(
 engine::TexturePtr textureOf(Surface s) {
     switch (s) {
         case Surface::Fabric:
-            return textures::weave("fabric", {1, 1, 1, 1}, {0.82f, 0.82f, 0.84f, 1});
+            return textures::weave("fabric", {1, 1, 1, 1}, {0.88f, 0.88f, 0.9f, 1});
         case Surface::CeramicTiles:
             return textures::tiles("ceramic_tiles", {1, 1, 1, 1}, {0.62f, 0.62f, 0.60f, 1}, 8);
         case Surface::Marble:

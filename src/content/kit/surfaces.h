@@ -48,7 +48,7 @@ inline constexpr std::array<SurfaceInfo, 14> kSurfaces = {{
     {.surface = Surface::Glass,         .name = "glass",          .smoothness = 0.95f, .smoothAngle = 0,  .tile = 0},
     {.surface = Surface::Rubber,        .name = "rubber",         .smoothness = 0.1f,  .smoothAngle = 50, .tile = 0},
     {.surface = Surface::Plastic,       .name = "plastic",        .smoothness = 0.4f,  .smoothAngle = 35, .tile = 0},
-    {.surface = Surface::Fabric,        .name = "fabric",         .smoothness = 0.05f, .smoothAngle = 50, .tile = 0.5f},
+    {.surface = Surface::Fabric,        .name = "fabric",         .smoothness = 0.05f, .smoothAngle = 50, .tile = 0.2f},
     {.surface = Surface::CeramicTiles,  .name = "ceramic_tiles",  .smoothness = 0.8f,  .smoothAngle = 0,  .tile = 1.2f},
     {.surface = Surface::Marble,        .name = "marble",         .smoothness = 0.75f, .smoothAngle = 20, .tile = 2.0f},
     {.surface = Surface::Concrete,      .name = "concrete",       .smoothness = 0.1f,  .smoothAngle = 0,  .tile = 3.0f},

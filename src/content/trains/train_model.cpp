@@ -305,6 +305,8 @@ void sideMirror(GameObject& car, const CarFrames& f, const Materials& m, std::st
     pane->smoothness = 1.0f;
     pane->reflection = cube;
     kit::box(mirror, "pane", {0.03f, 0.35f, 0.22f}, pane, {0, 0, 0});
+    // Its housing, ahead of the pane, which looks back along the train.
+    kit::box(mirror, "housing", {0.05f, 0.39f, 0.26f}, m.under, {0.03f, 0, 0});
     GameObject& eye = mirror.createChild("mirror_camera");
     eye.setLocalEulerAngles({0, -90, 0});
     auto& cam = eye.addComponent<engine::Camera>();
@@ -312,7 +314,6 @@ void sideMirror(GameObject& car, const CarFrames& f, const Materials& m, std::st
     auto& z = mirror.addComponent<game::zerkalo>();
     z.main_camera = &cam;
     z.c_map = cube;
-    (void)m;
 }
 
 GameObject& buildCar(GameObject& parent, std::string_view id, bool head, Vec3 rootPosition, Quat rootRotation,

@@ -82,9 +82,10 @@ TEST(TrainArt, WindowsAndDoorsShareTheSideWithoutOverlapping) {
 // From the driver's seat the track far ahead is seen through the windscreen: nothing of the car that
 // faces the driver stands in the way (the glass faces out, so the renderer leaves it out from inside).
 TEST(TrainArt, TheDriverSeesTheTrackAheadThroughTheWindscreen) {
+    // Every train's cab camera stands in its cab in the depot already.
+    depot_test::Depot d;
     for (const auto& t : game::kTrains) {
         SCOPED_TRACE(t.id);
-        depot_test::Depot d(std::string(t.id));
         engine::GameObject& head = d.h.get(t.trainObject);
         const engine::GameObject& model = *head.find(content::trains::kModelFrameName);
         const Vec3 eye = d.h.get(t.cabCamera).position();
