@@ -131,12 +131,13 @@ void MeshBuilder::quad(const Paint& paint, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 
 }
 
 void MeshBuilder::beam(const Paint& paint, Vec3 from, Vec3 to, float thickness) {
-    const Vec3 d = to - from;
-    const float length = glm::length(d);
-    if (length < 1e-5f) return;
-    const engine::Quat turn(Vec3(0, 1, 0), d / length);
-    add(paint, *engine::shapes::box({thickness, length, thickness}),
-        glm::translate(Mat4(1.0f), (from + to) * 0.5f) * glm::mat4_cast(turn), true);
+    if (glm::length(to - from) < 1e-5f) return;
+    // Open at its ends, which meet other parts: four sides, eight triangles.
+    const float h = thickness * 0.5f;
+    Paint flat = paint;
+    flat.smoothAngle = 0.0f;
+    add(flat, *engine::shapes::extrudeProfile({{-h, -h}, {h, -h}, {h, h}, {-h, h}}, {from, to}, true, false, 0.0f),
+        Mat4(1.0f), true);
 }
 
 void MeshBuilder::extrude(const Paint& paint, const std::vector<Vec2>& profile, const std::vector<Vec3>& path,

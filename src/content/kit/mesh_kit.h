@@ -61,7 +61,7 @@ public:
     // u1 at b, v1 at d).
     void quad(const Paint& paint, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 normal);
     void quad(const Paint& paint, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 normal, Vec2 uv0, Vec2 uv1);
-    // A square beam of the given thickness from one point to another.
+    // A square beam of the given thickness from one point to another, open at its ends.
     void beam(const Paint& paint, Vec3 from, Vec3 to, float thickness);
     // A profile (x across, y up) swept along a path (see engine::shapes::extrudeProfile).
     void extrude(const Paint& paint, const std::vector<Vec2>& profile, const std::vector<Vec3>& path,

@@ -119,12 +119,12 @@ void floorWithPits(MeshBuilder& mb, const Paint& concrete, const std::vector<Tra
 
 // One rail's section: the head, the web and the foot, standing on the floor.
 const std::vector<Vec2>& railSection() {
-    static const std::vector<Vec2> s = {{-0.07f, 0.0f},    {0.07f, 0.0f},     {0.07f, 0.012f},  {0.012f, 0.03f},
-                                        {0.012f, 0.115f},  {0.036f, 0.122f},  {0.036f, 0.15f},  {-0.036f, 0.15f},
-                                        {-0.036f, 0.122f}, {-0.012f, 0.115f}, {-0.012f, 0.03f}, {-0.07f, 0.012f}};
+    // Open at the floor it stands on.
+    static const std::vector<Vec2> s = {{0.07f, 0.0f},     {0.07f, 0.012f},  {0.014f, 0.03f},  {0.014f, 0.115f},
+                                        {0.036f, 0.125f},  {0.036f, 0.15f},  {-0.036f, 0.15f}, {-0.036f, 0.125f},
+                                        {-0.014f, 0.115f}, {-0.014f, 0.03f}, {-0.07f, 0.012f}, {-0.07f, 0.0f}};
     return s;
 }
-
 // The signs' picture: the tracks' numbers in lit digits, one square each, then a pit warning.
 engine::TexturePtr trackSigns(int count) {
     constexpr int kCell = 64;
@@ -208,7 +208,7 @@ void turntable(MeshBuilder& mb, const Paints& p) {
     mb.box(p.deck, {-r + 0.1f, y - 0.05f, -1.1f}, {r - 0.1f, y, 1.1f});
     for (float z : {-1.15f, 1.15f}) mb.bevelledBox(p.steel, {0, y - 0.3f, z}, {2 * r - 0.2f, 0.55f, 0.2f}, 0.04f);
     for (float z : {-kRailHalfGauge, kRailHalfGauge})
-        mb.extrude(p.rail, railSection(), {{-r + 0.1f, y, z}, {r - 0.1f, y, z}});
+        mb.extrude(p.rail, railSection(), {{-r + 0.1f, y, z}, {r - 0.1f, y, z}}, false, false);
     mb.cylinder(p.darkSteel, {0, y - 0.45f, 0}, 0.8f, 0.3f, Axis::Y, 16);
     mb.bevelledBox(p.gate, {r - 0.9f, y + 1.1f, 1.9f}, {1.4f, 2.2f, 1.4f}, 0.05f);
     mb.quad(p.daylight, {r - 1.601f, y + 1.3f, 1.5f}, {r - 1.601f, y + 1.3f, 2.3f}, {r - 1.601f, y + 2.0f, 2.3f},
@@ -219,7 +219,7 @@ void turntable(MeshBuilder& mb, const Paints& p) {
 void track(MeshBuilder& mb, const Paints& p, const Track& t, int number) {
     const float y = kFloorY;
     for (float g : {-kRailHalfGauge, kRailHalfGauge})
-        mb.extrude(p.rail, railSection(), {onTrack(t, t.from, g, y), onTrack(t, t.to, g, y)});
+        mb.extrude(p.rail, railSection(), {onTrack(t, t.from, g, y), onTrack(t, t.to, g, y)}, false, false);
     // The safety lines along the track, and the warning stripes on the pit's kerbs.
     for (float g : {-2.2f, 2.2f}) {
         const float w = 0.06f;
@@ -357,13 +357,11 @@ void roof(MeshBuilder& mb, const Paints& p, int lamps) {
                 mb.beam(p.steel, at(r, low), at(r2, roofY(r2) - 0.2f), 0.12f);
             }
         }
-        // The columns under it, H-shaped, and the ring beams between them.
+        // The columns under it, and the ring beams between them.
         for (float r : kColumnRadii) {
             const Vec3 c = at(r, kFloorY + (low - kFloorY) * 0.5f);
             const float h = low - kFloorY;
-            const float yaw = -glm::degrees(a);
-            for (float f : {-0.17f, 0.17f}) mb.boxAt(p.steel, c + side * f, {0.4f, h, 0.04f}, {0, yaw, 0});
-            mb.boxAt(p.steel, c, {0.04f, h, 0.34f}, {0, yaw, 0});
+            mb.beam(p.steel, c - Vec3(0, h * 0.5f, 0), c + Vec3(0, h * 0.5f, 0), 0.4f);
             const float next = a + 2.0f * kPi / kTrusses;
             mb.beam(p.steel, at(r, low), Vec3(std::cos(next) * r, low, std::sin(next) * r), 0.18f);
         }
