@@ -11,6 +11,7 @@
 #include "engine/ui/text_layout.h"
 #include "game/autopilot/autopilot.h"
 #include "game/depot/run_caption.h"
+#include "game/driving/signal_state.h"
 #include "game/texts/text_translation_hub.h"
 
 namespace {
@@ -63,8 +64,9 @@ TEST(RunLabels, TheFiguresAreLabelledAndTheAutopilotShowsWhileItDrives) {
     }
 }
 
-// The caption over the cab view, with the longest train and line names, stays on one line in its box.
-TEST(RunLabels, TheRunsCaptionStaysOnOneLineInItsBox) {
+// The caption over the cab view, with the longest train and line names, and the signal display with the
+// longest distance it shows stay on one line in their boxes.
+TEST(RunLabels, TheRunsCaptionAndTheSignalDisplayStayOnOneLine) {
     struct Shape {
         int width, height;
     };
@@ -85,9 +87,17 @@ TEST(RunLabels, TheRunsCaptionStaysOnOneLineInItsBox) {
             const engine::Text& label = *caption->label;
             EXPECT_NE(label.text.find(game::TextTranslationHub::find(h.engine())->GetTextById("@line_3_name")),
                       std::string::npos);
-            const engine::Rect box = label.gameObject().getComponent<engine::RectTransform>()->rect();
-            const engine::Rect ink = engine::inkExtent(engine::layoutText(font, label, box, 1.0f));
-            EXPECT_LT(ink.height, 1.5f * static_cast<float>(label.fontSize)) << "one line";
+            // Four digits of distance: the farthest a signal ahead is shown from.
+            auto* hub = game::TextTranslationHub::find(h.engine());
+            engine::Text& signal = *h.engine().scenes().findObjectOfType<game::signal_state>(true)->mainText;
+            signal.text =
+                hub->GetTextById("@signal_green_txt") + " (1250\u00A0" + hub->GetTextById("@distance_unit") + ")";
+            for (const engine::Text* t : {&label, static_cast<const engine::Text*>(&signal)}) {
+                SCOPED_TRACE(t->text);
+                const engine::Rect box = t->gameObject().getComponent<engine::RectTransform>()->rect();
+                const engine::Rect ink = engine::inkExtent(engine::layoutText(font, *t, box, 1.0f));
+                EXPECT_LT(ink.height, 1.5f * static_cast<float>(t->fontSize)) << "one line";
+            }
             const engine::LayoutReport found = engine::checkLayout(h.engine(), font, {});
             for (const std::string& p : found.problems) EXPECT_EQ(p.find("run_caption"), std::string::npos) << p;
         }

@@ -83,7 +83,7 @@ SignalDisplay signalDisplay(GameObject& canvas) {
     GameObject& display = ui::image(canvas, "signal_display", {725.0f, 175.0f}, {460.0f, 70.0f}, ui::palette::kPanel);
     GameObject& lamp = ui::image(display, "lamp", {-195.0f, 0.0f}, {44.0f, 44.0f}, Color::black());
     GameObject& text =
-        ui::text(display, "text", {30.0f, 0.0f}, {380.0f, 60.0f}, "", 28, ui::palette::kText, Text::Align::MiddleLeft);
+        ui::text(display, "text", {32.0f, 0.0f}, {386.0f, 60.0f}, "", 26, ui::palette::kText, Text::Align::MiddleLeft);
     noPointer(display);
     return {&display, &lamp, &text};
 }
