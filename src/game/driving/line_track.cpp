@@ -33,16 +33,57 @@ std::optional<line_track::Place> line_track::next(size_t section) const {
     return std::nullopt;
 }
 
+void line_track::keepUpWithTheLayout() const {
+    bool same = laidAs_.size() == sections.size();
+    for (size_t i = 0; same && i < sections.size(); ++i)
+        same = laidAs_[i].first == sections[i] && laidAs_[i].second == sections[i]->layout();
+    if (same) return;
+    laidAs_.clear();
+    for (const track_section* s : sections) laidAs_.emplace_back(s, s->layout());
+    joins_.assign(sections.size(), {});
+    froms_.clear();
+    tos_.clear();
+}
+
+std::vector<line_track::Kept>& line_track::keptFor(std::vector<KeptPoint>& kept, const engine::Vec3& point) const {
+    for (KeptPoint& k : kept)
+        if (k.point == point) return k.on;
+    if (kept.size() >= kKeptPoints) kept.erase(kept.begin());
+    kept.push_back({point, std::vector<Kept>(sections.size())});
+    return kept.back().on;
+}
+
+std::optional<line_track::Place> line_track::joinAfter(size_t section) const {
+    Kept& k = joins_[section];
+    if (!k.known) k = {true, next(section)};
+    return k.place;
+}
+
+std::optional<line_track::Place> line_track::fromOn(size_t section, const engine::Vec3& from) const {
+    // Only the latest front is worth keeping: it moves every frame the train runs.
+    if (!froms_.empty() && froms_.front().point != from) froms_.clear();
+    Kept& k = keptFor(froms_, from)[section];
+    if (!k.known) k = {true, on(section, from)};
+    return k.place;
+}
+
+std::optional<line_track::Place> line_track::toOn(size_t section, const engine::Vec3& to) const {
+    Kept& k = keptFor(tos_, to)[section];
+    if (!k.known) k = {true, on(section, to)};
+    return k.place;
+}
+
 std::optional<float> line_track::along(const engine::Vec3& from, const engine::Vec3& to) const {
+    keepUpWithTheLayout();
     for (size_t i = 0; i < sections.size(); ++i) {
-        const std::optional<Place> start = on(i, from);
+        const std::optional<Place> start = fromOn(i, from);
         if (!start) continue;
         // Walk ahead from the section `from` lies on, counting the track up to where each next one begins.
         float before = -start->run;
         size_t current = i;
         for (size_t hop = 0; hop <= sections.size(); ++hop) {
-            if (const std::optional<Place> end = on(current, to)) return before + end->run;
-            const std::optional<Place> following = next(current);
+            if (const std::optional<Place> end = toOn(current, to)) return before + end->run;
+            const std::optional<Place> following = joinAfter(current);
             if (!following) break;
             before += following->run;
             current = following->section;

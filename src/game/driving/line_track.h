@@ -1,7 +1,9 @@
 // The track as laid: how far one place on the line lies from another, along the rails, through curves.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -42,6 +44,28 @@ private:
     std::optional<Place> on(size_t section, const engine::Vec3& world) const;
     // The section that continues one, and how far along that one it begins.
     std::optional<Place> next(size_t section) const;
+
+    // Several components measure from the train's front to the same markers every frame, while the
+    // sections move only when the line builder lays one: the joins, and where the last `from` and the
+    // recent `to`s lie, are kept while no section was laid anew.
+    void keepUpWithTheLayout() const;
+    std::optional<Place> joinAfter(size_t section) const;
+    std::optional<Place> fromOn(size_t section, const engine::Vec3& from) const;
+    std::optional<Place> toOn(size_t section, const engine::Vec3& to) const;
+    struct Kept {
+        bool known = false;
+        std::optional<Place> place;
+    };
+    struct KeptPoint {
+        engine::Vec3 point{0.0f};
+        std::vector<Kept> on;  // by section
+    };
+    // The places kept for a point, found or made; at most kKeptPoints of them.
+    std::vector<Kept>& keptFor(std::vector<KeptPoint>& kept, const engine::Vec3& point) const;
+    static constexpr size_t kKeptPoints = 16;
+    mutable std::vector<std::pair<const track_section*, uint64_t>> laidAs_;
+    mutable std::vector<Kept> joins_;
+    mutable std::vector<KeptPoint> froms_, tos_;
 };
 
 }  // namespace game

@@ -22,6 +22,7 @@ void track_section::follow() const {
     laidAt_ = at;
     laidAs_ = as;
     points_ = centreline.size();
+    ++layouts_;
     ground_.clear();
     run_.clear();
     float run = 0.0f;
@@ -64,6 +65,11 @@ track_section::Foot track_section::foot(const engine::Vec3& world) const {
 float track_section::length() const {
     follow();
     return run_.empty() ? 0.0f : run_.back();
+}
+
+uint64_t track_section::layout() const {
+    follow();
+    return layouts_;
 }
 
 engine::Vec3 track_section::first() const {

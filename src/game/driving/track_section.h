@@ -2,6 +2,7 @@
 // builder lays it.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -28,6 +29,9 @@ public:
     // The track's length and its first point in the world.
     float length() const;
     engine::Vec3 first() const;
+    // Counts the times the section was found laid anew (moved, or given another centreline): what is
+    // worked out from where sections lie holds while each one's count stays.
+    uint64_t layout() const;
 
 private:
     // The centreline in the world, across the ground, with the run from the first point to each point;
@@ -40,6 +44,7 @@ private:
     mutable engine::Vec3 laidAt_{0.0f};
     mutable engine::Quat laidAs_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable size_t points_ = 0;
+    mutable uint64_t layouts_ = 0;
 };
 
 }  // namespace game
