@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -258,6 +259,105 @@ TEST(FrameDispatcher, KeptAliveObjectsOfABuilderAreCreatedWithTheirSceneInOrder)
     const std::vector<std::string> expected{"built",      "hub.awake", "hub2.awake", "b.awake",     "hub.start",
                                             "hub2.start", "b.start",   "hub.update", "hub2.update", "b.update"};
     EXPECT_EQ(journal, expected);
+}
+
+// Needs a door and a sound; counts its per-frame steps. ring() is what another component calls.
+class Wired : public Component {
+public:
+    engine::GameObject* door = nullptr;
+    std::shared_ptr<int> sound;
+    int updates = 0;
+
+    void ring() { requireLinks({{"door", door}}); }
+
+protected:
+    void start() override { requireLinks({{"door", door}, {"sound", sound}}); }
+    void update() override { ++updates; }
+};
+
+// Calls into a component it is given, from its own per-frame step.
+class Caller : public Component {
+public:
+    Wired* target = nullptr;
+
+protected:
+    void update() override { target->ring(); }
+};
+
+TEST(RequiredLinks, AMissingLinkIsLoggedWithTypePathAndEveryFieldAndTheStepsAreHeldBack) {
+    Harness h;
+    Wired* wired = nullptr;
+    Wired* whole = nullptr;
+    h.build("fixture", [&](Scene& s) {
+        wired = &s.createObject("panel").createChild("doors").addComponent<Wired>();
+        whole = &s.createObject("whole").addComponent<Wired>();
+        whole->door = &s.createObject("door");
+        whole->sound = std::make_shared<int>(1);
+    });
+    h.step(3);
+    const auto& log = h.engine().log();
+    EXPECT_EQ(log.count("Error in Wired.start on 'panel/doors': missing required links: door, sound"), 1u);
+    EXPECT_EQ(log.count("Error in "), 1u) << "no per-frame step runs on links it could not find";
+    EXPECT_EQ(wired->updates, 0);
+    EXPECT_EQ(whole->updates, 3) << "the others run on";
+
+    // Its start ended before it was set up: links set late do not make up for it.
+    wired->door = whole->door;
+    wired->sound = whole->sound;
+    h.step();
+    EXPECT_EQ(wired->updates, 0);
+}
+
+TEST(RequiredLinks, ACallIntoAComponentNotWiredNamesThatComponent) {
+    Harness h;
+    h.build("fixture", [&](Scene& s) {
+        auto& target = s.createObject("target").addComponent<Wired>();
+        target.setEnabled(false);
+        s.createObject("caller").addComponent<Caller>().target = &target;
+    });
+    h.step();
+    EXPECT_EQ(
+        h.engine().log().count("Error in Caller.update on 'caller': Wired on 'target': missing required link: door"),
+        1u);
+}
+
+// Looks one thing up in its start step.
+class Looks : public Component {
+public:
+    explicit Looks(std::function<void(Looks&)> look) : look_(std::move(look)) {}
+    using Component::requireChild;
+    using Component::requireObject;
+
+protected:
+    void start() override { look_(*this); }
+
+private:
+    std::function<void(Looks&)> look_;
+};
+
+TEST(RequiredLinks, ALookupThatFindsNothingNamesWhatItLookedFor) {
+    struct Case {
+        std::function<void(Looks&)> look;
+        const char* named;
+    };
+    const Case cases[] = {
+        {[](Looks& l) { l.requireObject("lamp"); }, "object \"lamp\""},
+        {[](Looks& l) { l.requireChild(l.gameObject(), "lamp"); }, "child \"lamp\" of 'panel'"},
+        {[](Looks& l) { l.requireChild(l.gameObject(), 2); }, "child 2 of 'panel'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        Harness h;
+        h.build("fixture", [&](Scene& s) {
+            auto& panel = s.createObject("panel");
+            panel.createChild("door");
+            panel.addComponent<Looks>(c.look);
+        });
+        h.step();
+        EXPECT_EQ(
+            h.engine().log().count(std::string("Error in Looks.start on 'panel': missing required link: ") + c.named),
+            1u);
+    }
 }
 
 // Sets a flag from a button's click; the per-frame step of the same frame must see it.

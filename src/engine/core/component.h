@@ -2,9 +2,15 @@
 // creation, start and per-frame steps the frame dispatcher runs.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <typeinfo>
+#include <vector>
+
+#include "engine/core/required_link.h"
 
 namespace engine {
 
@@ -51,7 +57,29 @@ protected:
     // Called once when the component is destroyed with its object or scene.
     virtual void onDestroy() {}
 
+    // Names the links the component's steps cannot do without, each as {"field", field}. When any
+    // is not set, the calling step ends here with MissingLinks naming every one of them (the
+    // dispatcher logs it); a start step that ends so leaves the component without its per-frame
+    // step, which would follow the missing links. A start step calls it first, and finds what it
+    // looks up for itself before it binds any handler. A link left out is optional, and says so
+    // where it is declared.
+    void requireLinks(std::initializer_list<RequiredLink> links);
+    // A link a step finds for itself (by name, by child index): the object, or the step ends with
+    // MissingLinks naming what was looked for.
+    template <class T>
+    T& require(T* link, std::string_view what) const {
+        if (!link) throwMissing({std::string(what)});
+        return *link;
+    }
+    // An object of the live scenes by name, or the step ends with MissingLinks naming it.
+    GameObject& requireObject(std::string_view name) const;
+    // A direct child by name or by place, or the step ends with MissingLinks naming it.
+    GameObject& requireChild(const GameObject& parent, std::string_view name) const;
+    GameObject& requireChild(const GameObject& parent, size_t index) const;
+
 private:
+    [[noreturn]] void throwMissing(std::vector<std::string> fields) const;
+
     friend class GameObject;
     friend class Scene;
     friend class FrameDispatcher;
@@ -62,6 +90,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool noUpdate_ = false;
+    bool unwired_ = false;  // its start step ended for a missing link: no per-frame step
     // Creation order across scenes: creation steps that wait for a load run in this order.
     uint64_t serial_ = 0;
     // Changes whenever any component is enabled or disabled: the dispatcher keeps the list of

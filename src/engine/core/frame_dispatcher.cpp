@@ -55,7 +55,7 @@ void FrameDispatcher::takeDue(const std::vector<Scene*>& scenes, Due& into) {
 }
 
 bool FrameDispatcher::runs(const Component& c) {
-    return c.started_ && c.enabled_ && !c.gameObject().destroyed() && c.gameObject().activeInHierarchy();
+    return c.started_ && !c.unwired_ && c.enabled_ && !c.gameObject().destroyed() && c.gameObject().activeInHierarchy();
 }
 
 void FrameDispatcher::runFrame(Engine& engine, const std::vector<Scene*>& scenes) {
@@ -75,7 +75,16 @@ void FrameDispatcher::runFrame(Engine& engine, const std::vector<Scene*>& scenes
             if (c->started_ || !c->enabled_ || c->gameObject().destroyed() || !c->gameObject().activeInHierarchy())
                 continue;
             c->started_ = started = true;
-            runGuarded(engine, *c, "start", [c] { c->start(); });
+            runGuarded(engine, *c, "start", [c] {
+                try {
+                    c->start();
+                } catch (const MissingLinks& e) {
+                    // Its start ended before the component was set up: its per-frame step would follow
+                    // the links it could not find.
+                    if (e.isOf(*c)) c->unwired_ = true;
+                    throw;
+                }
+            });
         }
         if (started) {
             for (Scene* s : scenes) std::erase_if(s->unstarted_, [](const Component* c) { return c->started_; });

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/required_link.h"
+
 namespace engine {
 
 class Component;
@@ -25,6 +27,8 @@ public:
     static void runGuarded(Engine& engine, Component& c, std::string_view step, F&& f) {
         try {
             f();
+        } catch (const MissingLinks& e) {
+            logFailure(engine, c, step, e.messageFor(c));
         } catch (const std::exception& e) {
             logFailure(engine, c, step, e.what());
         } catch (...) {

@@ -19,9 +19,9 @@ std::string cab_key_list::listText() {
 }
 
 void cab_key_list::start() {
+    requireLinks({{"list", list}});
     // The list is built whole first, so a failed lookup leaves the scene's text.
-    const std::string text = listText();
-    if (list) list->text = text;
+    list->text = listText();
 }
 
 }  // namespace game

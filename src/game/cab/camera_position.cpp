@@ -13,12 +13,6 @@
 
 namespace game {
 
-namespace {
-void show(engine::Component* c, bool on) {
-    if (c) c->gameObject().setActive(on);
-}
-}  // namespace
-
 camera_position::Offsets camera_position::offsetsFor(const std::string& train) {
     const TrainInfo* t = trainInfo(train);
     if (!t) return {engine::Vec3(0.0f), engine::Vec3(0.0f)};
@@ -31,8 +25,11 @@ engine::GameObject* camera_position::currentCamera() const {
 }
 
 void camera_position::start() {
+    requireLinks(
+        {{"slider", slider}, {"buttonImg", buttonImg}, {"buttonText", buttonText}, {"setUpButton", setUpButton}});
     positionSlider = slider->getComponent<engine::Slider>();
     if (!positionSlider) positionSlider = slider->getComponentInChildren<engine::Slider>(true);
+    require(positionSlider, "positionSlider (the slider of slider)");
     setUpButton->addListener([this] { buttonClick(); });
 }
 
@@ -40,13 +37,13 @@ void camera_position::buttonClick() {
     essent += 1;
     if (essent == 1) {
         slider->setActive(true);
-        show(buttonImg, false);
-        show(buttonText, true);
+        buttonImg->gameObject().setActive(false);
+        buttonText->gameObject().setActive(true);
         canChange = true;
     } else if (essent == 2) {
         slider->setActive(false);
-        show(buttonImg, true);
-        show(buttonText, false);
+        buttonImg->gameObject().setActive(true);
+        buttonText->gameObject().setActive(false);
         essent = 0;
         canChange = false;
     }
@@ -54,8 +51,7 @@ void camera_position::buttonClick() {
 
 void camera_position::update() {
     if (!canChange) return;
-    engine::GameObject* cam = currentCamera();
-    if (!cam) return;
+    engine::GameObject* cam = &require(currentCamera(), "the selected train's cab camera");
     // The three places are taken once per scene, at the first opening.
     if (!once) {
         const engine::Vec3 p = cam->localPosition();

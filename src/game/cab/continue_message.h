@@ -17,6 +17,7 @@ public:
     bool canShow = false;
 
 protected:
+    void start() override;
     void update() override;
 };
 

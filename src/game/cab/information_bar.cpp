@@ -11,18 +11,18 @@
 namespace game {
 
 void information_bar::start() {
-    mainText = gameObject().getComponent<engine::RectTransform>();
-    textForm = gameObject().getComponent<engine::Text>();
-    if (textForm) prevText = textForm->text;
+    requireLinks({{"timeScript", timeScript}});
+    mainText = &require(gameObject().getComponent<engine::RectTransform>(), "mainText (the line's own rectangle)");
+    textForm = &require(gameObject().getComponent<engine::Text>(), "textForm (the line's own text)");
+    prevText = textForm->text;
     startPosition = gameObject().position();
 }
 
 void information_bar::updateLastText() {
-    if (textForm) prevText = textForm->text;
+    prevText = require(textForm, "textForm (taken when the line starts)").text;
 }
 
 bool information_bar::scrolledOut() {
-    if (!mainText || !textForm) return false;
     if (measured_ != textForm->text) {
         measured_ = textForm->text;
         extent_ = engine::textWidth(engine().font(), textForm->plainText(), textForm->fontSize);
@@ -48,12 +48,12 @@ void information_bar::update() {
     // 3. Still scrolling.
     if (canGo) return;
     // 4. The clock phase.
-    if (textForm && timeScript) textForm->text = timeScript->currentTime;
+    textForm->text = timeScript->currentTime;
     counter += dt;
     if (counter >= kClockTime) {
         counter = 0.0f;
         self.setPosition(startPosition);
-        if (textForm) textForm->text = prevText;
+        textForm->text = prevText;
         canGo = true;
     }
 }

@@ -27,14 +27,8 @@ constexpr Icon kIcons[] = {
     {kMessageFine, "C-", {1.0f, 0.0f, 0.0f, 1.0f}},
 };
 
-template <class G>
-G* widgetOfChild(engine::GameObject* panel, size_t index) {
-    engine::GameObject* c = panel ? panel->child(index) : nullptr;
-    return c ? c->getComponent<G>() : nullptr;
-}
-
 void setAlpha(engine::Graphic* g, float alpha) {
-    if (g) g->color.a = alpha;
+    g->color.a = alpha;
 }
 
 }  // namespace
@@ -44,19 +38,24 @@ void message_creator::start() {
 }
 
 void message_creator::takeWidgets() {
-    if (messageWithInfoObject) messageWithInfo = messageWithInfoObject->getComponent<engine::Image>();
-    if (messageWithPictureObject) messageWithPicture = messageWithPictureObject->getComponent<engine::Image>();
-    infoText = widgetOfChild<engine::Text>(messageWithInfoObject, 0);
-    infoMessageText = widgetOfChild<engine::Text>(messageWithInfoObject, 1);
-    picMessageText = widgetOfChild<engine::Text>(messageWithPictureObject, 0);
-    messagePicImage = widgetOfChild<engine::Image>(messageWithPictureObject, 1);
+    requireLinks(
+        {{"messageWithInfoObject", messageWithInfoObject}, {"messageWithPictureObject", messageWithPictureObject}});
+    auto widget = [this]<class G>(G*& field, engine::GameObject& o, const char* name) {
+        field = &require(o.getComponent<G>(), name);
+    };
+    widget(messageWithInfo, *messageWithInfoObject, "messageWithInfo (the image of messageWithInfoObject)");
+    widget(messageWithPicture, *messageWithPictureObject, "messageWithPicture (the image of messageWithPictureObject)");
+    widget(infoText, requireChild(*messageWithInfoObject, 0), "infoText (the text of its child 0)");
+    widget(infoMessageText, requireChild(*messageWithInfoObject, 1), "infoMessageText (the text of its child 1)");
+    widget(picMessageText, requireChild(*messageWithPictureObject, 0), "picMessageText (the text of its child 0)");
+    widget(messagePicImage, requireChild(*messageWithPictureObject, 1), "messagePicImage (the image of its child 1)");
 }
 
 void message_creator::createMessage(const std::string& msgInformation, const std::string& msgText, int msgType) {
     // Another component may raise a message before this one's start step has run.
-    if (!messageWithInfo && !messageWithPicture) takeWidgets();
+    if (!messageWithInfo) takeWidgets();
     if (msgType == 1) {
-        if (picMessageText) picMessageText->text = msgText;
+        picMessageText->text = msgText;
         showSecondMessage = true;
         hideMessageWithPic = false;
         currentSecMsgState = true;
@@ -65,37 +64,35 @@ void message_creator::createMessage(const std::string& msgInformation, const std
     if (msgType != 0) return;
     for (const Icon& icon : kIcons) {
         if (msgInformation != icon.kind) continue;
-        if (infoText) {
-            infoText->text = icon.text;
-            infoText->color = {icon.color.r, icon.color.g, icon.color.b, infoText->color.a};
-        }
+        infoText->text = icon.text;
+        infoText->color = {icon.color.r, icon.color.g, icon.color.b, infoText->color.a};
         break;
     }
-    if (infoMessageText) infoMessageText->text = msgText;
+    infoMessageText->text = msgText;
     startAutoHide = false;
     showFirstMessage = true;
     standBy = 0.0f;
 }
 
 void message_creator::setInfoAlpha(float alpha) {
-    if (messageWithInfo) messageWithInfo->color = {0.0f, 0.0f, 0.0f, alpha};
+    messageWithInfo->color = {0.0f, 0.0f, 0.0f, alpha};
     setAlpha(infoText, alpha);
     setAlpha(infoMessageText, alpha);
 }
 
 void message_creator::setPictureAlpha(float alpha) {
-    if (messageWithPicture) messageWithPicture->color = {0.0f, 0.0f, 0.0f, alpha};
+    messageWithPicture->color = {0.0f, 0.0f, 0.0f, alpha};
     setAlpha(picMessageText, alpha);
     setAlpha(messagePicImage, alpha);
 }
 
 void message_creator::update() {
     const float dt = engine().time().deltaTime();
-    const auto alphaOf = [](const engine::Image* bg) { return bg ? bg->color.a : 0.0f; };
+    const auto alphaOf = [](const engine::Image* bg) { return bg->color.a; };
 
     // 1. Info panel fade-in.
     if (showFirstMessage) {
-        if (messageWithInfoObject && !messageWithInfoObject->activeSelf()) messageWithInfoObject->setActive(true);
+        if (!messageWithInfoObject->activeSelf()) messageWithInfoObject->setActive(true);
         if (alphaOf(messageWithInfo) <= kShownAlpha) setInfoAlpha(alphaOf(messageWithInfo) + dt * kFadeRate);
         if (alphaOf(messageWithInfo) >= kShownAlpha) {
             startAutoHide = true;
@@ -111,8 +108,8 @@ void message_creator::update() {
         startAutoHide = false;
         if (alphaOf(messageWithInfo) >= 0.0f) setInfoAlpha(alphaOf(messageWithInfo) - dt * kFadeRate);
         if (alphaOf(messageWithInfo) <= 0.0f) {
-            if (messageWithInfo) messageWithInfo->color = {0.0f, 0.0f, 0.0f, 0.0f};
-            if (messageWithInfoObject) messageWithInfoObject->setActive(false);
+            messageWithInfo->color = {0.0f, 0.0f, 0.0f, 0.0f};
+            messageWithInfoObject->setActive(false);
             setAlpha(infoText, 0.0f);
             setAlpha(infoMessageText, 0.0f);
             standBy = 0.0f;
@@ -120,8 +117,7 @@ void message_creator::update() {
     }
     // 4. Picture panel fade-in; it stays until a hide request.
     if (showSecondMessage) {
-        if (messageWithPictureObject && !messageWithPictureObject->activeSelf())
-            messageWithPictureObject->setActive(true);
+        if (!messageWithPictureObject->activeSelf()) messageWithPictureObject->setActive(true);
         if (alphaOf(messageWithPicture) <= kShownAlpha) setPictureAlpha(alphaOf(messageWithPicture) + dt * kFadeRate);
         if (alphaOf(messageWithPicture) >= kShownAlpha) {
             setAlpha(picMessageText, 1.0f);
@@ -137,7 +133,7 @@ void message_creator::update() {
             setAlpha(messagePicImage, 0.0f);
             hideMessageWithPic = false;
             currentSecMsgState = false;
-            if (messageWithPictureObject) messageWithPictureObject->setActive(false);
+            messageWithPictureObject->setActive(false);
         }
     }
 }

@@ -1,8 +1,6 @@
 // Pausing and resuming a run.
 #include "game/cab/pause_control.h"
 
-#include <stdexcept>
-
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
@@ -12,8 +10,7 @@
 namespace game {
 
 void pause_control::start() {
-    if (!pausedScreen) throw std::logic_error("pause_control: the paused screen (pausedScreen) is missing");
-    if (!exitMenu) throw std::logic_error("pause_control: the exit menu (exitMenu) is missing");
+    requireLinks({{"pausedScreen", pausedScreen}, {"exitMenu", exitMenu}, {"hint", hint}, {"runSystems", runSystems}});
     pausedScreen->setActive(false);
 }
 
@@ -36,14 +33,13 @@ void pause_control::applyToTime() {
 void pause_control::setPaused(bool paused) {
     paused_ = paused;
     applyToTime();
-    if (pausedScreen) pausedScreen->setActive(paused);
+    pausedScreen->setActive(paused);
     // Last, so that a failed lookup leaves the run paused all the same.
     if (paused) showHint();
 }
 
 void pause_control::showHint() {
     // The keys bound to the pause, not the defaults: the player may have chosen others.
-    if (!hint) return;
     hint->text =
         hubText(engine(), hub_, hintId) + " " + shownKeys(engine(), hub_, engine().input().keysFor(pauseAction));
 }

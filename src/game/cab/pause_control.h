@@ -41,7 +41,7 @@ protected:
 
 private:
     void showHint();
-    bool runOn() const { return runSystems && runSystems->enabled(); }
+    bool runOn() const { return runSystems->enabled(); }
     void applyToTime();
     bool paused_ = false;
     bool menuHeld_ = false;

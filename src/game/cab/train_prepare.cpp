@@ -27,13 +27,36 @@ namespace {
 constexpr engine::Color kLampOn{0, 1, 0, 1};
 constexpr engine::Color kLockRed{1, 0, 0, 1};
 constexpr engine::Color kUnlockedWhite{1, 1, 1, 1};
-
-void show(engine::GameObject* o, bool on) {
-    if (o) o->setActive(on);
-}
 }  // namespace
 
 void train_prepare::start() {
+    requireLinks({{"start_buttonObj", start_buttonObj},
+                  {"doorsBtn", doorsBtn},
+                  {"LightBtn", LightBtn},
+                  {"HeadLbtn", HeadLbtn},
+                  {"controllerBg", controllerBg},
+                  {"controlPress", controlPress},
+                  {"controlSys", controlSys},
+                  {"hornBtnObj", hornBtnObj},
+                  {"start_button", start_button},
+                  {"controller_t", controller_t},
+                  {"controller_x", controller_x},
+                  {"head_light_button", head_light_button},
+                  {"cab_light_button", cab_light_button},
+                  {"controllerText", controllerText},
+                  {"compressorText", compressorText},
+                  {"generalAudio", generalAudio},
+                  {"trainAudio", trainAudio},
+                  {"compressor_au", compressor_au},
+                  {"check_au", check_au},
+                  {"beep_au", beep_au},
+                  {"akb_img", akb_img},
+                  {"cs_image", cs_image},
+                  {"progressBar", progressBar},
+                  {"msg_sender", msg_sender},
+                  {"tr_ctrl", tr_ctrl},
+                  {"trs_control", trs_control},
+                  {"w_build", w_build}});
     textHub = TextTranslationHub::find(engine());
     start_button->addListener([this] { startButtonClick(); });
 }
@@ -44,7 +67,7 @@ std::string train_prepare::text(const char* textId) {
 
 void train_prepare::info(const char* textId) {
     const std::string shown = text(textId);
-    if (msg_sender) msg_sender->createMessage(kMessageInfo, shown, 0);
+    msg_sender->createMessage(kMessageInfo, shown, 0);
 }
 
 float train_prepare::barWidth() const {
@@ -59,18 +82,18 @@ void train_prepare::startButtonClick() {
     trs_control->clearToShow = true;
     generalAudio->playOneShot(check_au);
     canStartCounter = true;
-    show(start_buttonObj, false);
+    start_buttonObj->setActive(false);
     for (engine::GameObject* o : {doorsBtn, LightBtn, HeadLbtn, controllerBg, controlPress, controlSys, hornBtnObj})
-        show(o, true);
+        o->setActive(true);
     info("@msg_start_1");
     controllerText->text = text("@controller_lock");
     controllerText->color = kLockRed;
     generalAudio->playOneShot(beep_au);
     trainAudio->play();
-    if (tr_ctrl) tr_ctrl->canSearchCam = true;
-    if (engine::GameObject* screenLight = scene().find(scene_names::kScreenLight))
-        if (auto* l = screenLight->getComponent<engine::Light>()) l->setEnabled(true);
-    if (w_build) w_build->changeInformator();
+    tr_ctrl->canSearchCam = true;
+    engine::GameObject& screenLight = requireObject(scene_names::kScreenLight);
+    require(screenLight.getComponent<engine::Light>(), "the light of the screen light").setEnabled(true);
+    w_build->changeInformator();
 }
 
 void train_prepare::playCompressor() {
@@ -102,7 +125,7 @@ void train_prepare::update() {
             controllerText->color = kUnlockedWhite;
             canManageCompressor = true;
             for (engine::Button* b : {controller_t, controller_x, head_light_button, cab_light_button})
-                if (b) b->interactable = true;
+                b->interactable = true;
             canStartCounter = false;
             counter = 0.0f;
         }

@@ -29,61 +29,98 @@ namespace game {
 
 namespace {
 
-using TrainParts = TrainInfo;
-
-constexpr const TrainParts* partsOf(std::string_view train) {
-    return trainInfo(train);
-}
-
 // Trains with sliding plug doors have their own door sounds; the others share theirs.
 bool plugDoors(std::string_view train) {
     const TrainInfo* t = trainInfo(train);
     return t && t->plugDoors;
 }
 
-void show(engine::GameObject* o, bool on) {
-    if (o) o->setActive(on);
-}
-
-void setInteractable(engine::Button* b, bool on) {
-    if (b) b->interactable = on;
-}
-
-void setInteractable(engine::GameObject* o, bool on) {
-    if (o) setInteractable(o->getComponent<engine::Button>(), on);
-}
-
-engine::Text* indicatorOf(engine::GameObject* button) {
-    engine::GameObject* c = button ? button->child(1) : nullptr;
-    return c ? c->getComponent<engine::Text>() : nullptr;
-}
-
-void paint(engine::Text* t, const engine::Color& c) {
-    if (t) t->color = c;
-}
-
 engine::MeshRenderer* rendererOf(engine::GameObject* o) {
-    return o ? o->getComponentInChildren<engine::MeshRenderer>(true) : nullptr;
+    return o->getComponentInChildren<engine::MeshRenderer>(true);
 }
 
-// A material of a tunnel piece; null when the piece has fewer.
+// A material of a tunnel piece (its renderer is checked at the start); null when the piece has fewer.
 engine::Material* materialOf(engine::GameObject* piece, size_t index) {
-    engine::MeshRenderer* r = rendererOf(piece);
-    return r ? r->material(index).get() : nullptr;
-}
-
-engine::GameObject* trainObject(engine::Scene& scene, const TrainParts* t) {
-    return t ? scene.find(t->trainObject) : nullptr;
-}
-
-engine::GameObject* trainChild(engine::Scene& scene, const TrainParts* t, std::string_view name) {
-    engine::GameObject* train = trainObject(scene, t);
-    return train ? train->childByName(name) : nullptr;
+    return rendererOf(piece)->material(index).get();
 }
 
 }  // namespace
 
+engine::GameObject& trainSystemsControl::trainPart(std::string_view name) const {
+    return requireChild(requireObject(selectedTrain().trainObject), name);
+}
+
+const TrainInfo& trainSystemsControl::selectedTrain() const {
+    return require(trainInfo(Control_angar::currentTrain), "the selected train's row of the train table");
+}
+
+engine::Text& trainSystemsControl::indicatorOf(const engine::GameObject& button) const {
+    return require(requireChild(button, 1).getComponent<engine::Text>(), "the indicator text of a panel button");
+}
+
 void trainSystemsControl::start() {
+    requireLinks({{"doorsButton", doorsButton},
+                  {"cabLightButton", cabLightButton},
+                  {"headLightButton", headLightButton},
+                  {"trainCabCameraButton", trainCabCameraButton},
+                  {"trainSalonCameraButton", trainSalonCameraButton},
+                  {"stationCameraButton", stationCameraButton},
+                  {"controllerUp", controllerUp},
+                  {"controllerDown", controllerDown},
+                  {"controllerText", controllerText},
+                  {"controllerHeading", controllerHeading},
+                  {"setupButtonText", setupButtonText},
+                  {"setupButtonImage", setupButtonImage},
+                  {"controller_bg", controller_bg},
+                  {"sliderObj", sliderObj},
+                  {"hornBtnObj", hornBtnObj},
+                  {"stopPositionControlWindow", stopPositionControlWindow},
+                  {"cam_pos_script", cam_pos_script},
+                  {"light_st_script", light_st_script},
+                  {"controllerChangeAudio", controllerChangeAudio},
+                  {"controller717Audio", controller717Audio},
+                  {"anyChangeAudio", anyChangeAudio},
+                  {"camerasChangeAudio", camerasChangeAudio},
+                  {"r143DoorsClosed", r143DoorsClosed},
+                  {"r143DoorsOpen", r143DoorsOpen},
+                  {"_717dooropen", _717dooropen},
+                  {"_717doorsclose", _717doorsclose},
+                  {"pressIndicator", pressIndicator},
+                  {"stationCamera", stationCamera},
+                  {"compressorBg", compressorBg},
+                  {"sysInformatorBg", sysInformatorBg},
+                  {"tr_ctrl", tr_ctrl},
+                  {"camSetup", camSetup},
+                  {"wallTexture", wallTexture},
+                  {"lightMap", lightMap},
+                  {"tunnelStr", tunnelStr},
+                  {"tunnelTurn", tunnelTurn}});
+    require(rendererOf(tunnelStr), "the renderer of tunnelStr");
+    require(rendererOf(tunnelTurn), "the renderer of tunnelTurn");
+    // The sources, indicators and buttons first: a missing one leaves no handler half bound.
+    auto sourceOf = [this](const char* name) {
+        return &require(requireObject(name).getComponent<engine::AudioSource>(), name);
+    };
+    audioUnit = sourceOf(scene_names::kPanelSound);
+    bpsn_source = sourceOf(scene_names::kConverterSound);
+    doorsButtonIndicator = &indicatorOf(*doorsButton);
+    cabLightButtonIndicator = &indicatorOf(*cabLightButton);
+    headLightButtonIndicator = &indicatorOf(*headLightButton);
+    trainCabCameraButtonIndicator = &indicatorOf(*trainCabCameraButton);
+    trainSalonCameraButtonIndicator = &indicatorOf(*trainSalonCameraButton);
+    stationCameraButtonIndicator = &indicatorOf(*stationCameraButton);
+    using Handler = void (trainSystemsControl::*)();
+    const std::pair<engine::GameObject*, Handler> handlers[] = {
+        {cabLightButton, &trainSystemsControl::cabLightFunction},
+        {headLightButton, &trainSystemsControl::headLightFunction},
+        {doorsButton, &trainSystemsControl::doorsControlFunction},
+        {trainCabCameraButton, &trainSystemsControl::cabCamButtonClick},
+        {trainSalonCameraButton, &trainSystemsControl::salonCamButtonClick},
+        {stationCameraButton, &trainSystemsControl::stationCameraButtonClick},
+    };
+    for (const auto& [o, handler] : handlers)
+        require(o->getComponent<engine::Button>(), "the button of a panel control");
+
     // The tunnel colours, for the simple-graphics head light to put back.
     for (size_t i = 0; i < kStrMaterials; ++i)
         if (engine::Material* m = materialOf(tunnelStr, i)) firsterColors[i] = m->color;
@@ -93,28 +130,10 @@ void trainSystemsControl::start() {
     cameraButtonClicked = kViewCab;
     currentTrain = Control_angar::currentTrain;
 
-    doorsButtonIndicator = indicatorOf(doorsButton);
-    cabLightButtonIndicator = indicatorOf(cabLightButton);
-    headLightButtonIndicator = indicatorOf(headLightButton);
-    trainCabCameraButtonIndicator = indicatorOf(trainCabCameraButton);
-    trainSalonCameraButtonIndicator = indicatorOf(trainSalonCameraButton);
-    stationCameraButtonIndicator = indicatorOf(stationCameraButton);
-
-    auto bind = [this](engine::GameObject* o, void (trainSystemsControl::*handler)()) {
-        if (auto* b = o ? o->getComponent<engine::Button>() : nullptr)
-            b->addListener([this, handler] { (this->*handler)(); });
-    };
-    bind(cabLightButton, &trainSystemsControl::cabLightFunction);
-    bind(headLightButton, &trainSystemsControl::headLightFunction);
-    bind(doorsButton, &trainSystemsControl::doorsControlFunction);
-    bind(trainCabCameraButton, &trainSystemsControl::cabCamButtonClick);
-    bind(trainSalonCameraButton, &trainSystemsControl::salonCamButtonClick);
-    bind(stationCameraButton, &trainSystemsControl::stationCameraButtonClick);
+    for (const auto& [o, handler] : handlers)
+        o->getComponent<engine::Button>()->addListener([this, h = handler] { (this->*h)(); });
     controllerUp->addListener([this] { controllerUpClick(); });
     controllerDown->addListener([this] { controllerDownClick(); });
-
-    audioUnit = scene().find(scene_names::kPanelSound)->getComponent<engine::AudioSource>();
-    bpsn_source = scene().find(scene_names::kConverterSound)->getComponent<engine::AudioSource>();
 }
 
 // Controller.
@@ -132,7 +151,7 @@ void trainSystemsControl::controllerDownClick() {
     if (controllerValInt <= 0) return;
     controllerValInt -= 1;
     // Every step from "N" to "T1" lets air out of the brake line.
-    if (controllerValInt == 2 && pressIndicator) pressIndicator->sizeDelta.x -= 4.5f;
+    if (controllerValInt == 2) pressIndicator->sizeDelta.x -= 4.5f;
     if (controllerValInt == 0) controllerDown->interactable = false;
     controllerUp->interactable = true;
     controllerState();
@@ -150,11 +169,10 @@ void trainSystemsControl::controllerState() {
 // Doors.
 
 void trainSystemsControl::doorsControlFunction() {
-    const TrainParts* t = partsOf(Control_angar::currentTrain);
-    engine::GameObject* left = trainChild(scene(), t, t ? t->leftDoors : std::string_view());
-    engine::GameObject* right = trainChild(scene(), t, t ? t->rightDoors : std::string_view());
-    LeftDoorsAnimator = left ? left->getComponent<engine::Animator>() : nullptr;
-    RightDoorsAnimator = right ? right->getComponent<engine::Animator>() : nullptr;
+    const TrainInfo& t = selectedTrain();
+    const char* const animatorWhat = "the animator of the selected train's doors";
+    LeftDoorsAnimator = &require(trainPart(t.leftDoors).getComponent<engine::Animator>(), animatorWhat);
+    RightDoorsAnimator = &require(trainPart(t.rightDoors).getComponent<engine::Animator>(), animatorWhat);
     TextTranslationHub* hub = nullptr;
 
     controllerDown->interactable = false;
@@ -165,19 +183,19 @@ void trainSystemsControl::doorsControlFunction() {
     audioUnit->playOneShot(anyChangeAudio);
     const bool r143 = plugDoors(Control_angar::currentTrain);
     auto playDoors = [&](std::string_view state) {
-        if (LeftDoorsAnimator) LeftDoorsAnimator->play(state);
-        if (RightDoorsAnimator) RightDoorsAnimator->play(state);
+        LeftDoorsAnimator->play(state);
+        RightDoorsAnimator->play(state);
     };
     if (doorsClosed) {
         audioUnit->playOneShot(r143 ? r143DoorsOpen : _717dooropen);
         playDoors(kDoorsOpenState);
-        paint(doorsButtonIndicator, kGreen);
-        setInteractable(doorsButton, false);
+        doorsButtonIndicator->color = kGreen;
+        doorsButton->getComponent<engine::Button>()->interactable = false;
         doorsClosed = false;
     } else {
         audioUnit->playOneShot(r143 ? r143DoorsClosed : _717doorsclose);
         playDoors(kDoorsCloseState);
-        paint(doorsButtonIndicator, kRed);
+        doorsButtonIndicator->color = kRed;
         controllerDown->interactable = true;
         controllerUp->interactable = true;
         controllerHeading->color = kWhite;
@@ -189,22 +207,17 @@ void trainSystemsControl::doorsControlFunction() {
 // Lights.
 
 void trainSystemsControl::cabLightFunction() {
-    engine::GameObject* o = trainChild(scene(), partsOf(Control_angar::currentTrain), kCabLightName);
-    cabLight = o ? o->getComponent<engine::Light>() : nullptr;
+    cabLight = &require(trainPart(kCabLightName).getComponent<engine::Light>(), "the selected train's cab light");
     audioUnit->playOneShot(anyChangeAudio);
-    if (!cabLight) return;
     const bool on = !cabLight->enabled();
     cabLight->setEnabled(on);
-    paint(cabLightButtonIndicator, on ? kGreen : kGrey);
+    cabLightButtonIndicator->color = on ? kGreen : kGrey;
 }
 
 void trainSystemsControl::headLightFunction() {
-    const TrainParts* t = partsOf(Control_angar::currentTrain);
-    engine::GameObject* o = trainChild(scene(), t, kHeadLightName);
-    headLight = o ? o->getComponent<engine::Light>() : nullptr;
-    headLightTextureObj = trainChild(scene(), t, kHeadLightGlowName);
+    headLight = &require(trainPart(kHeadLightName).getComponent<engine::Light>(), "the selected train's head light");
+    headLightTextureObj = &trainPart(kHeadLightGlowName);
     audioUnit->playOneShot(anyChangeAudio);
-    if (!headLight) return;
 
     auto& settings = engine().settings();
     const bool simpleGraphics = settings.hasKey("simpleGraphics") && settings.getInt("simpleGraphics") == 1;
@@ -213,8 +226,8 @@ void trainSystemsControl::headLightFunction() {
 
     if (headLight->enabled()) {
         headLight->setEnabled(false);
-        show(headLightTextureObj, false);
-        paint(headLightButtonIndicator, kGrey);
+        headLightTextureObj->setActive(false);
+        headLightButtonIndicator->color = kGrey;
         // Switching off keeps the shader and the intensity; only the light map goes.
         if (simpleGraphics) {
             for (size_t i = 0; i < kStrMaterials; ++i)
@@ -226,8 +239,8 @@ void trainSystemsControl::headLightFunction() {
     }
 
     headLight->setEnabled(true);
-    show(headLightTextureObj, true);
-    paint(headLightButtonIndicator, kGreen);
+    headLightTextureObj->setActive(true);
+    headLightButtonIndicator->color = kGreen;
     if (!simpleGraphics) return;
     // Simple graphics light the tunnel walls with a light map instead of the lamp.
     headLight->intensity = 0.4f;
@@ -257,19 +270,15 @@ void trainSystemsControl::headLightFunction() {
 // Views.
 
 void trainSystemsControl::cabCamButtonClick() {
-    if (light_st_script) {
-        light_st_script->canRendering = true;
-        light_st_script->canSetMainColor = true;
-    }
+    light_st_script->canRendering = true;
+    light_st_script->canSetMainColor = true;
     cameraButtonClicked = kViewCab;
     camerasControlFunction();
 }
 
 void trainSystemsControl::salonCamButtonClick() {
-    if (light_st_script) {
-        light_st_script->canRendering = false;
-        light_st_script->canSetMainColor = false;
-    }
+    light_st_script->canRendering = false;
+    light_st_script->canSetMainColor = false;
     scene().environment().ambientColor = {1, 1, 1, 1};
     scene().environment().ambientIntensity = 1.0f;
     cameraButtonClicked = kViewSalon;
@@ -282,80 +291,76 @@ void trainSystemsControl::stationCameraButtonClick() {
 }
 
 void trainSystemsControl::camerasControlFunction() {
+    const TrainInfo& t = selectedTrain();
+    trainCabCamera = &trainPart(t.cabCamera);
+    trainSalonCamera = &trainPart(t.salonCamera);
     audioUnit->playOneShot(camerasChangeAudio);
-    const TrainParts* t = partsOf(Control_angar::currentTrain);
-    trainCabCamera = trainChild(scene(), t, t ? t->cabCamera : std::string_view());
-    trainSalonCamera = trainChild(scene(), t, t ? t->salonCamera : std::string_view());
 
     // Leaving the cab view puts the stop window away; coming back brings it back.
     auto putStopWindowAway = [this] {
-        if (stopPositionControlWindow && stopPositionControlWindow->activeSelf()) {
+        if (stopPositionControlWindow->activeSelf()) {
             stopPosWasActive = true;
             stopPositionControlWindow->setActive(false);
         }
     };
     auto closeCameraSetup = [this] {
-        show(sliderObj, false);
-        if (setupButtonText) show(&setupButtonText->gameObject(), false);
-        if (setupButtonImage) show(&setupButtonImage->gameObject(), true);
-        if (cam_pos_script) cam_pos_script->essent = 0;
+        sliderObj->setActive(false);
+        setupButtonText->gameObject().setActive(false);
+        setupButtonImage->gameObject().setActive(true);
+        cam_pos_script->essent = 0;
     };
     auto indicators = [this](const engine::Color& cab, const engine::Color& salon, const engine::Color& station) {
-        paint(trainCabCameraButtonIndicator, cab);
-        paint(trainSalonCameraButtonIndicator, salon);
-        paint(stationCameraButtonIndicator, station);
+        trainCabCameraButtonIndicator->color = cab;
+        trainSalonCameraButtonIndicator->color = salon;
+        stationCameraButtonIndicator->color = station;
     };
 
     if (cameraButtonClicked == kViewCab) {
         if (stopPosWasActive) {
             stopPosWasActive = false;
-            show(stopPositionControlWindow, true);
+            stopPositionControlWindow->setActive(true);
         }
-        setInteractable(camSetup, true);
-        if (tr_ctrl) tr_ctrl->canSearchCam = true;
-        show(trainSalonCamera, false);
-        show(trainCabCamera, true);
+        camSetup->interactable = true;
+        tr_ctrl->canSearchCam = true;
+        trainSalonCamera->setActive(false);
+        trainCabCamera->setActive(true);
         indicators(kBlue, kGrey, kGrey);
         etc();
     } else if (cameraButtonClicked == kViewSalon) {
         putStopWindowAway();
-        setInteractable(camSetup, false);
-        if (tr_ctrl) tr_ctrl->canSearchCam = false;
-        show(trainSalonCamera, true);
-        show(trainCabCamera, false);
+        camSetup->interactable = false;
+        tr_ctrl->canSearchCam = false;
+        trainSalonCamera->setActive(true);
+        trainCabCamera->setActive(false);
         indicators(kGrey, kBlue, kGrey);
         closeCameraSetup();
         etc();
     } else if (cameraButtonClicked == kViewStation) {
         putStopWindowAway();
-        setInteractable(camSetup, false);
-        if (tr_ctrl) tr_ctrl->canSearchCam = false;
-        show(trainSalonCamera, false);
-        show(trainCabCamera, false);
-        show(stationCamera, true);
+        camSetup->interactable = false;
+        tr_ctrl->canSearchCam = false;
+        trainSalonCamera->setActive(false);
+        trainCabCamera->setActive(false);
+        stationCamera->setActive(true);
         indicators(kGrey, kGrey, kBlue);
         bpsn_source->stop();
-        show(controller_bg, false);
-        show(cabLightButton, false);
-        show(headLightButton, false);
-        show(doorsButton, false);
-        show(compressorBg, false);
-        show(sysInformatorBg, false);
+        showControls(false);
         closeCameraSetup();
-        show(hornBtnObj, false);
+        hornBtnObj->setActive(false);
     }
 }
 
 void trainSystemsControl::etc() {
     if (!bpsn_source->isPlaying()) bpsn_source->play();
     if (!clearToShow) return;
-    show(controller_bg, true);
-    show(cabLightButton, true);
-    show(headLightButton, true);
-    show(doorsButton, true);
-    show(compressorBg, true);
-    show(sysInformatorBg, true);
-    show(hornBtnObj, true);
+    showControls(true);
+    hornBtnObj->setActive(true);
+}
+
+void trainSystemsControl::showControls(bool on) {
+    for (engine::GameObject* o :
+         {controller_bg, cabLightButton, headLightButton, doorsButton, compressorBg, sysInformatorBg})
+        o->setActive(on);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
@@ -26,6 +27,7 @@ namespace game {
 class camera_position;
 class light_and_sound_station;
 class train_controller;
+struct TrainInfo;
 
 // The panel finds the selected train's lights, doors and cameras by name on every press,
 // so the same panel serves every train of the train table. It is switched on by the depot at the start of
@@ -124,6 +126,14 @@ public:
 
 protected:
     void start() override;
+
+private:
+    // The selected train's row, and a named part of its object: found, or the step ends naming it.
+    const TrainInfo& selectedTrain() const;
+    engine::GameObject& trainPart(std::string_view name) const;
+    engine::Text& indicatorOf(const engine::GameObject& button) const;
+    // The controls the station view hides and the cab and saloon views bring back (the horn aside).
+    void showControls(bool on);
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "game/cab/message_creator.h"
 #include "game/cab/train_systems_control.h"
+#include "game/driving/run_fixture.h"
 #include "game/driving/train_controller.h"
 #include "game/driving/way_builder.h"
 
@@ -60,7 +61,7 @@ struct Prepare {
             p->cs_image = &ui.createChild("cs").addComponent<engine::Image>();
             p->akb_img->color = p->cs_image->color = {1, 0, 0, 1};
             p->progressBar = &ui.createChild("bar").addComponent<engine::RectTransform>(engine::Vec2(40, 20));
-            p->msg_sender = &sys.addComponent<game::message_creator>();
+            p->msg_sender = &runtest::addMessages(s);
             p->msg_sender->setEnabled(false);
             p->tr_ctrl = &sys.addComponent<game::train_controller>();
             p->tr_ctrl->setEnabled(false);

@@ -11,6 +11,7 @@
 #include "game/cab/message_creator.h"
 #include "game/driving/spd_calculator.h"
 #include "game/texts/text_translation_hub.h"
+#include "run_fixture.h"
 
 namespace {
 
@@ -24,7 +25,6 @@ struct LimitsFixture {
     game::spd_calculator* speed = nullptr;
     game::message_creator* msg = nullptr;
     GameObject* front = nullptr;
-    GameObject* infoText = nullptr;
 
     LimitsFixture() {
         h.build("fixture", [&](engine::Scene& s) {
@@ -58,14 +58,7 @@ struct LimitsFixture {
             calcObject.setActive(false);  // the shown speed is written by the test
             speed = &calcObject.addComponent<game::spd_calculator>();
             limits->spd_script = speed;
-            auto& panel = s.createObject("msg");
-            msg = &panel.addComponent<game::message_creator>();
-            GameObject& info = panel.createChild("info");
-            info.addComponent<engine::Image>();
-            info.createChild("icon").addComponent<engine::Text>();
-            infoText = &info.createChild("text");
-            infoText->addComponent<engine::Text>();
-            msg->messageWithInfoObject = &info;
+            msg = &runtest::addMessages(s);
             limits->msg_create = msg;
         });
     }
@@ -74,7 +67,7 @@ struct LimitsFixture {
         speed->result_w = shown;
         h.step();
     }
-    std::string lastMessage() const { return infoText->getComponent<engine::Text>()->text; }
+    std::string lastMessage() const { return runtest::infoLine(*msg); }
 };
 
 TEST(SpdCtrlSystem, LimitOfTheSectionUnderTheFront) {

@@ -12,11 +12,13 @@
 #include "engine/core/scene.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/text_mesh.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/cab/continue_message.h"
 #include "game/cab/information_bar.h"
 #include "game/cab/light_and_sound_station.h"
 #include "game/depot/control_angar.h"
+#include "game/driving/time.h"
 #include "game/shared/line_table.h"
 #include "game/texts/text_translation_hub.h"
 
@@ -109,8 +111,12 @@ struct LineFixture {
             wb->ads_lite = &station.createChild("ads");
 
             GameObject& barObject = s.createObject("bar");
+            barObject.addComponent<engine::RectTransform>(engine::Vec2(400, 50));
             barObject.addComponent<engine::Text>("");
             bar = &barObject.addComponent<game::information_bar>();
+            GameObject& clock = s.createObject("clock");
+            clock.setActive(false);
+            bar->timeScript = &clock.addComponent<game::time>();
             wb->inf_text = bar;
             GameObject& hintObject = s.createObject("hint");
             hint = &hintObject.addComponent<game::continue_message>();
