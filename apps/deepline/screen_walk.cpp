@@ -26,6 +26,7 @@
 #include "game/review/run_record.h"
 #include "game/shared/metre.h"
 #include "game/shared/train_table.h"
+#include "game/texts/hub_text.h"
 #include "game/texts/text_translation_hub.h"
 #include "game/texts/translation_file.h"
 
@@ -67,8 +68,7 @@ bool moveToStopDistance(const game::stop_and_limit_distances& distances, float m
 }
 
 std::string text(engine::Harness& h, const char* id) {
-    auto* hub = game::TextTranslationHub::find(h.engine());
-    return hub ? hub->GetTextById(id) : id;
+    return game::hubText(h.engine(), id);
 }
 
 // A record of an earlier run of the train on line 1 with this score.

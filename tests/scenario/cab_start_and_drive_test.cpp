@@ -1,6 +1,8 @@
 // The cab on the real driving scene: after the depot's go, start the train, wait for the air, drive off.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "content/general/cab/cab_names.h"
 #include "driving_test_support.h"
 #include "engine/audio/audio_source.h"
@@ -115,7 +117,11 @@ TEST_F(CabRun, WithoutATranslationHubThePanelsButtonsFailLoudlyButNothingCrashes
     h.click(path(cab::kDoorsButton));
     h.advance(1.0f);
     EXPECT_TRUE(h.engine().log().contains("train_prepare.update on 'cab_systems': No translation hub"));
-    EXPECT_LT(h.engine().log().count("No translation hub"), 40u) << "a failure of every frame is counted";
+    // Each failing step leaves its line, then a count every five seconds: not a line a frame.
+    std::map<std::string, size_t> linesOf;
+    for (const std::string& line : h.engine().log().lines())
+        if (line.find("No translation hub") != std::string::npos) ++linesOf[line.substr(0, line.find(" [again"))];
+    for (const auto& [failure, lines] : linesOf) EXPECT_LE(lines, 8u) << failure;
 }
 
 TEST_F(CabRun, KeysPressTheSameControlsAndTheViewsSwitchCameras) {

@@ -20,6 +20,7 @@
 #include "game/shared/line_table.h"
 #include "game/shared/metre.h"
 #include "game/shared/train_table.h"
+#include "game/texts/hub_text.h"
 #include "game/texts/text_translation_hub.h"
 
 namespace game {
@@ -172,7 +173,7 @@ bool autopilot::showing(const char* textId) {
     auto known = std::find_if(watched_.begin(), watched_.end(), [&](const auto& w) { return w.first == textId; });
     if (known == watched_.end()) {
         try {
-            known = watched_.insert(watched_.end(), {textId, hub_->GetTextById(textId)});
+            known = watched_.insert(watched_.end(), {textId, hubText(engine(), hub_, textId)});
         } catch (const std::exception&) {
             return false;
         }

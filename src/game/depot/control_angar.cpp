@@ -2,7 +2,6 @@
 #include "game/depot/control_angar.h"
 
 #include <optional>
-#include <stdexcept>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
@@ -29,22 +28,17 @@ void fadeTo(engine::Image& image, float alpha) {
     image.color = engine::Color(0, 0, 0, alpha);
 }
 
+// The inside views turn by dragging where the scene gives them a drag look.
 void setDragLook(engine::GameObject* o, bool enabled) {
-    if (!o) return;
     if (auto* look = o->getComponent<engine::DragLook>()) look->setEnabled(enabled);
 }
 
 // Turns a view back as it was built and lets go of it.
 void straightenLook(engine::GameObject* o) {
-    if (!o) return;
     if (auto* look = o->getComponent<engine::DragLook>()) {
         look->resetLook();
         look->setEnabled(false);
     }
-}
-
-void setShown(engine::GameObject* o, bool shown) {
-    if (o) o->setActive(shown);
 }
 
 }  // namespace
@@ -71,31 +65,60 @@ void Control_angar::start() {
     // Taken when the new depot starts: the old one still runs its last frame after the click.
     restartPending_ = restartLine;
     restartLine = 0;
-    clickSoundSource = gameObject().getComponent<engine::AudioSource>();
-
-    if (cab_cam) cab_cam->addListener([this] { cabCam(); });
-    if (cabToAngar) cabToAngar->addListener([this] { cabCamToAngar(); });
-    if (salon_cam) salon_cam->addListener([this] { indoorCam(); });
-    if (salonToAngar) salonToAngar->addListener([this] { indoorCamToAngar(); });
-    if (selector_btn) selector_btn->addListener([this] { selectorClick(); });
-    for (int line = 1; line <= kLineCount; ++line) {
-        engine::Image* img = lineEntryImage(line);
-        auto* b = img ? img->gameObject().getComponent<engine::Button>() : nullptr;
-        if (!b) missing("the button of line entry " + std::to_string(line));
-        b->addListener([this, h = kLevelClicks[static_cast<size_t>(line - 1)]] { (this->*h)(); });
+    requireLinks({{"selector_btn", selector_btn},
+                  {"salon_cam", salon_cam},
+                  {"cab_cam", cab_cam},
+                  {"cabToAngar", cabToAngar},
+                  {"salonToAngar", salonToAngar},
+                  {"exit", exit},
+                  {"exitLine", exitLine},
+                  {"nxtBtn", nxtBtn},
+                  {"prevBtn", prevBtn},
+                  {"goToLineBgObj", goToLineBgObj},
+                  {"camSetup", camSetup},
+                  {"raitingImg", raitingImg},
+                  {"clickBtnSound", clickBtnSound},
+                  {"trainControlScript", trainControlScript},
+                  {"scroll_viewPort", scroll_viewPort},
+                  {"exit_menu", exit_menu},
+                  {"informatorBtn", informatorBtn},
+                  {"lSounsScript", lSounsScript},
+                  {"directLight", directLight},
+                  {"trains_select", trains_select}});
+    for (const TrainInfo& t : kTrains) {
+        const TrainCameras cams = camerasOf(std::string(t.id));
+        require(cams.cab, "the cab camera of " + std::string(t.id) + " (kTrainCameraFields)");
+        require(cams.salon, "the saloon camera of " + std::string(t.id) + " (kTrainCameraFields)");
     }
-    routeButton(angar::kPanelBack, "the line panel's back button").addListener([this] { backToTrainSelect(); });
+    // What the handlers below address by its place, found before any is bound.
+    clickSoundSource = &require(gameObject().getComponent<engine::AudioSource>(), "clickSoundSource (its own source)");
+    panel = &require(ownChild(angar::kLinePanel).getComponent<engine::Image>(), "panel (the image of the line panel)");
+    goToLineBg = &require(goToLineBgObj->getComponent<engine::Image>(), "goToLineBg (the image of goToLineBgObj)");
+    engine::Button& back = routeButton(angar::kPanelBack);
+    goRoadButton = &routeButton(angar::kGoButton);
+    std::array<engine::Button*, kLineCount> lineButtons{};
+    for (int line = 1; line <= kLineCount; ++line)
+        lineButtons[static_cast<size_t>(line - 1)] =
+            &require(lineEntryImage(line).gameObject().getComponent<engine::Button>(), "the button of a line entry");
+    requireChild(ownChild(angar::kTopBar), angar::kLineHeading);
+    for (size_t i = 0; i < angar::kDepotInterfaceCount; ++i) ownChild(i);
+
+    cab_cam->addListener([this] { cabCam(); });
+    cabToAngar->addListener([this] { cabCamToAngar(); });
+    salon_cam->addListener([this] { indoorCam(); });
+    salonToAngar->addListener([this] { indoorCamToAngar(); });
+    selector_btn->addListener([this] { selectorClick(); });
+    for (size_t i = 0; i < lineButtons.size(); ++i)
+        lineButtons[i]->addListener([this, h = kLevelClicks[i]] { (this->*h)(); });
+    back.addListener([this] { backToTrainSelect(); });
 
     auto& settings = engine().settings();
     engine().quality().setLevel(storedQual(settings), true);
     engine().quality().realtimeReflectionProbes = settings.getInt("reflections", 0) == 1;
 
-    goRoadButton = &routeButton(angar::kGoButton, "the go button");
     goRoadButton->addListener([this] { showLineBgInit(); });
-    goToLineBg = goToLineBgObj ? goToLineBgObj->getComponent<engine::Image>() : nullptr;
-    if (!goToLineBg) missing("the image of the fade overlay (goToLineBgObj)");
-    if (exit) exit->addListener([this] { exitClick(); });
-    if (exitLine) exitLine->addListener([this] { exitClick(); });
+    exit->addListener([this] { exitClick(); });
+    exitLine->addListener([this] { exitClick(); });
 }
 
 void Control_angar::update() {
@@ -112,15 +135,11 @@ void Control_angar::update() {
 
     // Line panel fade-in.
     if (canChangePanelColor) {
-        engine::GameObject* panelObject = ownChild(angar::kLinePanel);
-        panelObject->setActive(true);
-        panel = panelObject->getComponent<engine::Image>();
+        ownChild(angar::kLinePanel).setActive(true);
         if (panel->color.a <= 1.0f) {
             fadeTo(*panel, panel->color.a + 0.97f * dt);
-            if (clickSoundSource) {
-                clickSoundSource->volume -= 0.4f * dt;
-                if (clickSoundSource->volume <= 0.32f) clickSoundSource->volume = 0.32f;
-            }
+            clickSoundSource->volume -= 0.4f * dt;
+            if (clickSoundSource->volume <= 0.32f) clickSoundSource->volume = 0.32f;
         }
         if (panel->color.a >= 0.7f) {
             fadeTo(*panel, 0.7f);
@@ -130,19 +149,16 @@ void Control_angar::update() {
 
     // Line panel fade-out.
     if (canHidePanelRoute) {
-        engine::GameObject* panelObject = ownChild(angar::kLinePanel);
-        if (!panel) panel = panelObject->getComponent<engine::Image>();
-        panelObject->child(angar::kLineList)->setActive(false);
-        panelObject->child(angar::kRouteControls)->setActive(false);
+        engine::GameObject& panelObject = ownChild(angar::kLinePanel);
+        requireChild(panelObject, angar::kLineList).setActive(false);
+        requireChild(panelObject, angar::kRouteControls).setActive(false);
         fadeTo(*panel, panel->color.a - 0.97f * dt);
-        if (clickSoundSource) {
-            clickSoundSource->volume += 0.5f * dt;
-            if (clickSoundSource->volume >= 0.617f) clickSoundSource->volume = 0.617f;
-        }
+        clickSoundSource->volume += 0.5f * dt;
+        if (clickSoundSource->volume >= 0.617f) clickSoundSource->volume = 0.617f;
         if (panel->color.a <= 0.1f) {
             fadeTo(*panel, 0.0f);
             canHidePanelRoute = false;
-            panelObject->setActive(false);
+            panelObject.setActive(false);
         }
     }
 
@@ -150,10 +166,8 @@ void Control_angar::update() {
     if (canStartShowLineBg) {
         goToLineBgObj->setActive(true);
         fadeTo(*goToLineBg, goToLineBg->color.a + 0.7f * dt);
-        if (clickSoundSource) {
-            clickSoundSource->volume -= 0.7f * dt;
-            if (clickSoundSource->volume <= 0.0f) clickSoundSource->volume = 0.0f;
-        }
+        clickSoundSource->volume -= 0.7f * dt;
+        if (clickSoundSource->volume <= 0.0f) clickSoundSource->volume = 0.0f;
         if (goToLineBg->color.a >= 1.0f) {
             fadeTo(*goToLineBg, 1.0f);
             counter_lineBg += dt;
@@ -173,6 +187,11 @@ void Control_angar::update() {
     }
 }
 
+Control_angar::TrainCameras Control_angar::selectedCameras() const {
+    const TrainInfo& train = require(trainInfo(currentTrain), "the selected train's row of the train table");
+    return camerasOf(std::string(train.id));
+}
+
 Control_angar::TrainCameras Control_angar::camerasOf(const std::string& train) const {
     const auto i = carouselIndexOf(train);
     if (!i) return {};
@@ -180,32 +199,23 @@ Control_angar::TrainCameras Control_angar::camerasOf(const std::string& train) c
     return {this->*f.cab, this->*f.salon};
 }
 
-engine::GameObject* Control_angar::ownChild(size_t index) const {
-    return gameObject().child(index);
+engine::GameObject& Control_angar::ownChild(size_t index) const {
+    return requireChild(gameObject(), index);
 }
 
-void Control_angar::missing(const std::string& what) const {
-    throw std::logic_error("general/depot: Control_angar: missing " + what + " (relative to " + gameObject().path() +
-                           ")");
-}
-
-engine::Button& Control_angar::routeButton(size_t index, const char* what) const {
-    engine::GameObject* panelObject = ownChild(angar::kLinePanel);
-    engine::GameObject* route = panelObject ? panelObject->child(angar::kRouteControls) : nullptr;
-    engine::GameObject* o = route ? route->child(index) : nullptr;
-    auto* b = o ? o->getComponent<engine::Button>() : nullptr;
-    if (!b) missing(what);
-    return *b;
+engine::Button& Control_angar::routeButton(size_t index) const {
+    engine::GameObject& route = requireChild(ownChild(angar::kLinePanel), angar::kRouteControls);
+    return require(requireChild(route, index).getComponent<engine::Button>(), "a button of the line panel");
 }
 
 void Control_angar::playClick() {
-    if (clickSoundSource && clickBtnSound) clickSoundSource->playOneShot(clickBtnSound);
+    clickSoundSource->playOneShot(clickBtnSound);
 }
 
 void Control_angar::restoreArrows() {
-    const int index = trains_select ? trains_select->current_index : 0;
-    setShown(prevBtn, index > 0);
-    setShown(nxtBtn, index < kTrainCount - 1);
+    const int index = trains_select->current_index;
+    prevBtn->setActive(index > 0);
+    nxtBtn->setActive(index < kTrainCount - 1);
 }
 
 void Control_angar::cabCam() {
@@ -224,32 +234,32 @@ void Control_angar::indoorCamToAngar() {
 // The cab and the saloon view mirror each other: entering one shows its way back and the other
 // view's control, so the player can go from one straight to the other.
 void Control_angar::enterInsideView(bool cab) {
+    const TrainCameras cams = selectedCameras();
     playClick();
-    setShown(nxtBtn, false);
-    setShown(prevBtn, false);
-    if (selector_btn) selector_btn->gameObject().setActive(false);
-    setShown(ownChild(cab ? angar::kCabViewControl : angar::kSalonViewControl), false);
-    setShown(ownChild(cab ? angar::kCabBack : angar::kSalonBack), true);
-    setShown(ownChild(cab ? angar::kSalonViewControl : angar::kCabViewControl), true);
-    setShown(ownChild(cab ? angar::kSalonBack : angar::kCabBack), false);
-    const TrainCameras cams = camerasOf(currentTrain);
+    nxtBtn->setActive(false);
+    prevBtn->setActive(false);
+    selector_btn->gameObject().setActive(false);
+    ownChild(cab ? angar::kCabViewControl : angar::kSalonViewControl).setActive(false);
+    ownChild(cab ? angar::kCabBack : angar::kSalonBack).setActive(true);
+    ownChild(cab ? angar::kSalonViewControl : angar::kCabViewControl).setActive(true);
+    ownChild(cab ? angar::kSalonBack : angar::kCabBack).setActive(false);
     engine::GameObject* entered = cab ? cams.cab : cams.salon;
     engine::GameObject* other = cab ? cams.salon : cams.cab;
-    setShown(entered, true);
-    setShown(other, false);
+    entered->setActive(true);
+    other->setActive(false);
     setDragLook(entered, true);
     setDragLook(other, false);
 }
 
 void Control_angar::leaveInsideView(bool cab) {
-    if (selector_btn) selector_btn->gameObject().setActive(true);
+    const TrainCameras cams = selectedCameras();
+    selector_btn->gameObject().setActive(true);
     playClick();
     restoreArrows();
-    setShown(ownChild(cab ? angar::kCabViewControl : angar::kSalonViewControl), true);
-    setShown(ownChild(cab ? angar::kCabBack : angar::kSalonBack), false);
-    const TrainCameras cams = camerasOf(currentTrain);
+    ownChild(cab ? angar::kCabViewControl : angar::kSalonViewControl).setActive(true);
+    ownChild(cab ? angar::kCabBack : angar::kSalonBack).setActive(false);
     engine::GameObject* left = cab ? cams.cab : cams.salon;
-    setShown(left, false);
+    left->setActive(false);
     setDragLook(left, false);
 }
 
@@ -258,45 +268,43 @@ void Control_angar::selectorClick() {
     // The newer fade takes over, so the two never run against each other.
     canHidePanelRoute = false;
     canChangePanelColor = true;
-    if (raitingImg) raitingImg->setEnabled(false);
-    setShown(nxtBtn, false);
-    setShown(prevBtn, false);
-    setShown(ownChild(angar::kCabViewControl), false);
-    setShown(ownChild(angar::kSalonViewControl), false);
-    engine::GameObject* panelObject = ownChild(angar::kLinePanel);
-    panelObject->child(angar::kLineList)->setActive(true);
-    panelObject->child(angar::kRouteControls)->setActive(true);
-    setShown(ownChild(angar::kTopBar)->child(angar::kLineHeading), true);
-    setShown(scroll_viewPort, false);
+    raitingImg->setEnabled(false);
+    nxtBtn->setActive(false);
+    prevBtn->setActive(false);
+    ownChild(angar::kCabViewControl).setActive(false);
+    ownChild(angar::kSalonViewControl).setActive(false);
+    engine::GameObject& panelObject = ownChild(angar::kLinePanel);
+    requireChild(panelObject, angar::kLineList).setActive(true);
+    requireChild(panelObject, angar::kRouteControls).setActive(true);
+    requireChild(ownChild(angar::kTopBar), angar::kLineHeading).setActive(true);
+    scroll_viewPort->setActive(false);
 }
 
 void Control_angar::backToTrainSelect() {
     playClick();
     canChangePanelColor = false;
     canHidePanelRoute = true;
-    if (raitingImg) raitingImg->setEnabled(true);
+    raitingImg->setEnabled(true);
     restoreArrows();
-    setShown(ownChild(angar::kCabViewControl), true);
-    setShown(ownChild(angar::kSalonViewControl), true);
-    setShown(ownChild(angar::kTopBar)->child(angar::kLineHeading), false);
-    setShown(scroll_viewPort, true);
+    ownChild(angar::kCabViewControl).setActive(true);
+    ownChild(angar::kSalonViewControl).setActive(true);
+    requireChild(ownChild(angar::kTopBar), angar::kLineHeading).setActive(false);
+    scroll_viewPort->setActive(true);
 }
 
-engine::Image* Control_angar::lineEntryImage(int line) const {
-    engine::GameObject* panelObject = ownChild(angar::kLinePanel);
-    engine::GameObject* list = panelObject ? panelObject->child(angar::kLineList) : nullptr;
-    engine::GameObject* viewport = list ? list->child(0) : nullptr;
-    engine::GameObject* items = viewport ? viewport->child(0) : nullptr;
-    engine::GameObject* entry = items ? items->child(static_cast<size_t>(line)) : nullptr;
-    return entry ? entry->getComponent<engine::Image>() : nullptr;
+engine::Image& Control_angar::lineEntryImage(int line) const {
+    engine::GameObject& list = requireChild(ownChild(angar::kLinePanel), angar::kLineList);
+    engine::GameObject& items = requireChild(requireChild(list, 0), 0);
+    return require(requireChild(items, static_cast<size_t>(line)).getComponent<engine::Image>(),
+                   "the image of a line entry");
 }
 
 void Control_angar::levelClick(int line) {
     lineIndex = line;
     deselectAllLines();
     playClick();
-    if (engine::Image* img = lineEntryImage(line)) img->color.a = 1.0f;
-    if (goRoadButton) goRoadButton->interactable = true;
+    lineEntryImage(line).color.a = 1.0f;
+    goRoadButton->interactable = true;
 }
 
 void Control_angar::firstLevelClick() {
@@ -316,8 +324,7 @@ void Control_angar::fiveLevelClick() {
 }
 
 void Control_angar::deselectAllLines() {
-    for (int line = 1; line <= kLineCount; ++line)
-        if (engine::Image* img = lineEntryImage(line)) img->color.a = 0.0f;
+    for (int line = 1; line <= kLineCount; ++line) lineEntryImage(line).color.a = 0.0f;
 }
 
 void Control_angar::showLineBgInit() {
@@ -329,56 +336,61 @@ void Control_angar::showLineBgInit() {
 
 void Control_angar::exitClick() {
     playClick();
-    setShown(exit_menu, true);
+    exit_menu->setActive(true);
 }
 
 void Control_angar::hideAllUI() {
-    for (size_t i = 0; i < angar::kDepotInterfaceCount; ++i) setShown(ownChild(i), false);
+    for (size_t i = 0; i < angar::kDepotInterfaceCount; ++i) ownChild(i).setActive(false);
 }
 
 void Control_angar::goToLine() {
-    auto& scenes = engine().scenes();
-    engine::GameObject* depo = scenes.findObject("depo");
-    engine::GameObject* headCar = scenes.findObject("start_position_head_car");
-    engine::GameObject* car = scenes.findObject("start_position_car");
-    engine::GameObject* head = scenes.findObject("start_position_head");
-
-    if (const Placement* p = placementOf(currentTrain)) {
-        rotation = engine::eulerDegrees(p->rotation);
-        headCar->setLocalPosition({0.0f, -p->b, 0.0f});
-        car->setLocalPosition({-p->c, -p->b, 0.0f});
-
-        depo->child(static_cast<size_t>(p->k))->setParent(headCar, true);
-        engine::GameObject* first = headCar->child(0);
-        first->setLocalPosition(p->headPosition);
-        first->setLocalRotation(p->headRotation ? engine::eulerDegrees(*p->headRotation) : rotation);
-
-        // The second car has moved up into the head car's place among the children of "depo".
-        depo->child(static_cast<size_t>(p->k))->setParent(car, true);
-        engine::GameObject* second = car->child(0);
-        second->setLocalPosition(p->secondPosition);
-        second->setLocalRotation(p->secondRotation ? engine::eulerDegrees(*p->secondRotation) : rotation);
-
-        depo->setActive(false);
-        hideAllUI();
-        setShown(ownChild(angar::kRunInterface), true);
-        head->child(2)->setLocalPosition({p->x, 0.0f, 0.0f});
-        // A look around the depot's inside views stays in the depot: the run's views face as built.
-        const TrainCameras cams = camerasOf(currentTrain);
-        straightenLook(cams.cab);
-        straightenLook(cams.salon);
-        setShown(cams.cab, true);
-    }
+    // An identifier that is none of the table's places no train; the run is switched on all the same.
+    if (const Placement* p = placementOf(currentTrain)) placeTrain(*p);
 
     onLine_ = true;
-    setShown(informatorBtn, true);
-    if (trainControlScript) trainControlScript->setEnabled(true);
-    if (directLight) directLight->setEnabled(false);
+    informatorBtn->setActive(true);
+    trainControlScript->setEnabled(true);
+    directLight->setEnabled(false);
     scene().environment().ambientColor = engine::Color(0.6f, 0.5f, 0.2f, 1.0f);
-    setShown(ownChild(angar::kRunCaption), true);
-    setShown(ownChild(angar::kRunTrainIcon), true);
-    if (lSounsScript) lSounsScript->setEnabled(true);
-    setShown(camSetup, true);
+    ownChild(angar::kRunCaption).setActive(true);
+    ownChild(angar::kRunTrainIcon).setActive(true);
+    lSounsScript->setEnabled(true);
+    camSetup->setActive(true);
+}
+
+void Control_angar::placeTrain(const Placement& p) {
+    // Everything the placing moves, found first: a scene without one of them changes nothing.
+    engine::GameObject& depo = requireObject("depo");
+    engine::GameObject& headCar = requireObject("start_position_head_car");
+    engine::GameObject& car = requireObject("start_position_car");
+    engine::GameObject& frontMarker = requireChild(requireObject("start_position_head"), 2);
+    engine::GameObject& firstModel = requireChild(depo, static_cast<size_t>(p.k));
+    engine::GameObject& secondModel = requireChild(depo, static_cast<size_t>(p.k) + 1);
+    const TrainCameras cams = selectedCameras();
+
+    rotation = engine::eulerDegrees(p.rotation);
+    headCar.setLocalPosition({0.0f, -p.b, 0.0f});
+    car.setLocalPosition({-p.c, -p.b, 0.0f});
+
+    firstModel.setParent(&headCar, true);
+    engine::GameObject& first = requireChild(headCar, 0);
+    first.setLocalPosition(p.headPosition);
+    first.setLocalRotation(p.headRotation ? engine::eulerDegrees(*p.headRotation) : rotation);
+
+    // The second car had moved up into the head car's place among the children of "depo".
+    secondModel.setParent(&car, true);
+    engine::GameObject& second = requireChild(car, 0);
+    second.setLocalPosition(p.secondPosition);
+    second.setLocalRotation(p.secondRotation ? engine::eulerDegrees(*p.secondRotation) : rotation);
+
+    depo.setActive(false);
+    hideAllUI();
+    ownChild(angar::kRunInterface).setActive(true);
+    frontMarker.setLocalPosition({p.x, 0.0f, 0.0f});
+    // A look around the depot's inside views stays in the depot: the run's views face as built.
+    straightenLook(cams.cab);
+    straightenLook(cams.salon);
+    cams.cab->setActive(true);
 }
 
 }  // namespace game

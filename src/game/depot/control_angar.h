@@ -120,15 +120,19 @@ private:
         engine::GameObject* salon = nullptr;
     };
     TrainCameras camerasOf(const std::string& train) const;
+    // The selected train's cameras; the step ends when it is none of the table's.
+    TrainCameras selectedCameras() const;
+    // Moves the train's two cars from the depot onto the start position and hides the depot.
+    void placeTrain(const Placement& p);
     void enterInsideView(bool cab);
     void leaveInsideView(bool cab);
-    [[noreturn]] void missing(const std::string& what) const;
-    engine::Button& routeButton(size_t index, const char* what) const;
+    engine::Button& routeButton(size_t index) const;
     void playClick();
     void restoreArrows();
     void levelClick(int line);
-    engine::Image* lineEntryImage(int line) const;
-    engine::GameObject* ownChild(size_t index) const;
+    // What the depot addresses by its place: found, or the step ends naming it.
+    engine::Image& lineEntryImage(int line) const;
+    engine::GameObject& ownChild(size_t index) const;
 
     bool onLine_ = false;         // goToLine has run
     int32_t restartPending_ = 0;  // the line of a restarted run, until the first frame puts the train on it

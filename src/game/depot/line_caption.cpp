@@ -4,15 +4,15 @@
 #include "engine/core/engine.h"
 #include "engine/ui/text.h"
 #include "game/shared/line_table.h"
-#include "game/texts/text_translation_hub.h"
+#include "game/texts/hub_text.h"
 
 namespace game {
 
 void line_caption::start() {
-    auto* hub = TextTranslationHub::find(engine());
+    requireLinks({{"label", label}});
     const LineInfo* info = lineInfo(line);
-    if (!hub || !label || !info) return;
-    label->text = hub->GetTextById(info->nameId());
+    if (!info) return;
+    label->text = hubText(engine(), info->nameId());
 }
 
 }  // namespace game

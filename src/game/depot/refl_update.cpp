@@ -12,6 +12,7 @@ bool refl_update::reflectionsOn() const {
 }
 
 void refl_update::start() {
+    requireLinks({{"mainComponent", mainComponent}});
     if (!reflectionsOn()) {
         gameObject().setActive(false);
         return;
@@ -26,7 +27,7 @@ void refl_update::update() {
     }
     const float now = engine().time().time();
     if (now - Time_ >= 2.0f) {
-        if (mainComponent) mainComponent->renderProbe();
+        mainComponent->renderProbe();
         Time_ = now;
     }
 }

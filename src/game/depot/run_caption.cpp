@@ -12,21 +12,18 @@
 #include "game/depot/trains_rotator.h"
 #include "game/shared/line_table.h"
 #include "game/shared/train_id.h"
-#include "game/texts/text_translation_hub.h"
+#include "game/texts/hub_text.h"
 
 namespace game {
 
 void run_caption::start() {
-    if (!label) return;
+    requireLinks({{"label", label}, {"depot", depot}, {"catalogue", catalogue}});
     std::string train = Control_angar::currentTrain;
-    if (catalogue)
-        if (auto i = carouselIndexOf(train)) train = catalogue->names[static_cast<size_t>(*i)];
+    if (auto i = carouselIndexOf(train)) train = catalogue->names[static_cast<size_t>(*i)];
     label->text = train;
-    const int line = depot ? depot->lineIndex : 0;
+    const int line = depot->lineIndex;
     if (const LineInfo* info = lineInfo(line)) {
-        auto* hub = TextTranslationHub::find(engine());
-        const std::string lineName = hub ? hub->GetTextById(info->nameId()) : std::to_string(line);
-        label->text = train + "  |  " + lineName;
+        label->text = train + "  |  " + hubText(engine(), info->nameId());
     }
     fitOnOneLine();
 }

@@ -31,15 +31,27 @@ trains_rotator::trains_rotator() {
 }
 
 void trains_rotator::start() {
+    requireLinks({{"next_btn", next_btn},
+                  {"prev_btn", prev_btn},
+                  {"raiting_img", raiting_img},
+                  {"cab_image", cab_image},
+                  {"indoor_img", indoor_img},
+                  {"max_spd", max_spd},
+                  {"name_train", name_train},
+                  {"next_btn_text", next_btn_text},
+                  {"prev_btn_text", prev_btn_text},
+                  {"main_camera", main_camera},
+                  {"mainAudio", mainAudio},
+                  {"checkSound", checkSound}});
+    engine::Button& next = require(next_btn->getComponent<engine::Button>(), "the button of next_btn");
+    engine::Button& prev = require(prev_btn->getComponent<engine::Button>(), "the button of prev_btn");
     for (int i = 0; i < kEntries; ++i) {
         camera_pos[static_cast<size_t>(i)] = viewpointOf(i);
         camera_rot[static_cast<size_t>(i)] = viewRotationOf(i);
     }
-    if (next_btn)
-        if (auto* b = next_btn->getComponent<engine::Button>()) b->addListener([this] { next_button_click(); });
-    if (prev_btn)
-        if (auto* b = prev_btn->getComponent<engine::Button>()) b->addListener([this] { prev_button_click(); });
-    if (max_spd && current_index >= 0 && current_index < kEntries)
+    next.addListener([this] { next_button_click(); });
+    prev.addListener([this] { prev_button_click(); });
+    if (current_index >= 0 && current_index < kEntries)
         max_spd->text = shownSpeed(spds[static_cast<size_t>(current_index)]);
 }
 
@@ -50,18 +62,18 @@ std::string trains_rotator::shownSpeed(const std::string& spd) {
 }
 
 void trains_rotator::next_button_click() {
-    if (mainAudio && checkSound) mainAudio->playOneShot(checkSound);
+    mainAudio->playOneShot(checkSound);
     current_index += 1;
-    if (current_index == kEntries - 1 && next_btn) next_btn->setActive(false);
-    if (current_index != 0 && prev_btn) prev_btn->setActive(true);
+    if (current_index == kEntries - 1) next_btn->setActive(false);
+    if (current_index != 0) prev_btn->setActive(true);
     change_all();
 }
 
 void trains_rotator::prev_button_click() {
-    if (mainAudio && checkSound) mainAudio->playOneShot(checkSound);
+    mainAudio->playOneShot(checkSound);
     current_index -= 1;
-    if (current_index == 0 && prev_btn) prev_btn->setActive(false);
-    if (current_index != kEntries - 1 && next_btn) next_btn->setActive(true);
+    if (current_index == 0) prev_btn->setActive(false);
+    if (current_index != kEntries - 1) next_btn->setActive(true);
     change_all();
 }
 
@@ -70,20 +82,20 @@ void trains_rotator::change_all() {
     // The arrows hide themselves at the ends, so the index stays in the catalogue.
     if (i < 0 || i >= kEntries) return;
     const auto at = static_cast<size_t>(i);
-    if (raiting_img) raiting_img->texture = raiting[at];
-    if (cab_image) cab_image->texture = cab_button_textures[at];
-    if (indoor_img) indoor_img->texture = indoor_button_textures[at];
-    if (name_train) name_train->text = names[at];
-    if (i != kEntries - 1 && next_btn_text) next_btn_text->text = names_simple[at + 1];
-    if (i != 0 && prev_btn_text) prev_btn_text->text = names_simple[at - 1];
+    raiting_img->texture = raiting[at];
+    cab_image->texture = cab_button_textures[at];
+    indoor_img->texture = indoor_button_textures[at];
+    name_train->text = names[at];
+    if (i != kEntries - 1) next_btn_text->text = names_simple[at + 1];
+    if (i != 0) prev_btn_text->text = names_simple[at - 1];
     Control_angar::currentTrain = names_simple[at];
     Control_angar::straightenDepot(engine());
     // Last: a failed lookup of the unit leaves the choice made and only the speed unchanged.
-    if (max_spd) max_spd->text = shownSpeed(spds[at]);
+    max_spd->text = shownSpeed(spds[at]);
 }
 
 void trains_rotator::update() {
-    if (!main_camera || current_index < 0 || current_index >= kEntries) return;
+    if (current_index < 0 || current_index >= kEntries) return;
     const auto at = static_cast<size_t>(current_index);
     const engine::Vec3 target = camera_pos[at];
     const engine::Vec3 position = main_camera->position();

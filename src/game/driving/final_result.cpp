@@ -51,6 +51,29 @@ float final_result::markOf(float perCent) {
 }
 
 void final_result::start() {
+    requireLinks({{"overPoint", overPoint},
+                  {"trainFrontRadar", trainFrontRadar},
+                  {"allFines", allFines},
+                  {"allPassanger", allPassanger},
+                  {"perCentText", perCentText},
+                  {"ballText", ballText},
+                  {"lineName", lineName},
+                  {"controllerVal", controllerVal},
+                  {"controllerUpText", controllerUpText},
+                  {"resultScore", resultScore},
+                  {"resultScoreMain", resultScoreMain},
+                  {"toMenu", toMenu},
+                  {"controlleX", controlleX},
+                  {"controllerT", controllerT},
+                  {"resultWindow", resultWindow},
+                  {"settingsButton", settingsButton},
+                  {"ctrl_angar", ctrl_angar},
+                  {"msg_create", msg_create},
+                  {"fines_control", fines_control},
+                  {"sp_calc", sp_calc},
+                  {"compressor", compressor},
+                  {"system", system},
+                  {"background", background}});
     translationHub = TextTranslationHub::find(engine());
     toMenu->addListener([this] { exitToMenu(); });
 }
@@ -71,9 +94,8 @@ void final_result::update() {
     if (sp_calc->result_w <= 0.0f) {
         if (!resultWindow->activeSelf()) {
             resultWindow->setActive(true);
-            // The two cab panels are scene content that a cut-down scene may leave out.
-            if (compressor) compressor->setActive(false);
-            if (system) system->setActive(false);
+            compressor->setActive(false);
+            system->setActive(false);
         }
         if (background->color.a <= 1.0f) background->color.a += kFadeRate * engine().time().deltaTime();
     }

@@ -1,7 +1,6 @@
 // A block signal beside the track: its green/red cycle, the fine for passing it red, and its jump ahead.
 #include "game/driving/sign_control.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -18,14 +17,16 @@
 namespace game {
 
 void sign_control::start() {
-    train = engine().scenes().findObject(scene_names::kTrainRoot);
-    greenLight = gameObject().child(sign_layout::kGreenLightChild)->getComponent<engine::Light>();
-    redLight = gameObject().child(sign_layout::kRedLightChild)->getComponent<engine::Light>();
-    for (engine::Light* light : {greenLight, redLight}) {
-        const engine::GameObject& lamp = light->gameObject();
-        if (!lamp.child(sign_layout::kLitGlassChild) || !lamp.child(sign_layout::kDarkGlassChild))
-            throw std::logic_error("sign_control: the lamp " + lamp.name() + " has no lit and dark glass");
-    }
+    requireLinks({{"forFines", forFines}, {"messageCreatorScript", messageCreatorScript}});
+    train = &requireObject(scene_names::kTrainRoot);
+    const auto lampLight = [this](size_t child, const char* what) {
+        engine::GameObject& lamp = requireChild(gameObject(), child);
+        requireChild(lamp, sign_layout::kLitGlassChild);
+        requireChild(lamp, sign_layout::kDarkGlassChild);
+        return &require(lamp.getComponent<engine::Light>(), what);
+    };
+    greenLight = lampLight(sign_layout::kGreenLightChild, "greenLight (the light of the green lamp)");
+    redLight = lampLight(sign_layout::kRedLightChild, "redLight (the light of the red lamp)");
     // The glass follows the lights as they were built.
     setLamp(*greenLight, greenLight->enabled());
     setLamp(*redLight, redLight->enabled());

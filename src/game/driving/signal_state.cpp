@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -21,8 +20,12 @@
 namespace game {
 
 void signal_state::start() {
-    if (!mainText || !mainImage || !ControlScript || !signal_ || !frontRadar || !track)
-        throw std::runtime_error("signal_state: not wired to its texts, the signal, the train's front and the track");
+    requireLinks({{"mainText", mainText},
+                  {"mainImage", mainImage},
+                  {"ControlScript", ControlScript},
+                  {"signal_", signal_},
+                  {"frontRadar", frontRadar},
+                  {"track", track}});
     translationHub = TextTranslationHub::find(engine());
 }
 

@@ -24,14 +24,20 @@ std::string spd_calculator::cabDisplayText(float shown) {
     return whole >= 0 && whole < 10 ? "0" + digits : digits;
 }
 
+void spd_calculator::start() {
+    requireLinks({{"spdValueText", spdValueText},
+                  {"cabText", cabText},
+                  {"cabTextSecond", cabTextSecond},
+                  {"cabTextThird", cabTextThird},
+                  {"trs_control", trs_control}});
+}
+
 void spd_calculator::update() {
-    calculatedWay = shownSpeed(Control_angar::currentTrain, trs_control ? trs_control->expFloat : 0.0f);
+    calculatedWay = shownSpeed(Control_angar::currentTrain, trs_control->expFloat);
     const std::string cab = cabDisplayText(calculatedWay);
-    for (auto field : kCabDisplayFields)
-        if (engine::TextMesh* display = this->*field) display->text = cab;
+    for (auto field : kCabDisplayFields) (this->*field)->text = cab;
     result_w = calculatedWay;
     // Last: a failed lookup of the unit leaves the published speed and the cab displays right.
-    if (!spdValueText) return;
     if (unit_.empty()) unit_ = hubText(engine(), hub_, "@speed_unit");
     spdValueText->text = std::to_string(std::lround(calculatedWay)) + " " + unit_;
 }

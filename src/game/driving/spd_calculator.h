@@ -35,6 +35,7 @@ public:
     static std::string cabDisplayText(float shown);
 
 protected:
+    void start() override;
     void update() override;
 
 private:

@@ -11,25 +11,41 @@
 #include "game/cab/message_creator.h"
 #include "game/driving/spd_calculator.h"
 #include "game/shared/view_id.h"
+#include "game/texts/hub_text.h"
 #include "game/texts/text_translation_hub.h"
 
 namespace game {
 
 void spd_ctrl_system::start() {
+    requireLinks({{"oborotStart", oborotStart},
+                  {"oborotEnd", oborotEnd},
+                  {"stationStart", stationStart},
+                  {"stationEnd", stationEnd},
+                  {"frontRadar", frontRadar},
+                  {"tunnelTurnStartLimit", tunnelTurnStartLimit},
+                  {"tunnelTurnEndLimit", tunnelTurnEndLimit},
+                  {"tunnelStrStart", tunnelStrStart},
+                  {"audioUnit", audioUnit},
+                  {"msg_create", msg_create},
+                  {"maxSpdText", maxSpdText},
+                  {"spd_text", spd_text},
+                  {"scoreText", scoreText},
+                  {"spd_script", spd_script},
+                  {"beep", beep},
+                  {"cs_img", cs_img}});
     textHub = TextTranslationHub::find(engine());
 }
 
 void spd_ctrl_system::setLimit(float limit) {
     maxSpd = limit;
-    if (!maxSpdText || limit == signLimit_) return;
+    if (limit == signLimit_) return;
     signLimit_ = limit;
     // The figure, and under it, smaller, the unit in the player's language. The limit itself is what the
     // fines go by: a unit that cannot be looked up leaves the figure alone rather than end this step.
     std::string shown = std::to_string(std::lround(limit));
     try {
-        if (textHub)
-            shown += "\n<size=" + std::to_string(maxSpdText->fontSize * 2 / 3) + ">" +
-                     engine::Text::escapeMarkup(textHub->GetTextById("@speed_unit")) + "</size>";
+        shown += "\n<size=" + std::to_string(maxSpdText->fontSize * 2 / 3) + ">" +
+                 engine::Text::escapeMarkup(hubText(engine(), textHub, "@speed_unit")) + "</size>";
     } catch (const std::exception& e) {
         engine().log().write(std::string("The limit sign shows its figure without the unit: ") + e.what());
     }
@@ -37,9 +53,7 @@ void spd_ctrl_system::setLimit(float limit) {
 }
 
 void spd_ctrl_system::message(const char* kind, const char* textId) {
-    if (!msg_create) return;
-    if (!textHub) throw std::runtime_error("spd_ctrl_system: no translation hub in the scene");
-    msg_create->createMessage(kind, textHub->GetTextById(textId), 0);
+    msg_create->createMessage(kind, hubText(engine(), textHub, textId), 0);
 }
 
 std::array<spd_ctrl_system::LimitStart, 6> spd_ctrl_system::limitStarts() const {
@@ -80,31 +94,31 @@ void spd_ctrl_system::update() {
     if (x >= stStart && notLimited && x < stEnd) setLimit(kStationLimit);
     if (x >= stEnd && x <= turnStart) setLimit(kOpenLimit);
 
-    const float v = spd_script ? spd_script->result_w : 0.0f;
+    const float v = spd_script->result_w;
     // 11. Overspeed alert.
     if (v >= maxSpd + 1.0f) {
         message(kMessageAlert, "@spd_overspeed");
-        if (spd_text) spd_text->color = {1, 0, 0, 1};
+        spd_text->color = {1, 0, 0, 1};
         wasNotClear = true;
     }
     // 12. Back within the limit: the episode counts as one fine.
     if (v <= maxSpd && wasNotClear) {
         wasNotClear = false;
         allFinesCounter += 1;
-        if (audioUnit) audioUnit->stop();
-        if (cs_img) cs_img->color = {0, 1, 0, 1};
-        if (spd_text) spd_text->color = {1, 1, 1, 1};
+        audioUnit->stop();
+        cs_img->color = {0, 1, 0, 1};
+        spd_text->color = {1, 1, 1, 1};
         message(kMessageInfo, "@spd_ok");
     }
     // 13. Fining while 5 or more over the limit.
     if (v >= maxSpd + 5.0f) {
-        if (audioUnit && !audioUnit->isPlaying()) audioUnit->playOneShot(beep);
+        if (!audioUnit->isPlaying()) audioUnit->playOneShot(beep);
         message(kMessageFine, "@spd_fine");
-        if (cs_img) cs_img->color = {1, 0, 0, 1};
+        cs_img->color = {1, 0, 0, 1};
         currentScore -= engine().time().deltaTime();
     }
     // 14. The score as a whole number.
-    if (scoreText) scoreText->text = std::to_string(std::lround(currentScore));
+    scoreText->text = std::to_string(std::lround(currentScore));
 }
 
 }  // namespace game

@@ -3,7 +3,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <stdexcept>
 
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
@@ -21,9 +20,14 @@
 namespace game {
 
 void stop_and_limit_distances::start() {
-    if (!trainFrontRadar || !stop || !limits || !motion || !track || !msg_create || !stopText || !limitText)
-        throw std::runtime_error(
-            "stop_and_limit_distances: not wired to the train, the stop, the limits, the track and its texts");
+    requireLinks({{"trainFrontRadar", trainFrontRadar},
+                  {"stop", stop},
+                  {"limits", limits},
+                  {"motion", motion},
+                  {"track", track},
+                  {"msg_create", msg_create},
+                  {"stopText", stopText},
+                  {"limitText", limitText}});
 }
 
 std::string stop_and_limit_distances::text(const char* id) {

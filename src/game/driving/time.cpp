@@ -22,13 +22,14 @@ std::string time::twoDigits(int32_t value) {
 }
 
 void time::start() {
-    timeText = gameObject().getComponent<engine::TextMesh>();
+    requireLinks({{"frontRadar", frontRadar}});
+    timeText = &require(gameObject().getComponent<engine::TextMesh>(), "timeText (the clock's own 3D text)");
     timeCapture = wholeSeconds(engine());
 }
 
 void time::update() {
     // 1. The interval restarts while the train's front is at or beyond the clock.
-    if (frontRadar && frontRadar->position().x >= gameObject().position().x) {
+    if (frontRadar->position().x >= gameObject().position().x) {
         minutes = 0;
         seconds = 0;
     }
@@ -50,7 +51,7 @@ void time::update() {
     m = twoDigits(day.minute);
     s = twoDigits(day.second);
     currentTime = h + ":" + m + ":" + s;
-    if (timeText) timeText->text = currentTime + " " + _m + ":" + _s;
+    timeText->text = currentTime + " " + _m + ":" + _s;
 }
 
 }  // namespace game

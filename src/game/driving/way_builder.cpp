@@ -2,7 +2,6 @@
 #include "game/driving/way_builder.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -31,8 +30,8 @@ const std::string* entryAt(std::span<const std::string> entries, int32_t index) 
     return index >= 0 && static_cast<size_t>(index) < entries.size() ? &entries[static_cast<size_t>(index)] : nullptr;
 }
 
-float halfWidthX(const engine::MeshRenderer* rend) {
-    return rend ? rend->worldBounds().size().x * 0.5f : 0.0f;
+float halfWidthX(const engine::MeshRenderer& rend) {
+    return rend.worldBounds().size().x * 0.5f;
 }
 
 }  // namespace
@@ -42,7 +41,7 @@ bool way_builder::isPassThrough(const LineInfo& line, int32_t index) {
 }
 
 int32_t way_builder::lineIndex() const {
-    return ctrl_angar ? ctrl_angar->lineIndex : 0;
+    return require(ctrl_angar, "ctrl_angar").lineIndex;
 }
 
 way_builder::LineTables way_builder::tablesOf(int32_t line) const {
@@ -70,14 +69,36 @@ const std::string* way_builder::nameAt(int32_t index) const {
 }
 
 void way_builder::start() {
+    requireLinks({{"trainFrontRadar", trainFrontRadar},
+                  {"oborot", oborot},
+                  {"tunnelStreight", tunnelStreight},
+                  {"tunnelWithTurn", tunnelWithTurn},
+                  {"station", station},
+                  {"startPositionStrTunnel", startPositionStrTunnel},
+                  {"startPositionTunnelTurn", startPositionTunnelTurn},
+                  {"startPositionStation", startPositionStation},
+                  {"stationRend", stationRend},
+                  {"final_script", final_script},
+                  {"stationNameText", stationNameText},
+                  {"inf_text", inf_text},
+                  {"ctrl_angar", ctrl_angar},
+                  {"light_oborot", light_oborot},
+                  {"stop_pos", stop_pos},
+                  {"msg_create", msg_create},
+                  {"ads_lite", ads_lite},
+                  {"columnMaterial", columnMaterial},
+                  {"headerMaterial", headerMaterial}});
+    tunnelStrRend = &require(tunnelStreight->getComponent<engine::MeshRenderer>(), "tunnelStrRend (of tunnelStreight)");
+    tunnelTurnRend =
+        &require(tunnelWithTurn->getComponent<engine::MeshRenderer>(), "tunnelTurnRend (of tunnelWithTurn)");
     translationHub = TextTranslationHub::find(engine());
     // The names first: a missing text leaves the plans unlaid rather than half the run set up.
-    if (!translationHub) throw std::runtime_error("way_builder: no translation hub in the scene");
     for (size_t i = 0; i < kLines.size(); ++i) {
         const LineInfo& line = kLines[i];
         std::vector<std::string>& names = this->*kLineFields[i].names;
         names.clear();
-        for (int n = 0; n < line.nameCount(); ++n) names.push_back(translationHub->GetTextById(line.stationNameId(n)));
+        for (int n = 0; n < line.nameCount(); ++n)
+            names.push_back(hubText(engine(), translationHub, line.stationNameId(n)));
     }
     for (size_t i = 0; i < kLines.size(); ++i) {
         std::vector<std::string>& plan = this->*kLineFields[i].plan;
@@ -85,23 +106,19 @@ void way_builder::start() {
         for (size_t s = 0; s < kLines[i].stations.size(); ++s) plan[s] = sectionType(kLines[i].stations[s].next);
     }
 
-    tunnelStrRend = tunnelStreight ? tunnelStreight->getComponent<engine::MeshRenderer>() : nullptr;
-    tunnelTurnRend = tunnelWithTurn ? tunnelWithTurn->getComponent<engine::MeshRenderer>() : nullptr;
-    stationSize = halfWidthX(stationRend);
-    tunnelStrSize = halfWidthX(tunnelStrRend);
-    tunnelTurnSize = halfWidthX(tunnelTurnRend);
+    stationSize = halfWidthX(*stationRend);
+    tunnelStrSize = halfWidthX(*tunnelStrRend);
+    tunnelTurnSize = halfWidthX(*tunnelTurnRend);
 
     // The first station and the run's column and header dressing.
     auto& rnd = engine().random();
-    if (stationRend) {
-        if (auto m = stationRend->material(kPlatformSlot)) m->setMainTexture(platformTexture.at(rnd.range(0, 2)));
-        if (auto m = stationRend->material(kWallSlot)) m->setMainTexture(wallTexture.at(rnd.range(0, 9)));
-        if (auto m = stationRend->material(kTrackWallSlot)) m->setMainTexture(wallTexture.at(rnd.range(0, 9)));
-    }
-    if (columnMaterial) columnMaterial->setMainTexture(wallTexture.at(rnd.range(0, 9)));
-    if (headerMaterial) headerMaterial->setMainTexture(headerTexture.at(rnd.range(0, 1)));
+    if (auto m = stationRend->material(kPlatformSlot)) m->setMainTexture(platformTexture.at(rnd.range(0, 2)));
+    if (auto m = stationRend->material(kWallSlot)) m->setMainTexture(wallTexture.at(rnd.range(0, 9)));
+    if (auto m = stationRend->material(kTrackWallSlot)) m->setMainTexture(wallTexture.at(rnd.range(0, 9)));
+    columnMaterial->setMainTexture(wallTexture.at(rnd.range(0, 9)));
+    headerMaterial->setMainTexture(headerTexture.at(rnd.range(0, 1)));
 
-    if (lineInfo(lineIndex()) && stationNameText)
+    if (lineInfo(lineIndex()))
         if (const std::string* name = nameAt(specialStationIndex)) stationNameText->text = *name;
 }
 
@@ -114,12 +131,12 @@ void way_builder::update() {
         if (isPassThrough(*line, currentStationIndex)) {
             if (!once_) {
                 once_ = true;
-                if (stop_pos) stop_pos->process_ = false;
-                if (msg_create) msg_create->canShow = true;
+                stop_pos->process_ = false;
+                msg_create->canShow = true;
             }
         } else if (once_) {
             once_ = false;
-            if (stop_pos) stop_pos->process_ = true;
+            stop_pos->process_ = true;
         }
     }
     // 2. The front entered the station: lay the section that follows it.
@@ -134,11 +151,11 @@ void way_builder::calculateNewPositionTunnel(std::string_view obj) {
     if (!clearToCalculate) return;
     const engine::Vec3 st = station->position();
     if (obj == O) {
-        if (light_oborot) light_oborot->canOborotAffect = false;
+        light_oborot->canOborotAffect = false;
         clearToCalculate = false;
         oborot->setPosition({st.x + 294.88f, st.y - 2.08f, st.z - 0.25f});
         oborot->setEulerAngles({-90.0f, 0.0f, 180.0f});
-        if (final_script) final_script->setEnabled(true);
+        final_script->setEnabled(true);
         // On a line with pass-through stations one step more: the index then stands past the last
         // station, which makes that station, whatever the one before it, a stop again.
         if (const LineInfo* line = lineInfo(lineIndex()); line && line->hasPassThroughs()) currentStationIndex += 1;
@@ -177,7 +194,7 @@ void way_builder::calculateStationPosition(std::string_view afterTunnelType) {
             standingPpl[s]->setPosition(pf);
         }
         const bool lit = rnd.range(0, 6) < 4;
-        if (ads_lite) ads_lite->setActive(lit);
+        ads_lite->setActive(lit);
     } else if (afterTunnelType == C) {
         p.x = tunnelWithTurn->position().x + stationSize + tunnelTurnSize - 1.54f;
         p.z = tunnelWithTurn->position().z - 254.87f;
@@ -190,24 +207,23 @@ void way_builder::dressStation() {
     clearToCalculate = true;
     clearToCalculateStation = false;
     auto& rnd = engine().random();
-    if (!stationRend) return;
     if (auto m = stationRend->material(kPlatformSlot)) m->setMainTexture(platformTexture.at(rnd.range(0, 2)));
     if (auto m = stationRend->material(kWallSlot)) m->setMainTexture(wallTexture.at(rnd.range(0, 9)));
     if (auto m = stationRend->material(kTrackWallSlot)) m->setMainTexture(wallTexture.at(rnd.range(0, 9)));
 }
 
 void way_builder::changeInformator() {
+    // Called by the cab and the station stop, whose steps end here when the line is not wired.
+    requireLinks({{"inf_text", inf_text}, {"stationNameText", stationNameText}, {"ctrl_angar", ctrl_angar}});
     if (const LineInfo* line = lineInfo(lineIndex())) {
         const std::string* name = nameAt(specialStationIndex);
         const std::string next = name ? *name : std::string();
-        if (inf_text && inf_text->textForm) {
-            const std::string lineName = hubText(engine(), translationHub, line->nameId());
-            const std::string words = hubText(engine(), translationHub, "@nxt_station_txt");
-            inf_text->textForm->text = lineName + ". " + words + " " + next;
-        }
-        if (stationNameText) stationNameText->text = next;
+        const std::string lineName = hubText(engine(), translationHub, line->nameId());
+        const std::string words = hubText(engine(), translationHub, "@nxt_station_txt");
+        require(inf_text->textForm, "inf_text.textForm").text = lineName + ". " + words + " " + next;
+        stationNameText->text = next;
     }
-    if (inf_text) inf_text->updateLastText();
+    inf_text->updateLastText();
 }
 
 }  // namespace game

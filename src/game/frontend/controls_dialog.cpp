@@ -2,8 +2,6 @@
 // settings store.
 #include "game/frontend/controls_dialog.h"
 
-#include <stdexcept>
-
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/input.h"
@@ -23,24 +21,30 @@ constexpr const char* kNone = "\u2014";
 }  // namespace
 
 void controls_dialog::start() {
-    const std::pair<const void*, const char*> parts[] = {{panel, "panel"},
-                                                         {openButton, "openButton"},
-                                                         {closeButton, "closeButton"},
-                                                         {resetButton, "resetButton"},
-                                                         {previousPage, "previousPage"},
-                                                         {nextPage, "nextPage"},
-                                                         {pageTitle, "pageTitle"},
-                                                         {status, "status"},
-                                                         {question, "question"},
-                                                         {questionText, "questionText"},
-                                                         {replaceButton, "replaceButton"},
-                                                         {keepButton, "keepButton"}};
-    for (const auto& [part, name] : parts)
-        if (!part) throw std::runtime_error(std::string("controls_dialog: the ") + name + " is missing");
-    if (rows.empty()) throw std::runtime_error("controls_dialog: no rows");
-    for (const Row& r : rows)
-        if (!r.button || !r.action || !r.keys || !r.pad)
-            throw std::runtime_error("controls_dialog: a row is incomplete");
+    requireLinks({{"panel", panel},
+                  {"openButton", openButton},
+                  {"closeButton", closeButton},
+                  {"resetButton", resetButton},
+                  {"previousPage", previousPage},
+                  {"nextPage", nextPage},
+                  {"pageTitle", pageTitle},
+                  {"status", status},
+                  {"rows", !rows.empty()},
+                  {"question", question},
+                  {"questionText", questionText},
+                  {"replaceButton", replaceButton},
+                  {"keepButton", keepButton},
+                  {"mainMenu", mainMenu}});
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const std::string row = "rows[" + std::to_string(i) + "].";
+        requireLinks({{row + "button", rows[i].button},
+                      {row + "action", rows[i].action},
+                      {row + "keys", rows[i].keys},
+                      {row + "pad", rows[i].pad}});
+    }
+    for (size_t i = 0; i < coveredPanels.size(); ++i)
+        require(coveredPanels[i], "coveredPanels[" + std::to_string(i) + "]");
+    for (size_t i = 0; i < closedBy.size(); ++i) require(closedBy[i], "closedBy[" + std::to_string(i) + "]");
 
     // Each group on pages of its own, in the table's order.
     for (const ControlInfo& info : controlTable()) {
@@ -58,8 +62,7 @@ void controls_dialog::start() {
     for (size_t i = 0; i < rows.size(); ++i) rows[i].button->addListener([this, i] { choose(i); });
     replaceButton->addListener([this] { answer(true); });
     keepButton->addListener([this] { answer(false); });
-    for (engine::Button* b : closedBy)
-        if (b) b->addListener([this] { close(); });
+    for (engine::Button* b : closedBy) b->addListener([this] { close(); });
     question->setActive(false);
     panel->setActive(false);
     showPage(0);
@@ -83,9 +86,8 @@ void controls_dialog::update() {
 }
 
 void controls_dialog::open() {
-    if (mainMenu) mainMenu->cancelButtonClick();
-    for (engine::GameObject* p : coveredPanels)
-        if (p) p->setActive(false);
+    mainMenu->cancelButtonClick();
+    for (engine::GameObject* p : coveredPanels) p->setActive(false);
     // What another game on this data folder or a restart stored is what the screen starts from.
     bindings_ = ControlBindings::stored(engine().settings(), engine().log());
     capturing_ = nullptr;

@@ -11,23 +11,31 @@
 namespace game {
 
 void exit_menu::start() {
-    if (exitBtn) exitBtn->addListener([this] { exitClick(); });
-    if (backToMenuBtn) backToMenuBtn->addListener([this] { backToMenu(); });
-    if (backBtn) backBtn->addListener([this] { backClick(); });
-    if (restartBtn) restartBtn->addListener([this] { restartRun(); });
-    if (graphicToggle) graphicToggle->addListener([this](bool on) { graphicClick(on); });
+    requireLinks({{"exitBtn", exitBtn},
+                  {"backToMenuBtn", backToMenuBtn},
+                  {"backBtn", backBtn},
+                  {"restartBtn", restartBtn},
+                  {"audioUnit", audioUnit},
+                  {"checkSound", checkSound},
+                  {"graphicToggle", graphicToggle},
+                  {"tr_ctrl", tr_ctrl},
+                  {"ctrl_angar", ctrl_angar}});
+    exitBtn->addListener([this] { exitClick(); });
+    backToMenuBtn->addListener([this] { backToMenu(); });
+    backBtn->addListener([this] { backClick(); });
+    restartBtn->addListener([this] { restartRun(); });
+    graphicToggle->addListener([this](bool on) { graphicClick(on); });
     // The action is attached already: showing the stored value stores it again.
     auto& settings = engine().settings();
-    if (graphicToggle && settings.hasKey("simpleGraphics"))
-        graphicToggle->setIsOn(settings.getInt("simpleGraphics") == 1);
+    if (settings.hasKey("simpleGraphics")) graphicToggle->setIsOn(settings.getInt("simpleGraphics") == 1);
 }
 
 void exit_menu::update() {
-    if (restartBtn) restartBtn->interactable = ctrl_angar && ctrl_angar->onLine();
+    restartBtn->interactable = ctrl_angar->onLine();
 }
 
 void exit_menu::backClick() {
-    if (audioUnit && checkSound) audioUnit->playOneShot(checkSound);
+    audioUnit->playOneShot(checkSound);
     gameObject().setActive(false);
 }
 
@@ -45,19 +53,19 @@ void exit_menu::backToMenu() {
 
 void exit_menu::GoToMainMenu() {
     // The process-wide values would otherwise carry this run into the next one.
-    if (tr_ctrl) tr_ctrl->expFloat = 0.0f;
+    tr_ctrl->expFloat = 0.0f;
     train_controller::controllerPosition = "N";
     Control_angar::currentTrain = kDefaultTrain;
     engine().scenes().loadScene("Out");
 }
 
 void exit_menu::restartRun() {
-    if (!ctrl_angar || !ctrl_angar->onLine()) return;
+    if (!ctrl_angar->onLine()) return;
     const std::string train = Control_angar::currentTrain;
     const int32_t line = ctrl_angar->lineIndex;
     // Nothing of this run may reach the next: every process-wide value as a new process has it,
     // then the train and the line again.
-    if (tr_ctrl) tr_ctrl->expFloat = 0.0f;
+    tr_ctrl->expFloat = 0.0f;
     resetProcessValues();
     Control_angar::currentTrain = train;
     Control_angar::restartLine = line;

@@ -4,7 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "game/cab/cab_actions.h"
-#include "game/texts/text_translation_hub.h"
+#include "game/texts/hub_text.h"
 
 namespace game {
 
@@ -14,11 +14,6 @@ void gdprInfo::start() {
     if (viewOnly_) {
         mainText->text = textWithoutGdpr->text;
         okButton->gameObject().setActive(false);
-        // Read from the menu, a language is chosen: the label speaks it when a hub answers.
-        if (auto* label = quitButton->gameObject().child(0)->getComponent<engine::Text>()) {
-            TextTranslationHub* hub = TextTranslationHub::find(engine());
-            label->text = hub ? hub->GetTextById("@privacy_back") : "Back to Main Menu";
-        }
     } else {
         okButton->addListener([this] {
             engine().settings().setInt("gdprOk", 1);
@@ -26,6 +21,11 @@ void gdprInfo::start() {
         });
     }
     quitButton->addListener([this] { quitClick(); });
+    // Read from the menu, a language is chosen: the way back speaks it. Last, so that a failed
+    // lookup leaves the buttons working.
+    if (viewOnly_)
+        require(requireChild(quitButton->gameObject(), 0).getComponent<engine::Text>(), "the quit button's label")
+            .text = hubText(engine(), "@privacy_back");
 }
 
 void gdprInfo::quitClick() {

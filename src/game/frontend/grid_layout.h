@@ -20,6 +20,7 @@ public:
     int columns = 4;
     // Rows on one page; 0 shows every row.
     int rowsPerPage = 0;
+    // optional: a grid that shows every row on one page (rowsPerPage 0) turns no pages.
     engine::Button* previousPage = nullptr;
     engine::Button* nextPage = nullptr;
 

@@ -13,8 +13,9 @@ void setAlpha(engine::Image& image, float alpha) {
 }  // namespace
 
 void intro::start() {
-    background = gameObject().child(0)->getComponent<engine::Image>();
-    logoImg = gameObject().child(1)->getComponent<engine::Image>();
+    background =
+        &require(requireChild(gameObject(), 0).getComponent<engine::Image>(), "background (the image of child 0)");
+    logoImg = &require(requireChild(gameObject(), 1).getComponent<engine::Image>(), "logoImg (the image of child 1)");
     engine().quality().setLevel(5, true);
     // No confirmed language yet ("firstRun" absent or 0): the language scene comes next.
     auto& settings = engine().settings();
@@ -23,13 +24,12 @@ void intro::start() {
 }
 
 void intro::update() {
-    if (!logoImg || !background) return;
     // A click (the backdrop calls skip), a key or a gamepad button.
     if (engine().input().anyKeyPressed()) skipped_ = true;
     if (skipped_) {
         setAlpha(*logoImg, 0.0f);
         setAlpha(*background, 0.0f);
-        if (menuLoad) menuLoad->allowSceneActivation = true;
+        menuLoad->allowSceneActivation = true;
         return;
     }
     const float t = engine().time().timeSinceLevelLoad();
@@ -47,7 +47,7 @@ void intro::update() {
         setAlpha(*background, background->color.a - 0.95f * dt);
         if (background->color.a <= 0.1f) {
             setAlpha(*background, 0.0f);
-            if (menuLoad) menuLoad->allowSceneActivation = true;
+            menuLoad->allowSceneActivation = true;
         }
     }
 }

@@ -8,20 +8,11 @@
 #include "engine/ui/canvas.h"
 #include "game/cab/cab_actions.h"
 #include "game/shared/stored_quality.h"
+#include "game/texts/hub_text.h"
 
 namespace game {
 
 namespace {
-
-engine::GameObject& at(engine::GameObject& o, std::initializer_list<size_t> path) {
-    engine::GameObject* p = &o;
-    for (size_t i : path) p = p->child(i);
-    return *p;
-}
-
-void onClick(engine::GameObject& button, std::function<void()> action) {
-    if (auto* b = button.getComponent<engine::Button>()) b->addListener(std::move(action));
-}
 
 // Every colour write of the menu's layers is black; only the alpha changes.
 void setAlpha(engine::Image& image, float alpha) {
@@ -34,26 +25,54 @@ void menu::awake() {
     textHub = TextTranslationHub::find(engine());
 }
 
+engine::GameObject& menu::at(std::initializer_list<size_t> path) const {
+    engine::GameObject* p = &gameObject();
+    for (size_t i : path) p = &requireChild(*p, i);
+    return *p;
+}
+
+engine::Button& menu::buttonAt(std::initializer_list<size_t> path) const {
+    return require(at(path).getComponent<engine::Button>(), "the button of a menu control");
+}
+
 void menu::start() {
+    requireLinks({{"aboutBg", aboutBg},
+                  {"exitFromAbout", exitFromAbout},
+                  {"checkbox", checkbox},
+                  {"glassCheck", glassCheck},
+                  {"chgLang", chgLang},
+                  {"chgGDPR", chgGDPR}});
     auto& settings = engine().settings();
     auto& scenes = engine().scenes();
     engine::GameObject& self = gameObject();
+    // What the steps below address by its place, found first: a missing one binds nothing.
+    engine::GameObject& sliderObject = at({2, 0});
+    for (size_t i = 0; i < qualityTextsBold.size(); ++i)
+        qualityTextsBold[i] = &require(requireChild(sliderObject, 3 + i).getComponent<engine::Text>(),
+                                       "a quality label (qualityTextsBold)");
+    engine::Slider& slider = require(sliderObject.getComponent<engine::Slider>(), "qualitySelector (the slider)");
+    engine::Image& dimming = require(at({2}).getComponent<engine::Image>(), "background (the image of child 2)");
+    engine::Button& qualityButton = buttonAt({3, 2});
+    engine::Button& cancel = buttonAt({2, 1, 1});
+    engine::Button& newGame = buttonAt({3, 0});
+    engine::Button& ok = buttonAt({2, 1, 0});
+    engine::Button& exitButton = buttonAt({3, 4});
+    engine::Button& about = buttonAt({3, 3});
+    engine::GameObject& loading = at({6});
+    engine::AudioSource& audio = require(self.getComponent<engine::AudioSource>(), "mainAudio (its own sound source)");
     // 1. The transit scene may still be around.
     if (scenes.isSceneLoaded("menu") && scenes.isSceneLoaded("Out")) scenes.unloadSceneAsync("Out");
     // 2.
-    if (settings.hasKey("simpleGraphics") && checkbox) checkbox->setIsOn(settings.getInt("simpleGraphics") == 1);
-    if (settings.hasKey("reflections") && glassCheck) glassCheck->setIsOn(settings.getInt("reflections") == 1);
-    simpleGraphicsAtStart_ = checkbox && checkbox->isOn();
-    reflectionsAtStart_ = glassCheck && glassCheck->isOn();
+    if (settings.hasKey("simpleGraphics")) checkbox->setIsOn(settings.getInt("simpleGraphics") == 1);
+    if (settings.hasKey("reflections")) glassCheck->setIsOn(settings.getInt("reflections") == 1);
+    simpleGraphicsAtStart_ = checkbox->isOn();
+    reflectionsAtStart_ = glassCheck->isOn();
     // 3.
-    if (chgLang) chgLang->addListener([this] { changeLang(); });
+    chgLang->addListener([this] { changeLang(); });
     // 4.
     engine().quality().setLevel(4, true);
     // 5.
-    engine::GameObject& sliderObject = at(self, {2, 0});
-    for (size_t i = 0; i < qualityTextsBold.size(); ++i)
-        qualityTextsBold[i] = sliderObject.child(3 + i)->getComponent<engine::Text>();
-    qualitySelector = sliderObject.getComponent<engine::Slider>();
+    qualitySelector = &slider;
     previousPos = static_cast<int>(qualitySelector->value());
     // 6.
     if (settings.hasKey("qual")) {
@@ -64,36 +83,35 @@ void menu::start() {
     // 7. The key exists from the first menu start on.
     settings.setInt("qual", static_cast<int>(qualitySelector->value()) + 1);
     // 8.
-    background = self.child(2)->getComponent<engine::Image>();
+    background = &dimming;
     qualitySelector->addListener([this](float a) { OnSliderChange(a); });
     // 9.
-    qualButton = &at(self, {3, 2});
-    onClick(*qualButton, [this] { QualBtnClick(); });
-    cancelButton = &at(self, {2, 1, 1});
-    onClick(*cancelButton, [this] { cancelButtonClick(); });
-    newGameButton = &at(self, {3, 0});
-    onClick(*newGameButton, [this] { newGameButtonClick(); });
-    goAngarBg = self.child(6);
-    okButton = &at(self, {2, 1, 0});
-    onClick(*okButton, [this] { okButtonClick(); });
-    onClick(at(self, {3, 4}), [this] { exitButtonClick(); });
-    aboutButton = &at(self, {3, 3});
-    onClick(*aboutButton, [this] { aboutButtonClick(); });
+    qualButton = &qualityButton.gameObject();
+    qualityButton.addListener([this] { QualBtnClick(); });
+    cancelButton = &cancel.gameObject();
+    cancel.addListener([this] { cancelButtonClick(); });
+    newGameButton = &newGame.gameObject();
+    newGame.addListener([this] { newGameButtonClick(); });
+    goAngarBg = &loading;
+    okButton = &ok.gameObject();
+    ok.addListener([this] { okButtonClick(); });
+    exitButton.addListener([this] { exitButtonClick(); });
+    aboutButton = &about.gameObject();
+    about.addListener([this] { aboutButtonClick(); });
     // 10.
-    mainAudio = self.getComponent<engine::AudioSource>();
-    if (exitFromAbout) exitFromAbout->addListener([this] { exitFromAboutClick(); });
+    mainAudio = &audio;
+    exitFromAbout->addListener([this] { exitFromAboutClick(); });
     // The consent notice can be read again: the consent scene in its view-only mode.
-    if (chgGDPR)
-        chgGDPR->addListener([this] {
-            engine().settings().setInt("gdprShowOnly", 1);
-            engine().scenes().loadScene("gdpr");
-        });
+    chgGDPR->addListener([this] {
+        engine().settings().setInt("gdprShowOnly", 1);
+        engine().scenes().loadScene("gdpr");
+    });
 }
 
 void menu::setLabelBold(int position, bool bold) {
     // A stored "qual" outside 1..4 names no label.
     if (position < 0 || position >= static_cast<int>(qualityTextsBold.size())) return;
-    if (engine::Text* label = qualityTextsBold[static_cast<size_t>(position)]) label->bold = bold;
+    qualityTextsBold[static_cast<size_t>(position)]->bold = bold;
 }
 
 void menu::OnSliderChange(float a) {
@@ -104,16 +122,16 @@ void menu::OnSliderChange(float a) {
 }
 
 void menu::playClick() {
-    if (mainAudio && mainAudio->clip) mainAudio->playOneShot(mainAudio->clip);
+    if (mainAudio->clip) mainAudio->playOneShot(mainAudio->clip);
 }
 
 void menu::setNormalColor(engine::GameObject& button, const engine::Color& c) {
-    if (auto* b = button.getComponent<engine::Button>()) b->colors.normalColor = c;
+    button.getComponent<engine::Button>()->colors.normalColor = c;
 }
 
 void menu::cancelButtonClick() {
     // 1.
-    if (aboutBg && aboutBg->activeSelf()) {
+    if (aboutBg->activeSelf()) {
         aboutBg->setActive(false);
         setNormalColor(*aboutButton, kIdleColor);
     }
@@ -122,14 +140,14 @@ void menu::cancelButtonClick() {
     // 3.
     engine::GameObject* target = newGameButton;
     if (cancelButtonTarget == "quality") {
-        gameObject().child(2)->child(0)->setActive(false);
+        at({2, 0}).setActive(false);
         target = qualButton;
         // After OK this shows what OK just stored.
         showStoredQuality();
     }
     setNormalColor(*target, kIdleColor);
     // 4.
-    gameObject().child(2)->child(1)->setActive(false);
+    at({2, 1}).setActive(false);
     // 5. A dialog being opened keeps the dimming layer.
     if (state != "lima") canHideBg = true;
     // 6.
@@ -138,13 +156,10 @@ void menu::cancelButtonClick() {
 
 void menu::showStoredQuality() {
     auto& settings = engine().settings();
-    if (settings.hasKey("qual") && qualitySelector)
-        qualitySelector->setValue(static_cast<float>(storedQual(settings) - 1));
-    if (checkbox)
-        checkbox->setIsOn(settings.hasKey("simpleGraphics") ? settings.getInt("simpleGraphics") == 1
-                                                            : simpleGraphicsAtStart_);
-    if (glassCheck)
-        glassCheck->setIsOn(settings.hasKey("reflections") ? settings.getInt("reflections") == 1 : reflectionsAtStart_);
+    if (settings.hasKey("qual")) qualitySelector->setValue(static_cast<float>(storedQual(settings) - 1));
+    checkbox->setIsOn(settings.hasKey("simpleGraphics") ? settings.getInt("simpleGraphics") == 1
+                                                        : simpleGraphicsAtStart_);
+    glassCheck->setIsOn(settings.hasKey("reflections") ? settings.getInt("reflections") == 1 : reflectionsAtStart_);
 }
 
 void menu::QualBtnClick() {
@@ -152,8 +167,8 @@ void menu::QualBtnClick() {
     cancelButtonClick();
     setNormalColor(*qualButton, kActiveColor);
     canShowBg = true;
-    gameObject().child(2)->child(0)->setActive(true);
-    gameObject().child(2)->child(1)->setActive(true);
+    at({2, 0}).setActive(true);
+    at({2, 1}).setActive(true);
     okButtonTarget = "quality";
     cancelButtonTarget = "quality";
 }
@@ -162,8 +177,8 @@ void menu::okButtonClick() {
     auto& settings = engine().settings();
     if (okButtonTarget == "quality") {
         settings.setInt("qual", static_cast<int>(qualitySelector->value()) + 1);
-        settings.setInt("simpleGraphics", checkbox && checkbox->isOn() ? 1 : 0);
-        settings.setInt("reflections", glassCheck && glassCheck->isOn() ? 1 : 0);
+        settings.setInt("simpleGraphics", checkbox->isOn() ? 1 : 0);
+        settings.setInt("reflections", glassCheck->isOn() ? 1 : 0);
     }
     if (okButtonTarget == "gameStart") {
         cancelButtonClick();
@@ -181,12 +196,17 @@ void menu::newGameButtonClick() {
 }
 
 void menu::AproveGoToAngar() {
+    // The loading overlay, its bar and its hint, found before anything changes.
+    engine::Image& overlay = require(goAngarBg->getComponent<engine::Image>(), "goAngarImage (the loading overlay)");
+    engine::RectTransform& bar =
+        require(requireChild(*goAngarBg, 0).getComponent<engine::RectTransform>(), "progressBar (the loading bar)");
+    engine::Text& hint = require(at({5, 1}).getComponent<engine::Text>(), "loadText (the loading hint)");
     goAngarBg->setActive(true);
-    goAngarImage = goAngarBg->getComponent<engine::Image>();
+    goAngarImage = &overlay;
     canGoToAngar = true;
-    progressBar = goAngarBg->child(0)->getComponent<engine::RectTransform>();
+    progressBar = &bar;
     engine().settings().setInt("openedCamp", 1);
-    loadText = gameObject().child(5)->child(1)->getComponent<engine::Text>();
+    loadText = &hint;
 }
 
 void menu::update() {
@@ -194,13 +214,13 @@ void menu::update() {
     // The way back closes the quality dialog or the About panel (the sound and controls dialogs close
     // themselves), as Cancel and Close do.
     if (engine().input().actionPressed(cab_actions::kBack)) {
-        if (gameObject().child(2)->child(1)->activeSelf())
+        if (at({2, 1}).activeSelf())
             cancelButtonClick();
-        else if (aboutBg && aboutBg->activeSelf())
+        else if (aboutBg->activeSelf())
             exitFromAboutClick();
     }
     // 1. The dimming layer fades in to 0.6.
-    if (canShowBg && background) {
+    if (canShowBg) {
         if (background->color.a <= 1.0f) setAlpha(*background, background->color.a + 0.97f * dt);
         if (background->color.a >= 0.6f) {
             setAlpha(*background, 0.6f);
@@ -208,7 +228,7 @@ void menu::update() {
         }
     }
     // 2. ... and out.
-    if (canHideBg && background) {
+    if (canHideBg) {
         setAlpha(*background, background->color.a - 0.97f * dt);
         if (background->color.a <= 0.1f) {
             setAlpha(*background, 0.0f);
@@ -216,7 +236,7 @@ void menu::update() {
         }
     }
     // 3. The loading overlay fades to black, then the load runs.
-    if (canGoToAngar && goAngarImage) {
+    if (canGoToAngar) {
         if (goAngarImage->color.a <= 0.95f) setAlpha(*goAngarImage, goAngarImage->color.a + 0.97f * dt);
         if (goAngarImage->color.a >= 0.95f) setAlpha(*goAngarImage, 1.0f);
         if (goAngarImage->color.a >= 1.0f) processLoadingOperation();
@@ -247,7 +267,7 @@ void menu::processLoadingOperation() {
         canActive = true;
         loadGenLevel = engine().scenes().loadSceneAsync("general", true);
     }
-    if (!loadGenLevel || !progressBar) return;  // the load could not start; the failure is logged
+    if (!loadGenLevel) return;  // the load could not start; the failure is logged
     engine::GameObject& bar = progressBar->gameObject();
     // 2.
     if (!loadOnce) {
@@ -268,8 +288,7 @@ void menu::processLoadingOperation() {
     bar.setLocalPosition({(loadProgress - 0.5f * width) * unitsPerPixel, p.y, p.z});
     // 6.
     if (const char* hint = hintFor(tempLoadProgress)) {
-        if (!textHub) throw std::runtime_error("no translation hub for the loading hints");
-        loadText->text = textHub->GetTextById(hint);
+        loadText->text = hubText(engine(), textHub, hint);
     }
 }
 
@@ -277,12 +296,12 @@ void menu::aboutButtonClick() {
     playClick();
     setNormalColor(*aboutButton, kActiveColor);
     cancelButtonClick();
-    if (aboutBg) aboutBg->setActive(true);
+    aboutBg->setActive(true);
 }
 
 void menu::exitFromAboutClick() {
     playClick();
-    if (aboutBg) aboutBg->setActive(false);
+    aboutBg->setActive(false);
     setNormalColor(*aboutButton, kIdleColor);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,6 +84,9 @@ protected:
     void update() override;
 
 private:
+    // A control addressed by its place under the menu's object: found, or the step ends naming it.
+    engine::GameObject& at(std::initializer_list<size_t> path) const;
+    engine::Button& buttonAt(std::initializer_list<size_t> path) const;
     void playClick();
     static void setNormalColor(engine::GameObject& button, const engine::Color& c);
     void setLabelBold(int position, bool bold);

@@ -4,15 +4,14 @@
 #include <exception>
 
 #include "engine/core/engine.h"
-#include "game/texts/text_translation_hub.h"
+#include "game/texts/hub_text.h"
 
 namespace game {
 
 void out_menu::start() {
     // The way to the menu does not depend on the text.
     try {
-        if (TextTranslationHub* hub = TextTranslationHub::find(engine()))
-            unloadingText->text = hub->GetTextById("@msg_unloading");
+        unloadingText->text = hubText(engine(), "@msg_unloading");
     } catch (const std::exception& e) {
         engine().log().write(e.what());
     }

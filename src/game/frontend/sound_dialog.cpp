@@ -2,7 +2,6 @@
 #include "game/frontend/sound_dialog.h"
 
 #include <cmath>
-#include <stdexcept>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -17,10 +16,17 @@
 namespace game {
 
 void sound_dialog::start() {
-    if (!panel || !openButton || !closeButton) throw std::runtime_error("sound_dialog: no panel or buttons");
-    for (engine::Slider* s : volumeSliders)
-        if (!s) throw std::runtime_error("sound_dialog: a volume slider is missing");
-    if (!stopToneToggle) throw std::runtime_error("sound_dialog: the stop tone's switch (stopToneToggle) is missing");
+    requireLinks({{"panel", panel},
+                  {"openButton", openButton},
+                  {"closeButton", closeButton},
+                  {"mainMenu", mainMenu},
+                  {"volumeSliders[0]", volumeSliders[0]},
+                  {"volumeSliders[1]", volumeSliders[1]},
+                  {"volumeSliders[2]", volumeSliders[2]},
+                  {"volumeValues[0]", volumeValues[0]},
+                  {"volumeValues[1]", volumeValues[1]},
+                  {"volumeValues[2]", volumeValues[2]},
+                  {"stopToneToggle", stopToneToggle}});
     // The stored volumes are on the sliders before any listener hears them.
     const SoundSettings stored = storedSound(engine().settings());
     volumeSliders[0]->setValueWithoutNotify(static_cast<float>(stored.masterVolume));
@@ -47,7 +53,7 @@ SoundSettings sound_dialog::shown() const {
 }
 
 void sound_dialog::open() {
-    if (mainMenu) mainMenu->cancelButtonClick();
+    mainMenu->cancelButtonClick();
     panel->setActive(true);
 }
 
@@ -74,7 +80,7 @@ void sound_dialog::stopToneChanged() {
 
 void sound_dialog::showValues() {
     for (size_t i = 0; i < volumeSliders.size(); ++i)
-        if (volumeValues[i]) volumeValues[i]->text = std::to_string(std::lround(volumeSliders[i]->value())) + "%";
+        volumeValues[i]->text = std::to_string(std::lround(volumeSliders[i]->value())) + "%";
 }
 
 }  // namespace game

@@ -1,12 +1,10 @@
 // The "81-760" route displays.
 #include "game/informator/informator760.h"
 
-#include <stdexcept>
-
 #include "engine/core/engine.h"
 #include "game/depot/control_angar.h"
 #include "game/shared/line_table.h"
-#include "game/texts/text_translation_hub.h"
+#include "game/texts/hub_text.h"
 
 namespace game {
 
@@ -17,11 +15,10 @@ std::optional<std::string> informator760::lineTextId(int lineIndex) {
 }
 
 void informator760::start() {
+    requireLinks({{"GenText", GenText}, {"secondText", secondText}, {"ctrl_angar", ctrl_angar}});
     const std::optional<std::string> id = lineTextId(ctrl_angar->lineIndex);
     if (!id) return;
-    auto* hub = TextTranslationHub::find(engine());
-    if (!hub) throw std::logic_error("informator760: no translation hub in the scene");
-    const std::string text = hub->GetTextById(*id);
+    const std::string text = hubText(engine(), *id);
     secondText->text = text;
     GenText->text = text;
 }

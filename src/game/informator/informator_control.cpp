@@ -9,6 +9,7 @@
 
 #include "engine/core/engine.h"
 #include "game/informator/save_audio.h"
+#include "game/texts/hub_text.h"
 #include "game/texts/text_translation_hub.h"
 
 namespace game {
@@ -32,12 +33,21 @@ std::string twoDigits(float seconds) {
 
 }  // namespace
 
-std::string informator_control::T(const std::string& id) const {
-    if (!textHub) throw std::logic_error("informator_control: no translation hub in the scene");
-    return textHub->GetTextById(id);
+std::string informator_control::T(const std::string& id) {
+    return hubText(engine(), textHub, id);
 }
 
 void informator_control::start() {
+    requireLinks({{"screenControl", screenControl},
+                  {"mainButton", mainButton},
+                  {"msgFirstBtn", msgFirstBtn},
+                  {"msgSecondBtn", msgSecondBtn},
+                  {"settingsBtn", settingsBtn},
+                  {"mainText", mainText},
+                  {"firstBtnText", firstBtnText},
+                  {"secondBtnText", secondBtnText},
+                  {"settingsBtnText", settingsBtnText},
+                  {"generalAudio", generalAudio}});
     textHub = TextTranslationHub::find(engine());
 
     mainButton->addListener([this] { mainBtnClick(); });

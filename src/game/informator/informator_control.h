@@ -74,7 +74,7 @@ private:
         std::shared_ptr<engine::ClipRequest> second;
     };
 
-    std::string T(const std::string& id) const;
+    std::string T(const std::string& id);
     void showNormalCaptions();
     void showRecordingCaptions();
     void setMessageButtonsColors(const engine::ColorBlock& colors);

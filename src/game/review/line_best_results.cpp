@@ -1,8 +1,6 @@
 // The best results on the line panel.
 #include "game/review/line_best_results.h"
 
-#include <stdexcept>
-
 #include "engine/core/engine.h"
 #include "engine/ui/text.h"
 #include "game/depot/control_angar.h"
@@ -11,8 +9,7 @@
 namespace game {
 
 void line_best_results::start() {
-    for (engine::Text* t : labels)
-        if (!t) throw std::runtime_error("line_best_results: a line's label is missing");
+    for (size_t i = 0; i < labels.size(); ++i) require(labels[i], "labels[" + std::to_string(i) + "]");
     // The records change only when a run ends, and a new depot is built after every run.
     records_ = loadRecords(engine().dataFolder() / kRunsFolder, engine().log());
 }

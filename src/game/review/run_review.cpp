@@ -38,7 +38,7 @@ engine::Font& run_review::font() {
 }
 
 void run_review::start() {
-    if (!trace || !end || !limits || !depot) throw std::runtime_error("run_review: not wired to the run");
+    requireLinks({{"trace", trace}, {"end", end}, {"limits", limits}, {"depot", depot}});
 }
 
 void run_review::update() {

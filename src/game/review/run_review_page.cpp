@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <memory>
-#include <stdexcept>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -25,10 +24,16 @@ std::string points(float v) {
 }  // namespace
 
 void run_review_page::start() {
-    if (!review || !resultWindow || !okButton || !detailsButton || !backButton || !page || !plot || !fines || !newBest)
-        throw std::runtime_error("run_review_page: not wired to the result window");
-    for (engine::Text* t : stations)
-        if (!t) throw std::runtime_error("run_review_page: a station column is missing");
+    requireLinks({{"review", review},
+                  {"resultWindow", resultWindow},
+                  {"okButton", okButton},
+                  {"detailsButton", detailsButton},
+                  {"backButton", backButton},
+                  {"page", page},
+                  {"plot", plot},
+                  {"fines", fines},
+                  {"newBest", newBest}});
+    for (size_t i = 0; i < stations.size(); ++i) require(stations[i], "stations[" + std::to_string(i) + "]");
     detailsButton->addListener([this] { openDetails(); });
     backButton->addListener([this] { closeDetails(); });
     page->setActive(false);

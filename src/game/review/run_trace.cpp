@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -45,8 +44,13 @@ int8_t run_trace::controllerValue(const std::string& position) {
 }
 
 void run_trace::start() {
-    if (!limits || !speed || !motion || !stop || !distances || !signal || !frontRadar)
-        throw std::runtime_error("run_trace: not wired to the run's components");
+    requireLinks({{"limits", limits},
+                  {"speed", speed},
+                  {"motion", motion},
+                  {"stop", stop},
+                  {"distances", distances},
+                  {"signal", signal},
+                  {"frontRadar", frontRadar}});
     // A line-5 run is some 30 km.
     samples_.reserve(32000);
     lastScore_ = limits->currentScore;

@@ -13,4 +13,9 @@ std::string hubText(engine::Engine& engine, TextTranslationHub*& hub, const std:
     return hub->GetTextById(id);
 }
 
+std::string hubText(engine::Engine& engine, const std::string& id) {
+    TextTranslationHub* hub = nullptr;
+    return hubText(engine, hub, id);
+}
+
 }  // namespace game

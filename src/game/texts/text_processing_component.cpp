@@ -6,7 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
-#include "game/texts/text_translation_hub.h"
+#include "game/texts/hub_text.h"
 #include "game/texts/translation_file.h"
 
 namespace game {
@@ -14,12 +14,9 @@ namespace game {
 namespace tf = translation_file;
 
 void TextProcessingComponent::start() {
-    auto* widget = gameObject().getComponent<engine::Text>();
-    if (!widget) return;
-    TextTranslationHub* hub = TextTranslationHub::find(engine());
-    if (!hub) throw std::runtime_error("no translation hub for the text \"@" + Id + "\"");
+    engine::Text& widget = require(gameObject().getComponent<engine::Text>(), "the text it translates");
     // A failed lookup leaves the scene's text and is logged by the dispatcher.
-    widget->text = hub->GetTextById("@" + Id);
+    widget.text = hubText(engine(), "@" + Id);
 }
 
 void TextProcessingComponent::AddIdToDatabase(const std::string& id, const std::string& text) {

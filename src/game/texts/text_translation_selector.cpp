@@ -15,6 +15,10 @@ std::string TextTranslationSelector::buttonLabel(const TranslationInfo& info) {
 }
 
 void TextTranslationSelector::Initialize() {
+    requireLinks({{"confirmButton", confirmButton},
+                  {"buttonsGrid", buttonsGrid},
+                  {"foregroundPanel", foregroundPanel},
+                  {"langButtonPrefab", langButtonPrefab}});
     auto& settings = engine().settings();
     auto& scenes = engine().scenes();
     // 1. No consent yet: the consent scene comes first, and this visit's hub goes with the scene.
@@ -27,32 +31,30 @@ void TextTranslationSelector::Initialize() {
     // 2. A confirmed language passes straight on; the foreground panel hides the list meanwhile.
     if (settings.getInt("firstRun", 0) == 1)
         scenes.loadScene("menu");
-    else if (foregroundPanel)
+    else
         foregroundPanel->setActive(false);
     // 3.
-    hub = TextTranslationHub::find(engine());
-    if (!hub) return;
+    hub = &require(TextTranslationHub::find(engine()), "hub (a translation hub among the live objects)");
     // 4. One button per translation file.
     const std::string current = settings.getString("currentLangCode", "");
     for (const TranslationInfo& info : hub->GetAvailableTranslations()) {
         engine::GameObject& button = langButtonPrefab(*buttonsGrid);
-        if (engine::GameObject* label = button.child(0))
-            if (auto* text = label->getComponent<engine::Text>()) text->text = buttonLabel(info);
+        require(requireChild(button, 0).getComponent<engine::Text>(), "the label of a language button").text =
+            buttonLabel(info);
         langButtons.push_back(&button);
-        if (auto* b = button.getComponent<engine::Button>())
-            b->addListener([this, info, &button] { languageClick(info, button); });
+        require(button.getComponent<engine::Button>(), "the button of a language button")
+            .addListener([this, info, &button] { languageClick(info, button); });
         if (current == info.langCode) languageClick(info, button);
     }
     // 5.
-    if (confirmButton) confirmButton->addListener([this] { confirmClick(); });
+    confirmButton->addListener([this] { confirmClick(); });
 }
 
 void TextTranslationSelector::languageClick(const TranslationInfo& info, engine::GameObject& button) {
     engine().settings().setString("currentLangCode", info.langCode);
-    for (engine::GameObject* other : langButtons)
-        if (auto* b = other->getComponent<engine::Button>()) b->interactable = true;
-    if (confirmButton) confirmButton->interactable = true;
-    if (auto* b = button.getComponent<engine::Button>()) b->interactable = false;
+    for (engine::GameObject* other : langButtons) other->getComponent<engine::Button>()->interactable = true;
+    confirmButton->interactable = true;
+    button.getComponent<engine::Button>()->interactable = false;
 }
 
 void TextTranslationSelector::confirmClick() {

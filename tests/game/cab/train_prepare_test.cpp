@@ -6,9 +6,12 @@
 #include "cab_fixture.h"
 #include "engine/backend/headless/harness.h"
 #include "engine/core/game_object.h"
+#include "engine/render/text_mesh.h"
 #include "engine/ui/image.h"
+#include "game/cab/information_bar.h"
 #include "game/cab/message_creator.h"
 #include "game/cab/train_systems_control.h"
+#include "game/depot/control_angar.h"
 #include "game/driving/run_fixture.h"
 #include "game/driving/train_controller.h"
 #include "game/driving/way_builder.h"
@@ -67,8 +70,17 @@ struct Prepare {
             p->tr_ctrl->setEnabled(false);
             p->trs_control = &sys.addComponent<game::trainSystemsControl>();
             p->trs_control->setEnabled(false);
+            // The line builder's announcement: no line is chosen here, so only the bar takes its text.
             p->w_build = &sys.addComponent<game::way_builder>();
             p->w_build->setEnabled(false);
+            auto& depot = sys.addComponent<game::Control_angar>();
+            depot.setEnabled(false);
+            p->w_build->ctrl_angar = &depot;
+            auto& bar = ui.createChild("bar").addComponent<game::information_bar>();
+            bar.textForm = &bar.gameObject().addComponent<engine::Text>();
+            bar.setEnabled(false);
+            p->w_build->inf_text = &bar;
+            p->w_build->stationNameText = &ui.createChild("sign").addComponent<engine::TextMesh>();
             screenLight = &s.createObject("Directional light_screen").addComponent<engine::Light>();
             screenLight->setEnabled(false);
         });

@@ -276,13 +276,14 @@ TEST(ControlAngar, GoFadesOnceAndPlacesTheTrainOnceHoweverOftenItIsPressed) {
 
 TEST(ControlAngar, GoingToTheLineHidesTheDepotAndShowsTheRun) {
     Depot d;
-    // The station light would take the ambient light over as soon as it runs.
+    // The station light would take the ambient light over as soon as it runs: a stand-in is switched on.
     engine::Component* stationLight = d.depot->lSounsScript;
-    d.depot->lSounsScript = nullptr;
+    auto& standIn = d.h.scene()->createObject("station_light_stand_in").addComponent<engine::Light>();
+    standIn.setEnabled(false);
+    d.depot->lSounsScript = &standIn;
     d.goToLine(4);
-    if (stationLight) {
-        EXPECT_FALSE(stationLight->enabled());
-    }
+    EXPECT_FALSE(stationLight->enabled());
+    EXPECT_TRUE(standIn.enabled());
     EXPECT_FALSE(d.h.active("depo"));
     for (size_t i = 0; i <= 8; ++i) EXPECT_FALSE(d.ownChild(i).activeSelf()) << i;
     EXPECT_TRUE(d.ownChild(9).activeSelf());

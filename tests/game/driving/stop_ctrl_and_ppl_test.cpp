@@ -9,6 +9,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/text_mesh.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -61,6 +62,10 @@ struct StopScene : runtest::Translated {
             info.setEnabled(false);
             builder = &s.createObject("line").addComponent<game::way_builder>();
             builder->inf_text = &info;
+            builder->stationNameText = &s.createObject("sign").addComponent<engine::TextMesh>();
+            auto& depot = s.createObject("depot").addComponent<game::Control_angar>();
+            depot.setEnabled(false);  // no line chosen: the announcement takes the bar's text only
+            builder->ctrl_angar = &depot;
             builder->setEnabled(false);
 
             auto& panel = s.createObject("panel").addComponent<game::trainSystemsControl>();

@@ -18,6 +18,8 @@
 #include "game/cab/information_bar.h"
 #include "game/cab/light_and_sound_station.h"
 #include "game/depot/control_angar.h"
+#include "game/driving/final_result.h"
+#include "game/driving/stop_ctrl_and_ppl.h"
 #include "game/driving/time.h"
 #include "game/shared/line_table.h"
 #include "game/texts/text_translation_hub.h"
@@ -125,6 +127,12 @@ struct LineFixture {
             lightObject.setActive(false);
             light = &lightObject.addComponent<game::light_and_sound_station>();
             wb->light_oborot = light;
+            // The parts the builder switches: held off, as the run holds them until their turn.
+            GameObject& runParts = s.createObject("run_parts");
+            wb->final_script = &runParts.addComponent<game::final_result>();
+            wb->final_script->setEnabled(false);
+            wb->stop_pos = &runParts.addComponent<game::stop_ctrl_and_ppl>();
+            wb->stop_pos->setEnabled(false);
         });
         h.step();
         front->setPosition({-100, 0, 0});

@@ -26,7 +26,11 @@ struct ExitMenuFixture {
             engine::GameObject& trainObject = s.createObject("train");
             train = &trainObject.addComponent<game::train_controller>();
             train->setEnabled(false);  // only its speed matters here
-            content::buildExitMenu(content::ui::canvas(s, "Canvas")).tr_ctrl = train;
+            auto& depot = s.createObject("depot").addComponent<game::Control_angar>();
+            depot.setEnabled(false);  // in the depot: no run to restart
+            auto& menu = content::buildExitMenu(content::ui::canvas(s, "Canvas"));
+            menu.tr_ctrl = train;
+            menu.ctrl_angar = &depot;
         });
         h.step();
     }
