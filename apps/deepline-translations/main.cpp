@@ -55,9 +55,10 @@ int main(int argc, char** argv) {
         if (args.size() == 4 && args[0] == "add") return add(args[1], args[2], args[3]);
         if (args.size() == 2 && args[0] == "check") return check(args[1]);
         if ((args.size() == 1 || args.size() == 2) && args[0] == "list") {
-            const std::string folder =
-                args.size() == 2 ? args[1] : (engine::resolveDataFolder(std::nullopt) / "Translation").string();
-            return list(folder);
+            if (args.size() == 2) return list(args[1]);
+            const engine::DataFolderChoice choice = engine::chooseDataFolder(std::nullopt);
+            if (!choice.note.empty()) std::cerr << "deepline-translations: " << choice.note << ".\n";
+            return list((choice.folder / "Translation").string());
         }
     } catch (const std::exception& e) {
         std::cerr << "deepline-translations: " << e.what() << '\n';

@@ -34,7 +34,9 @@ int main(int argc, char** argv) {
     // The autopilot starts as a first launch does, in a data folder of its own unless one is given.
     std::optional<std::filesystem::path> dataDir = options.dataDir;
     if (options.autopilot && !dataDir) dataDir = deepline::freshAutopilotFolder();
-    const std::filesystem::path dataFolder = engine::resolveDataFolder(dataDir);
+    const engine::DataFolderChoice choice = engine::chooseDataFolder(dataDir);
+    if (!choice.note.empty()) std::cerr << "deepline: " << choice.note << ".\n";
+    const std::filesystem::path& dataFolder = choice.folder;
     // One game per data folder: two would write the same settings and recordings over each other.
     const engine::InstanceLock lock(dataFolder);
     if (lock.state() == engine::InstanceLock::State::HeldElsewhere) {

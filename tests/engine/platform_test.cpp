@@ -1,6 +1,7 @@
 // Platform services: web pages, the diagnostic log, random numbers, the data folder and the clock.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -239,25 +240,68 @@ private:
     std::optional<std::string> old_;
 };
 
-TEST(DataFolder, ComesFromTheOptionThenXdgThenHome) {
+// The XDG rules to the letter, and past them a place in every case: the option, an absolute
+// XDG_DATA_HOME, an absolute HOME, the user database's home, the current folder, the temporary folder;
+// a relative path in either variable is invalid and ignored, and whatever is passed over is said.
+TEST(DataFolder, FollowsTheXdgRulesAndAlwaysFindsAPlace) {
     struct Case {
         std::optional<fs::path> option;
         const char* xdg;
         const char* home;
+        std::optional<fs::path> userHome, current;
         fs::path expected;
+        const char* said;  // in the note; nullptr for no note
     };
+    const fs::path tmp = "/var/tmp";
+    const std::string uid = std::to_string(::getuid());
     const Case cases[] = {
-        {fs::path("/tmp/given"), "/xdg", "/home/p", "/tmp/given"},
-        {std::nullopt, "/xdg", "/home/p", "/xdg/deepline"},
-        {std::nullopt, "", "/home/p", "/home/p/.local/share/deepline"},
-        {std::nullopt, nullptr, "/home/p", "/home/p/.local/share/deepline"},
+        {fs::path("/tmp/given"), "/xdg", "/home/p", "/u", "/cwd", "/tmp/given", nullptr},
+        {std::nullopt, "/xdg", "/home/p", "/u", "/cwd", "/xdg/deepline", nullptr},
+        {std::nullopt, "", "/home/p", "/u", "/cwd", "/home/p/.local/share/deepline", nullptr},
+        {std::nullopt, nullptr, "/home/p", "/u", "/cwd", "/home/p/.local/share/deepline", nullptr},
+        {std::nullopt, "data", "/home/p", "/u", "/cwd", "/home/p/.local/share/deepline",
+         "XDG_DATA_HOME is not an absolute path, so it is not used"},
+        {std::nullopt, nullptr, "me", "/u", "/cwd", "/u/.local/share/deepline", "HOME is not an absolute path"},
+        {std::nullopt, nullptr, nullptr, "/u", "/cwd", "/u/.local/share/deepline",
+         "HOME is not set; the data folder is /u/.local/share/deepline, under your home folder"},
+        {std::nullopt, nullptr, "", std::nullopt, "/cwd", "/cwd/deepline-data", "in the current folder"},
+        {std::nullopt, nullptr, nullptr, fs::path("relative"), std::nullopt, tmp / ("deepline-data-" + uid),
+         "which the system may clear"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected.string());
-        EnvVar xdg("XDG_DATA_HOME", c.xdg);
-        EnvVar home("HOME", c.home);
-        EXPECT_EQ(engine::resolveDataFolder(c.option), c.expected);
+        engine::DataFolderSources sources;
+        sources.environment = [&](const char* name) -> const char* {
+            return std::string_view(name) == "XDG_DATA_HOME" ? c.xdg
+                   : std::string_view(name) == "HOME"        ? c.home
+                                                             : nullptr;
+        };
+        sources.userHome = [&] { return c.userHome; };
+        sources.currentFolder = [&] { return c.current; };
+        sources.temporaryFolder = [&] { return tmp; };
+        const engine::DataFolderChoice choice = engine::chooseDataFolder(c.option, sources);
+        EXPECT_EQ(choice.folder, c.expected);
+        if (c.said)
+            EXPECT_NE(choice.note.find(c.said), std::string::npos) << choice.note;
+        else
+            EXPECT_EQ(choice.note, "");
     }
+}
+
+// Started from a folder that was removed, without HOME: the game still has a data folder.
+TEST(DataFolder, IsFoundFromAFolderThatWasRemoved) {
+    Harness h;
+    const fs::path gone = h.dataFolder() / "gone";
+    fs::create_directories(gone);
+    const fs::path back = fs::current_path();
+    ASSERT_EQ(::chdir(gone.c_str()), 0);
+    fs::remove(gone);
+    EnvVar xdg("XDG_DATA_HOME", nullptr);
+    EnvVar home("HOME", nullptr);
+    const engine::DataFolderChoice choice = engine::chooseDataFolder(std::nullopt);
+    ASSERT_EQ(::chdir(back.c_str()), 0);
+    EXPECT_TRUE(choice.folder.is_absolute()) << choice.folder;
+    EXPECT_NE(choice.note.find("HOME is not set"), std::string::npos) << choice.note;
 }
 
 TEST(DataFolder, IsCreatedWhenMissing) {
