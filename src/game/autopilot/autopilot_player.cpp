@@ -14,6 +14,7 @@
 #include "game/depot/trains_rotator.h"
 #include "game/driving/final_result.h"
 #include "game/frontend/gdpr_info.h"
+#include "game/frontend/grid_layout.h"
 #include "game/frontend/menu.h"
 #include "game/shared/train_id.h"
 #include "game/texts/text_translation_selector.h"
@@ -93,6 +94,12 @@ void autopilot_player::update() {
         auto* chosen = english ? english->getComponent<engine::Button>() : nullptr;
         if (chosen && !chosen->interactable && selector->confirmButton && selector->confirmButton->interactable) {
             pressWhenVisible(&selector->confirmButton->gameObject());
+            return;
+        }
+        // On another page of a long list of languages: the pages are turned, as a player turns them.
+        if (english && !english->activeInHierarchy()) {
+            const auto* grid = selector->buttonsGrid ? selector->buttonsGrid->getComponent<GridLayout>() : nullptr;
+            if (grid && grid->nextPage) pressWhenVisible(&grid->nextPage->gameObject());
             return;
         }
         pressWhenVisible(english);
