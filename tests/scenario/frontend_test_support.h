@@ -36,4 +36,13 @@ inline std::string languageButton(engine::Harness& h, const std::string& firstLi
     return "";
 }
 
+// A first launch as a player makes it: from the intro through the consent and the language screen (English)
+// to the main menu; false where a step cannot be taken.
+inline bool firstLaunchToMenu(engine::Harness& h) {
+    content::registerScenes(h.engine());
+    h.load("intro");
+    return reach(h, "gdpr") && h.click("Canvas/Dialog/OK") && reach(h, "lic") && h.click(languageButton(h, "En")) &&
+           h.click("Canvas/Confirm") && reach(h, "menu");
+}
+
 }  // namespace frontend_test

@@ -75,14 +75,7 @@ TEST(OddFiles, AFirstLaunchWaitsOnNoneReplacesNoneAndSaysWhatItFound) {
         }
     {
         engine::Harness h(data);
-        content::registerScenes(h.engine());
-        h.load("intro");
-        ASSERT_TRUE(reach(h, "gdpr"));
-        ASSERT_TRUE(h.click("Canvas/Dialog/OK"));
-        ASSERT_TRUE(reach(h, "lic"));
-        ASSERT_TRUE(h.click(languageButton(h, "En")));
-        ASSERT_TRUE(h.click("Canvas/Confirm"));
-        ASSERT_TRUE(reach(h, "menu"));
+        ASSERT_TRUE(firstLaunchToMenu(h));
         // The built-in texts stand in for the translation files the game could not read.
         EXPECT_EQ(h.text("Canvas/Menu/MainButtons/NewGame/Text"), "New game");
 

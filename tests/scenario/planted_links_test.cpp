@@ -73,14 +73,7 @@ TEST_F(PlantedLinks, NoWriterOfTheGameFollowsALinkOutOfTheDataFolder) {
     plant("Translation/ru.qordata", false);
     {
         engine::Harness h(data());
-        content::registerScenes(h.engine());
-        h.load("intro");
-        ASSERT_TRUE(reach(h, "gdpr"));
-        ASSERT_TRUE(h.click("Canvas/Dialog/OK"));
-        ASSERT_TRUE(reach(h, "lic"));
-        ASSERT_TRUE(h.click(languageButton(h, "En")));
-        ASSERT_TRUE(h.click("Canvas/Confirm"));
-        ASSERT_TRUE(reach(h, "menu"));
+        ASSERT_TRUE(firstLaunchToMenu(h));
         EXPECT_EQ(h.text("Canvas/Menu/MainButtons/NewGame/Text"), "New game");
 
         const auto clip = engine::AudioClip::create("rec", 1, 8000, std::vector<float>(800, 0.5f));
