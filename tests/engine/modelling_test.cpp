@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "engine/render/ambient_occlusion.h"
 #include "engine/render/mesh.h"
@@ -152,6 +153,18 @@ TEST(AmbientOcclusion, AGroundHidesTheUndersideAndTheBakeKeepsTints) {
             EXPECT_FLOAT_EQ(c.g, 1.0f) << "the top";
         }
     }
+}
+
+// A vertex whose normal is no number (a degenerate triangle's) is left open, and a bake with it is defined
+// behaviour: no point that is no number is turned into a cell of the grid.
+TEST(AmbientOcclusion, AVertexWithoutANormalIsLeftOpen) {
+    Mesh room = floorAndWall();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    room.normals[0] = {nan, nan, nan};
+    room.positions[1] = {nan, 0, 0};
+    const std::vector<float> open = engine::vertexOpenness(room);
+    EXPECT_FLOAT_EQ(open[0], 1.0f);
+    for (float o : open) EXPECT_TRUE(o >= 0.0f && o <= 1.0f);
 }
 
 TEST(ResourceCache, MakesEachKeyOnceAndKeepsTypesApart) {

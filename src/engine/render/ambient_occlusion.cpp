@@ -19,6 +19,9 @@ struct Grid {
 
     bool cellOf(const Vec3& p, int& x, int& y, int& z) const {
         const Vec3 q = (p - origin) / cell;
+        // A point that is no number (from a vertex without a normal) or beyond any int lies in no cell.
+        const float limit = static_cast<float>(std::max({nx, ny, nz})) + 1.0f;
+        if (!(std::abs(q.x) < limit && std::abs(q.y) < limit && std::abs(q.z) < limit)) return false;
         x = static_cast<int>(std::floor(q.x));
         y = static_cast<int>(std::floor(q.y));
         z = static_cast<int>(std::floor(q.z));
@@ -48,6 +51,9 @@ float cellSizeFor(const OcclusionSettings& s, const Vec3& extent) {
 // longest edge, in rows towards the opposite corner, so that a long thin triangle costs what its
 // area does.
 void sampleTriangle(Grid& g, Vec3 a, Vec3 b, Vec3 c) {
+    // A corner that is no number has no place to sample.
+    for (const Vec3& p : {a, b, c})
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return;
     const float spacing = g.cell * 0.5f;
     const float ab = glm::length(b - a), bc = glm::length(c - b), ca = glm::length(a - c);
     if (bc > ab && bc >= ca)
@@ -103,7 +109,7 @@ std::vector<float> vertexOpenness(const Mesh& mesh, const OcclusionSettings& s) 
     const float first = g.cell * 0.5f, step = g.cell * 0.75f;
     for (size_t v = 0; v < mesh.positions.size() && v < mesh.normals.size(); ++v) {
         const float len = glm::length(mesh.normals[v]);
-        if (len < 1e-6f) continue;
+        if (!(len >= 1e-6f)) continue;  // no normal, or one that is no number
         const Vec3 n = mesh.normals[v] / len;
         const Vec3 t =
             glm::normalize(std::abs(n.x) < 0.9f ? glm::cross(n, Vec3(1, 0, 0)) : glm::cross(n, Vec3(0, 1, 0)));
