@@ -18,6 +18,20 @@ float xOf(const engine::GameObject* marker) {
 }  // namespace
 
 void light_and_sound_station::start() {
+    requireLinks({{"inPoint", inPoint},
+                  {"outPoint", outPoint},
+                  {"frontTrainRadar", frontTrainRadar},
+                  {"generalStationAudio", generalStationAudio},
+                  {"trCtrlScript", trCtrlScript},
+                  {"oborotFLightOut", oborotFLightOut},
+                  {"oborotSLightIn", oborotSLightIn},
+                  {"oborotSLightOut", oborotSLightOut},
+                  {"tunnelTurnLightIn", tunnelTurnLightIn},
+                  {"tunnelTurnLightOut", tunnelTurnLightOut},
+                  {"tunnelStrFirstLightIn", tunnelStrFirstLightIn},
+                  {"tunnelStrSecondLightIn", tunnelStrSecondLightIn},
+                  {"tunnelStrFirstLightOut", tunnelStrFirstLightOut},
+                  {"tunnelStrSecondLightOut", tunnelStrSecondLightOut}});
     colorShine = 0.0f;
     fullColor = {1, 1, 1, 1};
     a = {0, 0, 0, 1};
@@ -32,17 +46,8 @@ void light_and_sound_station::blend(float& value, float change, const engine::Co
     if (canRendering) scene().environment().ambientColor = mainColor;
 }
 
-bool light_and_sound_station::wired() const {
-    for (const engine::GameObject* o : {inPoint, outPoint, frontTrainRadar, oborotFLightOut, oborotSLightIn,
-                                        oborotSLightOut, tunnelTurnLightIn, tunnelTurnLightOut, tunnelStrFirstLightIn,
-                                        tunnelStrSecondLightIn, tunnelStrFirstLightOut, tunnelStrSecondLightOut})
-        if (!o) return false;
-    return generalStationAudio && trCtrlScript;
-}
-
 void light_and_sound_station::update() {
     // A scene without its line's markers has nothing to blend.
-    if (!wired()) return;
     const float x = xOf(frontTrainRadar);
     // Every blend follows the distance run in this frame.
     const float step = trCtrlScript->expFloat * engine().time().deltaTime();

@@ -55,7 +55,6 @@ protected:
     void update() override;
 
 private:
-    bool wired() const;
     // Moves one blend value toward its bound and writes the blended colour.
     void blend(float& value, float change, const engine::Color& from, const engine::Color& to);
     void platformZone(float x, float step);

@@ -8,8 +8,7 @@
 namespace game {
 
 void check_::start() {
-    engine::GameObject* label = gameObject().child(1);
-    mainText = label ? label->getComponent<engine::Text>() : nullptr;
+    mainText = &require(requireChild(gameObject(), 1).getComponent<engine::Text>(), "mainText (the text of child 1)");
     Time_ = engine().time().time();
 }
 
@@ -17,7 +16,6 @@ void check_::update() {
     const float now = engine().time().time();
     if (now - Time_ < 1.0f) return;
     Time_ = now;
-    if (!mainText) return;
     mainText->text += "*";
     if (mainText->text == "*******") mainText->text.clear();
 }

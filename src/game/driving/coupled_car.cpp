@@ -28,8 +28,11 @@ void coupled_car::startTrail(float coupling) {
     coupling_ = coupling;
 }
 
+void coupled_car::start() {
+    requireLinks({{"car", car}});
+}
+
 void coupled_car::update() {
-    if (!car) return;
     const TrainInfo* train = trainInfo(Control_angar::currentTrain);
     if (!train) return;
     const engine::GameObject& root = gameObject();

@@ -26,6 +26,7 @@ public:
     const std::deque<Mark>& trail() const { return trail_; }
 
 protected:
+    void start() override;
     void update() override;
 
 private:

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdlib>
-#include <stdexcept>
 #include <string>
 
 #include "engine/audio/audio_source.h"
@@ -27,8 +26,24 @@
 namespace game {
 
 void stop_ctrl_and_ppl::start() {
-    if (!stationStart) throw std::logic_error("stop_ctrl_and_ppl: the station's start (stationStart) is missing");
-    stopPosIndicator = stopProgressWindow->getComponentInChildren<engine::Scrollbar>(true);
+    requireLinks({{"doorsClsButton", doorsClsButton},
+                  {"st_cameraBtn", st_cameraBtn},
+                  {"msg_create", msg_create},
+                  {"stopMarker", stopMarker},
+                  {"trainFrontRadar", trainFrontRadar},
+                  {"startStationMarker", startStationMarker},
+                  {"stationStart", stationStart},
+                  {"stopProgressWindow", stopProgressWindow},
+                  {"ctrl_spd_fines", ctrl_spd_fines},
+                  {"tr_ctrl_script", tr_ctrl_script},
+                  {"way_build", way_build},
+                  {"handle", handle},
+                  {"audioUnit", audioUnit},
+                  {"canMoveFromStation", canMoveFromStation},
+                  {"passangerCountText", passangerCountText},
+                  {"trainSystemsControlScript", trainSystemsControlScript}});
+    stopPosIndicator = &require(stopProgressWindow->getComponentInChildren<engine::Scrollbar>(true),
+                                "stopPosIndicator (the scrollbar in stopProgressWindow)");
     doorsClsButton->addListener([this] { passangersMover(); });
     translationHub = TextTranslationHub::find(engine());
 }
@@ -45,7 +60,6 @@ void stop_ctrl_and_ppl::passangersMover() {
 }
 
 bool stop_ctrl_and_ppl::inGreenBand() const {
-    if (!stopPosIndicator) return false;
     const float value = stopPosIndicator->value();
     return value >= kGreenFrom && value <= kGreenTo;
 }

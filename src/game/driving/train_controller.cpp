@@ -104,6 +104,16 @@ engine::GameObject** train_controller::handleField(HandleKind kind) {
     return nullptr;
 }
 
+void train_controller::start() {
+    requireLinks({{"audioUnit", audioUnit},
+                  {"engineSound", engineSound},
+                  {"runSound", runSound},
+                  {"startMove", startMove},
+                  {"engine717", engine717},
+                  {"motorStart", motorStart},
+                  {"w_build", w_build}});
+}
+
 void train_controller::update() {
     const float dt = engine().time().deltaTime();
 
@@ -127,8 +137,8 @@ void train_controller::update() {
     // 7-10. Steering wherever the track bends.
     followDepotExit();
     settleOntoMainTrack(dt);
-    if (w_build && w_build->lastTunnel == "tunnelTurn") followRightBendAndMiddle(dt);
-    if (w_build && w_build->lastTunnel == "tunnelTurn") followLeftBendAndExit(dt);
+    if (w_build->lastTunnel == "tunnelTurn") followRightBendAndMiddle(dt);
+    if (w_build->lastTunnel == "tunnelTurn") followLeftBendAndExit(dt);
 }
 
 void train_controller::applyPosition() {
@@ -144,8 +154,9 @@ void train_controller::poseHandle() {
     const TrainInfo* train = trainInfo(Control_angar::currentTrain);
     if (!train) return;
     engine::GameObject** field = handleField(train->handleKind);
-    engine::GameObject* h = field ? *field : nullptr;
-    if (!h) return;
+    if (!field) return;  // a train without a handle to pose
+    // The handle field of the train's kind (handle, handle720, handle707 or handle8p6).
+    engine::GameObject* h = &require(*field, "the handle of the selected train's kind");
     switch (train->handleKind) {
         case HandleKind::TurnAboutZ:
             if (p->turns) {
@@ -173,7 +184,6 @@ void train_controller::poseHandle() {
 }
 
 void train_controller::playStartClips() {
-    if (!audioUnit) return;
     audioUnit->playOneShot(startMove);
     const TrainInfo* train = trainInfo(Control_angar::currentTrain);
     if (train && train->motorStart) audioUnit->playOneShot(motorStart);
@@ -182,7 +192,7 @@ void train_controller::playStartClips() {
 void train_controller::driveSounds(float dt) {
     const TrainInfo* train = trainInfo(Control_angar::currentTrain);
     const bool hasEngineHum = train && train->engineHum;
-    if (hasEngineHum && engineSound) {
+    if (hasEngineHum) {
         if (!audio_ctrl) {
             engineSound->clip = engine717;
             engineSound->play();
@@ -197,17 +207,16 @@ void train_controller::driveSounds(float dt) {
         }
     }
     sm = expFloat / 10.0f;
-    if (hasEngineHum && engineSound) engineSound->pitch = sm;
-    if (!runSound) return;
+    if (hasEngineHum) engineSound->pitch = sm;
     if (sm >= 0.7f) runSound->pitch = sm;
     runSound->volume = sm;
     if (runSound->volume >= 1.0f) runSound->volume = 1.0f;
 }
 
 void train_controller::feedCameraSway() {
-    engine::GameObject* cam = scene().find(cabCameraName(Control_angar::currentTrain));
-    if (!cam) return;
-    if (auto* sway = cam->getComponent<camera_effects>()) sway->effects_spd = expFloat / 3.0f;
+    engine::GameObject& cam = requireObject(cabCameraName(Control_angar::currentTrain));
+    require(cam.getComponent<camera_effects>(), "the sway of the selected train's cab camera").effects_spd =
+        expFloat / 3.0f;
 }
 
 void train_controller::followDepotExit() {

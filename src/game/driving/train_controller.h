@@ -73,6 +73,7 @@ public:
     static engine::Vec2 neutralSlide(HandleKind kind);
 
 protected:
+    void start() override;
     void update() override;
 
 private:

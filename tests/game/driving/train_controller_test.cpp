@@ -57,6 +57,7 @@ struct TrainFixture {
             line.setActive(false);
             wb = &line.addComponent<game::way_builder>();
             wb->startPositionStation = &line.createChild("station_entry");
+            tc->w_build = wb;
         });
     }
 
@@ -259,7 +260,6 @@ struct DepotExitFixture : TrainFixture {
             tc->wayPoints.push_back(&p);
         }
         train->setPosition({0, 0, 20.61f});
-        tc->w_build = wb;
         wb->startPositionStation->setPosition({120, 0, 23.18f});
     }
 };
@@ -315,7 +315,6 @@ TEST(TrainController, CurvedTunnelStagesRunOnlyAfterACurvedTunnel) {
         p.setPosition({60.0f + i * 5.0f, 0, -200.0f - i * 5.0f});
         f.tc->wayPointsTurnLeft.push_back(&p);
     }
-    f.tc->w_build = f.wb;
     f.train->setPosition({12, 0, 0});
     f.tc->expFloat = 5.0f;
 
