@@ -92,6 +92,9 @@ TEST_P(AutopilotRun, ReachesTheResultWithEveryStopMadeAndNoFines) {
     EXPECT_TRUE(j.at("breakdown").at("fines").empty());
     EXPECT_EQ(j.at("result").at("score"), stops * 100);
     EXPECT_EQ(game::readRecord(review->recordPath()).result.train, run.train);
+    // From the intro to the result window no step failed: every component found its links and texts.
+    for (const std::string& line : h.engine().log().lines())
+        EXPECT_EQ(line.find("Error in "), std::string::npos) << line;
     RecordProperty("game_seconds", std::to_string(static_cast<long>(player.gameSeconds())));
 }
 
