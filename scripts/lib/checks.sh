@@ -55,14 +55,6 @@ src/game/cab/light_and_sound_station.cpp game/driving/train_controller.h
 src/game/cab/train_prepare.cpp game/driving/train_controller.h
 src/game/cab/train_prepare.cpp game/driving/way_builder.h
 src/game/cab/train_systems_control.cpp game/driving/train_controller.h
-src/game/controls/control_table.cpp game/cab/cab_actions.h
-src/game/controls/control_table.cpp game/depot/depot_keys.h
-src/game/controls/control_table.cpp game/review/run_review_page.h
-src/game/depot/depot_keys.h game/cab/cab_actions.h
-src/game/shared/process_values.cpp game/cab/compl_camera_ctrl.h
-src/game/shared/process_values.cpp game/cab/message_creator.h
-src/game/shared/process_values.cpp game/depot/control_angar.h
-src/game/shared/process_values.cpp game/driving/train_controller.h
 "
 
 # A game subsystem includes only the subsystems before it in GAME_SUBSYSTEMS (and itself).

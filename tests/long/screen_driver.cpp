@@ -15,7 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
-#include "game/cab/cab_actions.h"
+#include "game/controls/cab_actions.h"
 #include "game/texts/text_translation_hub.h"
 
 namespace screen_test {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "game/cab/cab_actions.h"
+#include "game/controls/cab_actions.h"
 
 namespace engine {
 class Button;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/component.h"
-#include "game/cab/cab_actions.h"
+#include "game/controls/cab_actions.h"
 #include "game/shared/train_id.h"
 
 namespace engine {

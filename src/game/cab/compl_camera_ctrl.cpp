@@ -11,8 +11,6 @@
 
 namespace game {
 
-bool compl_camera_ctrl::cmc = false;
-
 void compl_camera_ctrl::update() {
     const bool on = cmc;
     std::pair<engine::DragLook*, engine::DragLook*> cams{nullptr, nullptr};  // cab, saloon

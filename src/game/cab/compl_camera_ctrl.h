@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "game/shared/field_rows.h"
+#include "game/shared/process_values.h"
 #include "game/shared/train_table.h"
 
 namespace engine {
@@ -15,11 +16,10 @@ namespace game {
 
 class trainSystemsControl;
 
-class compl_camera_ctrl : public engine::Component {
+// The look-around flag cmc is process-wide: see ComplCameraCtrlValues.
+class compl_camera_ctrl : public engine::Component, public ComplCameraCtrlValues {
 public:
     trainSystemsControl* trs_script = nullptr;
-    // The look-around pointer is down; lives for the whole process.
-    static bool cmc;
     engine::DragLook* salonCam717 = nullptr;
     engine::DragLook* cabCam717 = nullptr;
     engine::DragLook* salonCam143 = nullptr;

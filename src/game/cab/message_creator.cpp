@@ -9,9 +9,6 @@
 
 namespace game {
 
-bool message_creator::hideMessageWithPic = false;
-bool message_creator::currentSecMsgState = false;
-
 namespace {
 
 struct Icon {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "game/shared/process_values.h"
 
 namespace engine {
 class GameObject;
@@ -13,7 +14,9 @@ class Text;
 
 namespace game {
 
-class message_creator : public engine::Component {
+// hideMessageWithPic and currentSecMsgState, its hand-shake with the signals, are process-wide: see
+// MessageCreatorValues.
+class message_creator : public engine::Component, public MessageCreatorValues {
 public:
     engine::GameObject* messageWithInfoObject = nullptr;     // own image: background; child 0 icon text, 1 message
     engine::GameObject* messageWithPictureObject = nullptr;  // own image: background; child 0 message, 1 picture
@@ -27,11 +30,6 @@ public:
     bool showSecondMessage = false;
     bool startAutoHide = false;
     float standBy = 0.0f;
-
-    // Process-wide hand-shake with the signals: a hide request for the picture panel, and
-    // whether a picture message is current. Both survive scene changes.
-    static bool hideMessageWithPic;
-    static bool currentSecMsgState;
 
     // Shows msgText: type 0 on the info panel with the icon of the kind ("allert", "info",
     // "bonus", "fine"), type 1 on the picture panel; any other type does nothing.

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "game/cab/cab_actions.h"
-#include "game/depot/depot_keys.h"
-#include "game/review/run_review_page.h"
+#include "game/controls/cab_actions.h"
+#include "game/controls/depot_actions.h"
+#include "game/controls/result_actions.h"
 #include "game/shared/line_table.h"
 
 namespace game {
@@ -26,8 +26,8 @@ std::vector<ControlInfo> withLineKeys(std::vector<ControlInfo> rows) {
 
 const std::vector<ControlInfo>& controlTable() {
     namespace cab = cab_actions;
-    using D = depot_keys;
-    using R = run_review_page;
+    namespace D = depot_actions;
+    namespace R = result_actions;
     using G = ControlGroup;
     // action, group, default keys then gamepad buttons, what it does
     static const std::vector<ControlInfo> table = withLineKeys({

@@ -18,9 +18,6 @@
 
 namespace game {
 
-std::string Control_angar::currentTrain{kDefaultTrain};
-int32_t Control_angar::restartLine = 0;
-
 namespace {
 
 // Fading an image sets it to black with the new alpha.

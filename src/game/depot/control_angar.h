@@ -13,6 +13,7 @@
 #include "engine/math/math.h"
 #include "game/shared/field_rows.h"
 #include "game/shared/line_table.h"
+#include "game/shared/process_values.h"
 #include "game/shared/train_table.h"
 
 namespace engine {
@@ -28,7 +29,8 @@ namespace game {
 
 class trains_rotator;
 
-class Control_angar : public engine::Component {
+// The selected train (currentTrain) and restartLine are process-wide: see ControlAngarValues.
+class Control_angar : public engine::Component, public ControlAngarValues {
 public:
     // Where a train's two cars go on the start position: its row of the train table.
     using Placement = TrainPlacement;
@@ -50,11 +52,6 @@ public:
     engine::GameObject* cabCam143 = nullptr;
     engine::GameObject* goToLineBgObj = nullptr;  // full-screen overlay of the fade to the line
     engine::GameObject* camSetup = nullptr;       // the run's camera set-up control
-    // The selected train, for the whole process.
-    static std::string currentTrain;
-    // The line of a run restarted from the exit menu: the depot then puts the train straight on it
-    // (0: the depot opens as usual).
-    static int32_t restartLine;
     bool onLine() const { return onLine_; }
     engine::Image* raitingImg = nullptr;
     engine::ClipPtr clickBtnSound;

@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
+#include "game/controls/depot_actions.h"
 
 namespace game {
 
@@ -20,17 +21,17 @@ bool shown(engine::Button* b) {
 void depot_keys::update() {
     if (overlay && overlay->activeInHierarchy()) return;
     auto& input = engine().input();
-    if (input.actionPressed(kPrev)) press(prev);
-    if (input.actionPressed(kNext)) press(next);
-    if (input.actionPressed(kCabView)) press(cabView);
-    if (input.actionPressed(kSalonView)) press(salonView);
-    if (input.actionPressed(kExit)) press(exit);
+    if (input.actionPressed(depot_actions::kPrev)) press(prev);
+    if (input.actionPressed(depot_actions::kNext)) press(next);
+    if (input.actionPressed(depot_actions::kCabView)) press(cabView);
+    if (input.actionPressed(depot_actions::kSalonView)) press(salonView);
+    if (input.actionPressed(depot_actions::kExit)) press(exit);
     for (size_t i = 0; i < lines.size(); ++i)
         if (input.actionPressed(kLines[i].keyAction)) press(lines[i]);
     // While the line panel is open it takes these keys; the selection's controls lie under it.
     const bool panelOpen = shown(go);
-    if (input.actionPressed(kConfirm)) press(panelOpen ? go : selector);
-    if (input.actionPressed(kBack)) {
+    if (input.actionPressed(depot_actions::kConfirm)) press(panelOpen ? go : selector);
+    if (input.actionPressed(depot_actions::kBack)) {
         if (panelOpen)
             press(panelBack);
         else if (!press(cabBack))

@@ -3,10 +3,8 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 
 #include "engine/core/component.h"
-#include "game/cab/cab_actions.h"
 #include "game/shared/line_table.h"
 
 namespace engine {
@@ -18,15 +16,7 @@ namespace game {
 
 class depot_keys : public engine::Component {
 public:
-    static constexpr std::string_view kPrev = "depot.prev_train";
-    static constexpr std::string_view kNext = "depot.next_train";
-    static constexpr std::string_view kConfirm = "depot.confirm";  // opens the line panel, then goes
-    static constexpr std::string_view kBack = "depot.back";
-    static constexpr std::string_view kCabView = "depot.cab_view";
-    static constexpr std::string_view kSalonView = "depot.salon_view";
-    // The same action as the cab's way to the exit menu.
-    static constexpr std::string_view kExit = cab_actions::kBack;
-
+    // Its actions are depot_actions (game/controls/depot_actions.h).
     engine::Button* prev = nullptr;
     engine::Button* next = nullptr;
     engine::Button* selector = nullptr;

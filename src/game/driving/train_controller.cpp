@@ -16,8 +16,6 @@
 
 namespace game {
 
-std::string train_controller::controllerPosition{kNeutralPosition};
-
 namespace {
 
 // The share of a segment already run; a segment of no length counts as run.

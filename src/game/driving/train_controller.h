@@ -9,6 +9,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "engine/math/math.h"
+#include "game/shared/process_values.h"
 
 namespace engine {
 class AudioSource;
@@ -23,11 +24,9 @@ enum class HandleKind;
 // Sits on the train's root object. Each frame it turns the controller position into a speed,
 // moves the train along its own x axis by that speed, poses the cab handle, drives the engine
 // and running sounds, and turns the train toward the scene's points wherever the track bends.
-class train_controller : public engine::Component {
+// The driver's controllerPosition is process-wide: see TrainControllerValues.
+class train_controller : public engine::Component, public TrainControllerValues {
 public:
-    // The position the driver set; lives for the whole process ("N" at process start).
-    static std::string controllerPosition;
-
     std::vector<engine::GameObject*> wayPointsTurnLeft;   // at least 11: 0-9 the left bend, 10 the exit target
     std::vector<engine::GameObject*> wayPointsTurnRight;  // at least 10: 0-8 the right bend, 9 the middle target
     std::vector<engine::GameObject*> wayPoints;           // 4: the curved exit from the depot

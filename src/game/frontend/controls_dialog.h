@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "game/cab/cab_actions.h"
+#include "game/controls/cab_actions.h"
 #include "game/controls/control_bindings.h"
 
 namespace engine {

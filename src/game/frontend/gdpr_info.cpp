@@ -3,7 +3,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "game/cab/cab_actions.h"
+#include "game/controls/cab_actions.h"
 #include "game/texts/hub_text.h"
 
 namespace game {

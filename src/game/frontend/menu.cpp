@@ -6,7 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
-#include "game/cab/cab_actions.h"
+#include "game/controls/cab_actions.h"
 #include "game/shared/stored_quality.h"
 #include "game/texts/hub_text.h"
 

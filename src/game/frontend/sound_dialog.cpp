@@ -10,7 +10,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
-#include "game/cab/cab_actions.h"
+#include "game/controls/cab_actions.h"
 #include "game/frontend/menu.h"
 
 namespace game {

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/controls/result_actions.h"
 #include "game/driving/stop_and_limit_distances.h"
 #include "game/review/run_review.h"
 #include "game/texts/hub_text.h"
@@ -58,11 +59,12 @@ void run_review_page::update() {
     if (!filled_ && review->done()) fill();
     auto& input = engine().input();
     if (page->activeSelf()) {
-        if (input.actionPressed(kBack) || input.actionPressed(kDetails)) backButton->click();
+        if (input.actionPressed(result_actions::kBack) || input.actionPressed(result_actions::kDetails))
+            backButton->click();
         return;
     }
-    if (input.actionPressed(kDetails)) detailsButton->click();
-    if (input.actionPressed(kOk)) okButton->click();
+    if (input.actionPressed(result_actions::kDetails)) detailsButton->click();
+    if (input.actionPressed(result_actions::kOk)) okButton->click();
 }
 
 std::string run_review_page::stationRow(const TraceEvent& s) {

@@ -22,9 +22,7 @@ struct TraceEvent;
 
 class run_review_page : public engine::Component {
 public:
-    static constexpr std::string_view kOk = "result.ok";
-    static constexpr std::string_view kDetails = "result.details";
-    static constexpr std::string_view kBack = "result.back";
+    // Its actions are result_actions (game/controls/result_actions.h).
     // Station rows are shown in this many columns.
     static constexpr size_t kStationColumns = 2;
 
