@@ -43,29 +43,17 @@ check_layers() {
   fi
 }
 
-# The game's subsystems, each allowed to include only those before it (DESIGN.md, "Directions between
-# the subsystems"). One line each: the folder under src/game/.
+# The game's subsystems in order, by their folders under src/game/: each may include only those before
+# it (DESIGN.md, "Directions between the subsystems").
 GAME_SUBSYSTEMS="shared texts controls depot cab driving informator review frontend autopilot"
-
-# Includes against those directions that are still to be undone, as "file included-header"; each goes
-# when its piece has moved. No new line belongs here: move the shared piece instead.
-GAME_SUBSYSTEM_DEBT="
-src/game/cab/information_bar.cpp game/driving/time.h
-src/game/cab/light_and_sound_station.cpp game/driving/train_controller.h
-src/game/cab/train_prepare.cpp game/driving/train_controller.h
-src/game/cab/train_prepare.cpp game/driving/way_builder.h
-src/game/cab/train_systems_control.cpp game/driving/train_controller.h
-"
 
 # A game subsystem includes only the subsystems before it in GAME_SUBSYSTEMS (and itself).
 check_subsystems() {
-  local found stale
-  found="$(cd "$ROOT" && source_files | grep '^src/game/' | xargs -r awk -v order="$GAME_SUBSYSTEMS" -v debt="$GAME_SUBSYSTEM_DEBT" '
+  local found
+  found="$(cd "$ROOT" && source_files | grep '^src/game/' | xargs -r awk -v order="$GAME_SUBSYSTEMS" '
     BEGIN {
       n = split(order, names, " ")
       for (i = 1; i <= n; ++i) rank[names[i]] = i
-      m = split(debt, lines, "\n")
-      for (i = 1; i <= m; ++i) if (lines[i] != "") owed[lines[i]] = 1
     }
     FNR == 1 {
       own = FILENAME
@@ -78,19 +66,9 @@ check_subsystems() {
       other = inc
       sub(/^game\//, "", other); sub(/\/.*/, "", other)
       if (other == own || !(own in rank)) next
-      if (FILENAME " " inc in owed) { print "owed " FILENAME " " inc; next }
       if (!(other in rank)) printf "  %s:%d includes %s: the folder %s is not in GAME_SUBSYSTEMS\n", FILENAME, FNR, inc, other
       else if (rank[other] > rank[own]) printf "  %s:%d includes %s: %s comes after %s\n", FILENAME, FNR, inc, other, own
     }')"
-  # Lines of the debt that no include uses any more.
-  stale="$(printf '%s\n' "$GAME_SUBSYSTEM_DEBT" | grep . | while read -r line; do
-    printf '%s\n' "$found" | grep -qxF "owed $line" || echo "  $line"
-  done)"
-  found="$(printf '%s\n' "$found" | grep -v '^owed ' || true)"
-  if [ -n "$stale" ]; then
-    echo "Note: these includes are gone; delete their lines from GAME_SUBSYSTEM_DEBT (scripts/lib/checks.sh):"
-    echo "$stale"
-  fi
   if [ -n "$found" ]; then
     echo "Subsystem check failed: a game subsystem includes only those before it in"
     echo "  $GAME_SUBSYSTEMS"

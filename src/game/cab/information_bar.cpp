@@ -6,7 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/texture_text.h"
-#include "game/driving/time.h"
+#include "game/shared/station_clock.h"
 
 namespace game {
 

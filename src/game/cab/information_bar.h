@@ -13,14 +13,14 @@ class Text;
 
 namespace game {
 
-class time;
+struct StationClock;
 
 class information_bar : public engine::Component {
 public:
     engine::RectTransform* mainText = nullptr;
     engine::Vec3 startPosition{0.0f};
-    engine::Text* textForm = nullptr;  // written directly by the line builder
-    time* timeScript = nullptr;
+    engine::Text* textForm = nullptr;    // written directly by the line builder
+    StationClock* timeScript = nullptr;  // the station clock (game::time)
     float counter = 0.0f;
     std::string prevText;
     bool canGo = true;

@@ -7,7 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
-#include "game/driving/train_controller.h"
+#include "game/shared/train_motion.h"
 
 namespace game {
 

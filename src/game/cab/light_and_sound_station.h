@@ -11,7 +11,7 @@ class GameObject;
 
 namespace game {
 
-class train_controller;
+struct TrainMotion;
 
 // Marker points on the moving line pieces mark where the light rises and falls; the blends
 // advance with the distance run, so a standing train changes nothing.
@@ -21,7 +21,7 @@ public:
     engine::GameObject* outPoint = nullptr;
     engine::GameObject* frontTrainRadar = nullptr;
     engine::AudioSource* generalStationAudio = nullptr;
-    train_controller* trCtrlScript = nullptr;
+    TrainMotion* trCtrlScript = nullptr;  // the train controller's speed
     bool canRendering = true;
     bool canSetMainColor = false;
     engine::Color fullColor{1, 1, 1, 1};

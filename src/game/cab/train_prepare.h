@@ -18,8 +18,8 @@ namespace game {
 class TextTranslationHub;
 class message_creator;
 class trainSystemsControl;
-class train_controller;
-class way_builder;
+class StationAnnouncer;
+struct TrainMotion;
 
 class train_prepare : public engine::Component {
 public:
@@ -47,10 +47,10 @@ public:
     engine::Image* cs_image = nullptr;
     engine::RectTransform* progressBar = nullptr;
     message_creator* msg_sender = nullptr;
-    train_controller* tr_ctrl = nullptr;
+    TrainMotion* tr_ctrl = nullptr;  // the train controller
     trainSystemsControl* trs_control = nullptr;
     float counter = 0.0f;
-    way_builder* w_build = nullptr;
+    StationAnnouncer* w_build = nullptr;  // the line builder
     TextTranslationHub* textHub = nullptr;
     bool canStartCounter = false;
     bool canPlayCompressor = false;

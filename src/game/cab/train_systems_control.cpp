@@ -17,8 +17,9 @@
 #include "game/cab/camera_position.h"
 #include "game/cab/light_and_sound_station.h"
 #include "game/depot/control_angar.h"
-#include "game/driving/train_controller.h"
+#include "game/shared/process_values.h"
 #include "game/shared/scene_object_names.h"
+#include "game/shared/train_motion.h"
 #include "game/shared/train_scene_names.h"
 #include "game/shared/train_table.h"
 #include "game/shared/view_id.h"
@@ -162,7 +163,7 @@ void trainSystemsControl::controllerState() {
     audioUnit->playOneShot(train && train->camController ? controller717Audio : controllerChangeAudio);
     const std::string& position = controllerVal[static_cast<size_t>(controllerValInt)];
     controllerText->text = position;
-    train_controller::controllerPosition = position;
+    TrainControllerValues::controllerPosition = position;
     controllerText->color = controllerValInt == 3 ? kOrange : controllerValInt > 3 ? kGreen : kRed;
 }
 

@@ -26,8 +26,8 @@ namespace game {
 
 class camera_position;
 class light_and_sound_station;
-class train_controller;
 struct TrainInfo;
+struct TrainMotion;
 
 // The panel finds the selected train's lights, doors and cameras by name on every press,
 // so the same panel serves every train of the train table. It is switched on by the depot at the start of
@@ -91,7 +91,7 @@ public:
     engine::Animator* RightDoorsAnimator = nullptr;
     std::string currentTrain;
     engine::Image* setupButtonImage = nullptr;
-    train_controller* tr_ctrl = nullptr;
+    TrainMotion* tr_ctrl = nullptr;  // the train controller
     engine::Button* camSetup = nullptr;
     engine::TexturePtr wallTexture, lightMap;
     engine::GameObject* tunnelStr = nullptr;

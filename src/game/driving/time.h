@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "game/shared/station_clock.h"
 
 namespace engine {
 class GameObject;
@@ -13,13 +14,13 @@ class TextMesh;
 
 namespace game {
 
-class time : public engine::Component {
+// Its currentTime, which the information line shows, is its StationClock.
+class time : public engine::Component, public StationClock {
 public:
     int32_t minutes = 0;
     int32_t seconds = 0;
     int32_t timeCapture = 0;
     engine::GameObject* frontRadar = nullptr;
-    std::string currentTime;  // "hh:mm:ss"
     engine::TextMesh* timeText = nullptr;
     std::string h, m, s;
     std::string _m, _s;

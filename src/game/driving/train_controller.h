@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/math/math.h"
 #include "game/shared/process_values.h"
+#include "game/shared/train_motion.h"
 
 namespace engine {
 class AudioSource;
@@ -25,7 +26,8 @@ enum class HandleKind;
 // moves the train along its own x axis by that speed, poses the cab handle, drives the engine
 // and running sounds, and turns the train toward the scene's points wherever the track bends.
 // The driver's controllerPosition is process-wide: see TrainControllerValues.
-class train_controller : public engine::Component, public TrainControllerValues {
+// What the cab reads and sets of it, the speed expFloat and canSearchCam, is its TrainMotion.
+class train_controller : public engine::Component, public TrainControllerValues, public TrainMotion {
 public:
     std::vector<engine::GameObject*> wayPointsTurnLeft;   // at least 11: 0-9 the left bend, 10 the exit target
     std::vector<engine::GameObject*> wayPointsTurnRight;  // at least 10: 0-8 the right bend, 9 the middle target
@@ -44,11 +46,9 @@ public:
     engine::ClipPtr motorStart;
     float journeyLength = 0.0f;
     int32_t currentPoint = 0;
-    bool canSearchCam = false;
     float starterValue = 0.0f;
     float spect = 0.0f;
     float fracJourney = 0.0f;
-    float expFloat = 0.0f;  // the train's speed, units per second, 0 to 15
     float sm = 0.0f;
     float special_float = 0.0f;
     way_builder* w_build = nullptr;

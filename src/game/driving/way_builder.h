@@ -13,6 +13,7 @@
 #include "engine/render/texture.h"
 #include "game/shared/field_rows.h"
 #include "game/shared/line_table.h"
+#include "game/shared/station_announcer.h"
 
 namespace engine {
 class GameObject;
@@ -33,7 +34,7 @@ class stop_ctrl_and_ppl;
 // The scene holds one station, one straight tunnel, one curved tunnel and one turnaround; this
 // component keeps moving them ahead of the train following the chosen line's plan, dresses each
 // station anew, and keeps the next-station announcement and the station's name sign up to date.
-class way_builder : public engine::Component {
+class way_builder : public engine::Component, public StationAnnouncer {
 public:
     engine::GameObject* trainFrontRadar = nullptr;
     engine::GameObject* oborot = nullptr;
@@ -89,7 +90,7 @@ public:
     static constexpr size_t kTrackWallSlot = 6;
 
     // Announces the next station on the information line and the name sign.
-    void changeInformator();
+    void changeInformator() override;
 
     // The chosen line, 0 when none is known.
     int32_t lineIndex() const;

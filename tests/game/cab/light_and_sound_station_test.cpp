@@ -39,8 +39,9 @@ struct Line {
             l->oborotSLightOut = marker("oso", -10);
             l->frontTrainRadar = marker("front", 0);
             l->canOborotAffect = false;
-            l->trCtrlScript = &s.createObject("train").addComponent<game::train_controller>();
-            l->trCtrlScript->setEnabled(false);
+            auto& train = s.createObject("train").addComponent<game::train_controller>();
+            train.setEnabled(false);
+            l->trCtrlScript = &train;
             l->generalStationAudio = &s.createObject("station_audio").addComponent<engine::AudioSource>();
             l->generalStationAudio->clip = cabtest::levelClip("ambience", 0.0f);
             l->generalStationAudio->loop = true;
