@@ -139,26 +139,25 @@ UiEvents::Hit UiEvents::hitIn(const Vec2& screen, int w, int h) {
     return top;
 }
 
-Selectable* UiEvents::selectableAt(const Hit& hit) {
-    if (!hit.tree) return nearestUp<Selectable>(hit.object);
+template <class T>
+T* UiEvents::nearestAt(const Hit& hit, T* HitNode::*kept) {
+    if (!hit.tree) return nearestUp<T>(hit.object);
     for (int32_t i = hit.node; i >= 0;) {
         const HitNode& n = hit.tree->nodes[static_cast<size_t>(i)];
-        if (n.selectable && n.selectable->enabled()) return n.selectable;
-        if (n.up < 0) return nearestUp<Selectable>(n.object->parent());
+        if (T* t = n.*kept; t && t->enabled()) return t;
+        // Above the canvas's object the tree laid flat ends.
+        if (n.up < 0) return nearestUp<T>(n.object->parent());
         i = n.up;
     }
     return nullptr;
 }
 
+Selectable* UiEvents::selectableAt(const Hit& hit) {
+    return nearestAt(hit, &HitNode::selectable);
+}
+
 PointerHandler* UiEvents::handlerAt(const Hit& hit) {
-    if (!hit.tree) return nearestUp<PointerHandler>(hit.object);
-    for (int32_t i = hit.node; i >= 0;) {
-        const HitNode& n = hit.tree->nodes[static_cast<size_t>(i)];
-        if (n.handler && n.handler->enabled()) return n.handler;
-        if (n.up < 0) return nearestUp<PointerHandler>(n.object->parent());
-        i = n.up;
-    }
-    return nullptr;
+    return nearestAt(hit, &HitNode::handler);
 }
 
 Canvas* UiEvents::canvasAt(const Hit& hit) {

@@ -81,6 +81,8 @@ private:
     int32_t hitInTree(CanvasTree& tree, const Vec2& canvasPoint, int screenWidth, int screenHeight);
     const Rect& rectOf(CanvasTree& tree, size_t node, int screenWidth, int screenHeight);
     // The nearest enabled selectable or pointer handler at or above the hit, and its canvas.
+    template <class T>
+    static T* nearestAt(const Hit& hit, T* HitNode::*kept);
     static Selectable* selectableAt(const Hit& hit);
     static PointerHandler* handlerAt(const Hit& hit);
     static Canvas* canvasAt(const Hit& hit);
