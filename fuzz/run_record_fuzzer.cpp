@@ -20,13 +20,23 @@ void requireInRange(const game::RunRecord& r) {
     require(r.result.line >= 1 && r.result.line <= game::kLineCount);
     require(r.result.mark >= 1 && r.result.mark <= 5);
     require(r.result.fines >= 0 && r.result.passengers >= 0);
+    if (r.punctuality)
+        require(r.punctuality->onTime >= 0 && r.punctuality->onTime <= r.punctuality->stations &&
+                r.punctuality->worstLate >= 0);
+}
+
+bool samePunctuality(const game::RunRecord& a, const game::RunRecord& b) {
+    if (a.punctuality.has_value() != b.punctuality.has_value()) return false;
+    return !a.punctuality ||
+           (a.punctuality->onTime == b.punctuality->onTime && a.punctuality->stations == b.punctuality->stations &&
+            a.punctuality->worstLate == b.punctuality->worstLate);
 }
 
 bool same(const game::RunRecord& a, const game::RunRecord& b) {
     return a.date == b.date && a.gameVersion == b.gameVersion && a.distanceUnit == b.distanceUnit &&
            a.result.train == b.result.train && a.result.line == b.result.line && a.result.fines == b.result.fines &&
            a.result.passengers == b.result.passengers && a.result.score == b.result.score &&
-           a.result.perCent == b.result.perCent && a.result.mark == b.result.mark;
+           a.result.perCent == b.result.perCent && a.result.mark == b.result.mark && samePunctuality(a, b);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "screen_walk.h"
 
 #include <filesystem>
+#include <vector>
 
 #include "content/game_scenes.h"
 #include "content/general/cab/cab_names.h"
@@ -71,13 +72,16 @@ std::string text(engine::Harness& h, const char* id) {
     return game::hubText(h.engine(), id);
 }
 
-// A record of an earlier run of the train on line 1 with this score.
-void writeEarlierRun(engine::Harness& h, int score) {
+// A record of an earlier run of the train on line 1 with this score, and the timetable kept at the
+// stations given (their lateness in seconds).
+void writeEarlierRun(engine::Harness& h, int score, const std::vector<int>& late = {}, const char* name = "earlier") {
     const game::RunResult earlier{game::Control_angar::currentTrain, 1, 0, 0, score, 0, 1};
+    game::RunBreakdown kept;
+    for (int l : late) kept.timings.push_back({.due = 60, .arrived = 60 + l, .late = l, .stop = true});
     const std::filesystem::path runs = h.engine().dataFolder() / game::kRunsFolder;
     std::filesystem::create_directories(runs);
-    engine::writeFileReplacing(runs / "run-20000101000000-earlier-line1.json",
-                               game::recordJson("2000-01-01T00:00:00Z", earlier, {}, {}, {}));
+    engine::writeFileReplacing(runs / ("run-20000101000000-" + std::string(name) + "-line1.json"),
+                               game::recordJson("2000-01-01T00:00:00Z", earlier, kept, {}, {}));
 }
 
 // The run's states: prepared, every message, the signal display's states, a station stop, the
@@ -151,6 +155,16 @@ void addRunStops(std::vector<Stop>& stops) {
         h.advance(0.2f);
         return true;
     });
+    // The train set off: the run's clock runs, and the due line says how early the train is.
+    add("due_early", [](engine::Harness& h) {
+        auto* distances = find<game::stop_and_limit_distances>(h);
+        if (!distances || !distances->motion) return false;
+        distances->motion->expFloat = 0.1f;
+        h.step();
+        distances->motion->expFloat = 0.0f;
+        h.advance(1.2f);
+        return true;
+    });
     // Nearer still, within the stop tone's reach: switched on in the sound dialog, it beeps.
     add("stop_tone", [](engine::Harness& h) {
         auto* tone = find<game::stop_tone>(h);
@@ -160,6 +174,12 @@ void addRunStops(std::vector<Stop>& stops) {
             h.stepUntil([&] { return tone->audioUnit->isPlaying() && tone->audioUnit->clip == tone->beep; }, 2.0f);
         h.advance(0.2f);
         return beeped;
+    });
+    // Standing in the stop window, arrived long before the train is due: the due line counts down to
+    // the departure.
+    add("due_departure", [](engine::Harness& h) {
+        h.advance(0.5f);
+        return true;
     });
     // The fifth line's hint at a station the train runs through without stopping.
     add("pass_through_hint", [](engine::Harness& h) {
@@ -340,6 +360,9 @@ std::vector<Stop> screenWalk(const std::string& language) {
                clickAndSettle(h, "Canvas/Menu/MainButtons/Language") && reach(h, "lic");
     });
     add("loading", [](engine::Harness& h) {
+        // A run of line 1 before, which kept the timetable at nine of its ten stations: the line panel
+        // shows it.
+        writeEarlierRun(h, -100, {2, -4, 0, 8, 3, -1, 25, 6, 4, 0}, "kept");
         return clickAndSettle(h, "Canvas/Confirm") && reach(h, "menu") &&
                clickAndSettle(h, "Canvas/Menu/MainButtons/NewGame", 0.5f);
     });

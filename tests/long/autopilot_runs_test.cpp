@@ -1,5 +1,5 @@
 // Whole runs from the intro to the result window, played by the autopilot through the game's own controls:
-// every train on every line, with every stop made and nothing fined.
+// every train on every line, with every stop made, nothing fined and on time at every station.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +12,7 @@
 #include "game/autopilot/autopilot_player.h"
 #include "game/autopilot/autopilot_run.h"
 #include "game/driving/final_result.h"
+#include "game/driving/run_timetable.h"
 #include "game/review/run_record.h"
 #include "game/review/run_review.h"
 #include "game/review/run_trace.h"
@@ -42,7 +43,7 @@ std::vector<LineRun> everyRun() {
 
 class AutopilotRun : public testing::TestWithParam<LineRun> {};
 
-TEST_P(AutopilotRun, ReachesTheResultWithEveryStopMadeAndNoFines) {
+TEST_P(AutopilotRun, ReachesTheResultWithEveryStopMadeNoFinesAndOnTime) {
     const LineRun run = GetParam();
     engine::Harness h;
     // Nothing here listens to the run's sound.
@@ -95,6 +96,17 @@ TEST_P(AutopilotRun, ReachesTheResultWithEveryStopMadeAndNoFines) {
     // From the intro to the result window no step failed: every component found its links and texts.
     for (const std::string& line : h.engine().log().lines())
         EXPECT_EQ(line.find("Error in "), std::string::npos) << line;
+
+    // The timetable is worked out from a drive the way the autopilot drives: it keeps it at every station.
+    auto* timetable = h.engine().scenes().findObjectOfType<game::run_timetable>(true);
+    ASSERT_NE(timetable, nullptr);
+    const auto kept = timetable->timings();
+    const int stations = game::lineInfo(run.line)->stationCount();
+    ASSERT_EQ(static_cast<int>(kept.size()), stations);
+    for (size_t i = 0; i < kept.size(); ++i)
+        EXPECT_TRUE(game::onTime(kept[i])) << "station " << i + 1 << ": " << kept[i].late << " s late";
+    EXPECT_EQ(j.at("result").at("stations_on_time"), stations);
+    EXPECT_EQ(j.at("result").at("stations_timed"), stations);
     RecordProperty("game_seconds", std::to_string(static_cast<long>(player.gameSeconds())));
 }
 

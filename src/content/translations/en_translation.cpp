@@ -90,6 +90,14 @@ const char* const kEnglish = R"qor($lang:English
 @aid_stood_short:Short of the mark by
 @aid_stood_past:Past the mark by
 @aid_next_limit:Next limit
+@due_arrival:Due {0}
+@due_departure:Departs {0}
+@due_late:{0} late
+@due_early:{0} early
+@due_on_time:on time
+@due_departs_in:in {0}
+@time_seconds:s
+@time_minutes:min
 @msg_nxt_station:Boarding complete. Close the doors and depart
 
 # Signals
@@ -220,9 +228,14 @@ const char* const kEnglish = R"qor($lang:English
 @review_passengers_out:out
 @review_passengers_in:in
 @review_new_best_with:New best on this line with
+@review_timetable:Timetable
+@review_on_time:Stations on time: {0} of {1}
+@review_worst_late:at worst {0} late
+@review_none_late:none late
 @best_of:Best of
 @best_mark:, mark 
 @best_none_with:No runs yet with
+@best_on_time:On time {0}/{1}
 
 # The depot
 @depot_turn_hint:Drag to look around

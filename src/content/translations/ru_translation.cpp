@@ -90,6 +90,14 @@ const char* const kRussian = R"qor($lang:Русский
 @aid_stood_short:Недоезд до знака
 @aid_stood_past:Проезд знака
 @aid_next_limit:Ограничение
+@due_arrival:Прибытие {0}
+@due_departure:Отправление {0}
+@due_late:опоздание {0}
+@due_early:раньше на {0}
+@due_on_time:по графику
+@due_departs_in:через {0}
+@time_seconds:с
+@time_minutes:мин
 @msg_nxt_station:Посадка окончена. Закройте двери и отправляйтесь
 
 # Сигналы
@@ -220,9 +228,14 @@ const char* const kRussian = R"qor($lang:Русский
 @review_passengers_out:вышли
 @review_passengers_in:вошли
 @review_new_best_with:Новый рекорд линии на
+@review_timetable:Расписание
+@review_on_time:Станций вовремя: {0} из {1}
+@review_worst_late:наибольшее опоздание {0}
+@review_none_late:без опозданий
 @best_of:Рекорд
 @best_mark:, оценка 
 @best_none_with:Ещё не было поездок на
+@best_on_time:Вовремя {0}/{1}
 
 # Депо
 @depot_turn_hint:Потяните, чтобы осмотреться

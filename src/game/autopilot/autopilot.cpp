@@ -21,16 +21,13 @@
 #include "game/shared/metre.h"
 #include "game/shared/train_table.h"
 #include "game/texts/hub_text.h"
+#include "game/texts/text_template.h"
 #include "game/texts/text_translation_hub.h"
 
 namespace game {
 
 namespace {
-// The rate of speed change of each controller position, "T3" to "X3", units per second squared.
-constexpr std::array<float, 7> kRates = {-0.8f, -0.5f, -0.3f, -0.04f, 0.1f, 0.3f, 0.4f};
 constexpr std::array<const char*, 7> kPositions = {"T3", "T2", "T1", "N", "X1", "X2", "X3"};
-// How quickly the driver closes a gap between the speed it has and the speed it wants, seconds.
-constexpr float kResponse = 0.8f;
 // A stale warning shortly after its zone is behind the train is not a new warning.
 constexpr float kStaleWarning = 15.0f;
 // The green band of the stop indicator and the fill per unit run.
@@ -84,10 +81,7 @@ int autopilot::positionIndex(const std::string& shown) {
 }
 
 int autopilot::positionFor(float wantedRate) {
-    int best = 0;
-    for (size_t i = 1; i < kRates.size(); ++i)
-        if (std::abs(kRates[i] - wantedRate) < std::abs(kRates[best] - wantedRate)) best = static_cast<int>(i);
-    return best;
+    return driving_style::positionFor(wantedRate);
 }
 
 void autopilot::start() {
@@ -164,8 +158,8 @@ bool autopilot::handleGreen() const {
     return stopHandle && stopHandle->color.g > 0.5f && stopHandle->color.r < 0.5f;
 }
 
-bool autopilot::showing(const char* textId) {
-    if (!hub_ || !infoPanel || !infoMessage || !infoPanel->activeInHierarchy()) return false;
+const std::string* autopilot::watchedText(const char* textId) {
+    if (!hub_) return nullptr;
     if (watchedIn_ != hub_) {
         watched_.clear();
         watchedIn_ = hub_;
@@ -175,10 +169,21 @@ bool autopilot::showing(const char* textId) {
         try {
             known = watched_.insert(watched_.end(), {textId, hubText(engine(), hub_, textId)});
         } catch (const std::exception&) {
-            return false;
+            return nullptr;
         }
     }
-    return infoMessage->text == known->second;
+    return &known->second;
+}
+
+bool autopilot::showing(const char* textId) {
+    if (!infoPanel || !infoMessage || !infoPanel->activeInHierarchy()) return false;
+    const std::string* text = watchedText(textId);
+    return text && infoMessage->text == *text;
+}
+
+bool autopilot::departureDue() {
+    const std::string* countdown = dueState ? watchedText("@due_departs_in") : nullptr;
+    return !countdown || !matchesTemplate(dueState->text, *countdown);
 }
 
 bool autopilot::read(const engine::Text* shown, Reading& kept, float& out) {
@@ -237,8 +242,9 @@ void autopilot::drive(float dt) {
             if (usable(controllerUp) || usable(controllerDown)) phase_ = Phase::Running;
             return;
         case Phase::Exchange:
-            // The door button comes back when the passengers are done: close the doors.
-            if (usable(doorsButton) && press(doorsButton)) {
+            // The door button comes back when the passengers are done: close the doors when the
+            // timetable says the train may leave.
+            if (usable(doorsButton) && departureDue() && press(doorsButton)) {
                 phase_ = Phase::Closing;
                 stationDone_ = true;
                 ++stopsMade_;
@@ -268,13 +274,7 @@ void autopilot::drive(float dt) {
         heldShut_ = 0.0f;
     }
 
-    const float wanted = targetSpeed(v, dt);
-    int index;
-    if (wanted <= 0.01f)
-        index = 0;
-    else
-        index = positionFor(std::clamp((wanted - v) / kResponse, kRates.front(), kRates.back()));
-    steerTowards(index);
+    steerTowards(driving_style::positionToward(targetSpeed(v, dt), v));
     phase_ = (inStation_ && !stationDone_ && !passThrough_) ? Phase::Stopping : Phase::Running;
 }
 
@@ -340,12 +340,12 @@ float autopilot::targetSpeed(float v, float dt) {
         if (indicated) {
             whereInStationUnknown_ = false;
             const float d = (kIndicatorZone - kStopPoint) - stopIndicator->value() / kFillPerUnit;
-            wanted = std::min(wanted, std::sqrt(2.0f * plannedBraking * std::max(d, 0.0f)));
+            wanted = std::min(wanted, driving_style::brakingSpeed(d, plannedBraking));
         } else if (whereInStationUnknown_) {
             wanted = std::min(wanted, kmhToUnits(creepSpeed, train));
         } else {
-            const float d = stationStartToStop - kStopPoint - runInStation_;
-            wanted = std::min(wanted, std::sqrt(2.0f * plannedBraking * std::max(d, 0.0f)));
+            wanted = std::min(
+                wanted, driving_style::brakingSpeed(stationStartToStop - kStopPoint - runInStation_, plannedBraking));
         }
     }
 
@@ -357,8 +357,8 @@ float autopilot::targetSpeed(float v, float dt) {
         if (c.r > 0.9f && c.g < 0.1f && open != std::string::npos &&
             leadingNumber(signalText->text.substr(open), shown)) {
             // The display gives metres along the track.
-            const float d = shown / metresPerUnit(train) - kSignalStandOff;
-            wanted = std::min(wanted, std::sqrt(2.0f * plannedBraking * std::max(d, 0.0f)));
+            wanted = std::min(
+                wanted, driving_style::brakingSpeed(shown / metresPerUnit(train) - kSignalStandOff, plannedBraking));
         }
     }
     return wanted;

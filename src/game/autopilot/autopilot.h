@@ -8,6 +8,7 @@
 
 #include "engine/core/component.h"
 #include "game/controls/cab_actions.h"
+#include "game/shared/driving_style.h"
 
 namespace engine {
 class Button;
@@ -52,21 +53,23 @@ public:
     engine::GameObject* resultWindow = nullptr;
     // The pass-through hint, drawn beyond the screen's edge until it slides in where the train does not stop.
     engine::GameObject* hintPanel = nullptr;
+    // The timetable's state: at a stop it counts down to the due departure, which the driver waits for.
+    engine::Text* dueState = nullptr;
 
     // What the driver knows.
     float stationStartToStop = 94.0f;  // from where the station's 50 begins to the stop marker
     std::string train;                 // the selected train, for its speedometer
     int32_t stations = 0;              // stations of the line (0: unknown, never slows for the end)
 
-    // How it drives, in km/h as shown.
-    float cruiseSpeed = 55.0f;
-    float limitMargin = 4.0f;
-    float endSpeed = 28.0f;
-    float creepSpeed = 12.0f;
+    // How it drives, in km/h as shown (a test may change it: the timetable keeps to the defaults).
+    float cruiseSpeed = driving_style::kCruiseSpeed;
+    float limitMargin = driving_style::kLimitMargin;
+    float endSpeed = driving_style::kEndSpeed;
+    float creepSpeed = driving_style::kCreepSpeed;
     // The planned braking rate towards a stopping point, units per second squared.
-    float plannedBraking = 0.45f;
+    float plannedBraking = driving_style::kPlannedBraking;
     // Where the front should stop: the middle of the green band, units before the stop marker.
-    static constexpr float kStopPoint = 10.5f;
+    static constexpr float kStopPoint = driving_style::kStopPoint;
     static constexpr float kSignalStandOff = 25.0f;
 
     // A careful driver stops at red signals; a test may make it run through them.
@@ -108,7 +111,10 @@ private:
     bool press(engine::Button* button);
     bool pressObject(engine::GameObject* object);
     bool usable(engine::Button* button) const;
+    // A text of the translation files, looked up once.
+    const std::string* watchedText(const char* textId);
     bool showing(const char* textId);
+    bool departureDue();
     bool inCabView() const;
     bool doorsOpen() const;
     bool handleGreen() const;

@@ -76,8 +76,8 @@ void spd_ctrl_system::update() {
     const float strStart = tunnelStrStart->position().x;
 
     // 1-2. Warnings before a lower limit.
-    if (stStart - 70.0f < x && x < stStart) message(kMessageAlert, "@spd_warning_50");
-    if (turnStart - 50.0f < x && x < turnStart) message(kMessageAlert, "@spd_warning_35");
+    if (stStart - kStationWarning < x && x < stStart) message(kMessageAlert, "@spd_warning_50");
+    if (turnStart - kCurveWarning < x && x < turnStart) message(kMessageAlert, "@spd_warning_35");
     // 3-10. The limit of the section under the front; a later rule overrides an earlier one.
     if (obStart <= x && x <= obEnd) {
         notLimited = false;

@@ -51,6 +51,9 @@ public:
     static constexpr float kOpenLimit = 90.0f;
     static constexpr float kStationLimit = 50.0f;
     static constexpr float kSlowLimit = 35.0f;
+    // The warnings of a lower limit ahead begin this far before a station's and a curve's limit, in units.
+    static constexpr float kStationWarning = 70.0f;
+    static constexpr float kCurveWarning = 50.0f;
     // The turnaround's limit holds this far past its end.
     static constexpr float kTurnaroundTail = 5.0f;
 

@@ -5,11 +5,15 @@
 #include "engine/ui/text.h"
 #include "game/depot/control_angar.h"
 #include "game/texts/hub_text.h"
+#include "game/texts/text_template.h"
 
 namespace game {
 
 void line_best_results::start() {
-    for (size_t i = 0; i < labels.size(); ++i) require(labels[i], "labels[" + std::to_string(i) + "]");
+    for (size_t i = 0; i < labels.size(); ++i) {
+        require(labels[i], "labels[" + std::to_string(i) + "]");
+        require(kept[i], "kept[" + std::to_string(i) + "]");
+    }
     // The records change only when a run ends, and a new depot is built after every run.
     records_ = loadRecords(engine().dataFolder() / kRunsFolder, engine().log());
 }
@@ -25,11 +29,16 @@ void line_best_results::show(const std::string& train) {
     const std::string none = hubText(engine(), hub_, "@best_none_with") + " " + name;
     const std::string bestWords = hubText(engine(), hub_, "@best_of") + " " + name + ": ";
     const std::string markWords = hubText(engine(), hub_, "@best_mark");
+    const std::string keptWords = hubText(engine(), hub_, "@best_on_time");
     for (size_t i = 0; i < labels.size(); ++i) {
         const auto it = best.find(static_cast<int32_t>(i + 1));
         labels[i]->text = it == best.end() ? none
                                            : bestWords + std::to_string(it->second.score) + markWords +
                                                  std::to_string(it->second.mark);
+        const bool timed = it != best.end() && it->second.kept;
+        kept[i]->text = timed ? fillIn(keptWords, {std::to_string(it->second.kept->onTime),
+                                                   std::to_string(it->second.kept->stations)})
+                              : std::string();
     }
     shownTrain_ = train;
     shown_ = true;

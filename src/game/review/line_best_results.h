@@ -1,5 +1,5 @@
-// The depot's line panel: the best score and mark of the train on the carousel on each line, from the
-// records of earlier runs.
+// The depot's line panel: the best score and mark of the train on the carousel on each line, and the best
+// it kept the timetable there, from the records of earlier runs.
 #pragma once
 
 #include <array>
@@ -22,6 +22,7 @@ class line_best_results : public engine::Component {
 public:
     // One per line, in the line table's order.
     std::array<engine::Text*, kLineCount> labels{};
+    std::array<engine::Text*, kLineCount> kept{};
 
 protected:
     void start() override;

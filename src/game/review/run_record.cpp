@@ -47,7 +47,17 @@ std::string recordJson(const std::string& date, const RunResult& r, const RunBre
     for (const FineRow& f : breakdown.fines)
         fines.push_back({{"kind", traceEventName(f.kind)}, {"count", f.count}, {"points", f.points}});
     json stations = json::array();
-    for (const TraceEvent& s : breakdown.stations) stations.push_back(eventJson(s));
+    for (size_t i = 0; i < breakdown.stations.size(); ++i) {
+        json row = eventJson(breakdown.stations[i]);
+        // When the train was due there and when it came, in seconds from its setting off.
+        if (i < breakdown.timings.size()) {
+            const StationTiming& t = breakdown.timings[i];
+            row["due_s"] = t.due;
+            row["arrived_s"] = t.arrived;
+            row["late_s"] = t.late;
+        }
+        stations.push_back(std::move(row));
+    }
     json speed = json::array(), limit = json::array(), controller = json::array();
     for (const TraceSample& s : samples) {
         speed.push_back(s.speedTenths / 10.0);
@@ -63,7 +73,12 @@ std::string recordJson(const std::string& date, const RunResult& r, const RunBre
          {{"step_m", run_trace::kStep}, {"speed_kmh", speed}, {"limit_kmh", limit}, {"controller", controller}}},
         {"events", all},
     };
-    putRunSummary(record, RunRecord{date, kGameVersion, r});
+    RunRecord summary;
+    summary.date = date;
+    summary.gameVersion = kGameVersion;
+    summary.result = r;
+    if (!breakdown.timings.empty()) summary.punctuality = punctualityOf(breakdown.timings);
+    putRunSummary(record, summary);
     return record.dump(1);
 }
 
@@ -176,8 +191,13 @@ std::map<int32_t, BestResult> bestResults(const std::vector<RunRecord>& records,
     std::map<int32_t, BestResult> best;
     for (const RunRecord& r : records) {
         if (r.result.train != train) continue;
-        auto [it, fresh] = best.try_emplace(r.result.line, BestResult{r.result.score, r.result.mark});
-        if (!fresh && r.result.score > it->second.score) it->second = {r.result.score, r.result.mark};
+        auto [it, fresh] = best.try_emplace(r.result.line);
+        BestResult& b = it->second;
+        if (fresh || r.result.score > b.score) {
+            b.score = r.result.score;
+            b.mark = r.result.mark;
+        }
+        if (r.punctuality && (!b.kept || keptBetter(*r.punctuality, *b.kept))) b.kept = r.punctuality;
     }
     return best;
 }

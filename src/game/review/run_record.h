@@ -46,12 +46,14 @@ struct RunRecord {
     std::string gameVersion;
     RunResult result;
     DistanceUnit distanceUnit = DistanceUnit::Metre;
+    // How the timetable was kept; none on a record written before the game had timetables.
+    std::optional<Punctuality> punctuality;
 };
 
 // Metres in one of a record's distance units (a scene unit is its train's metre).
 float metresPerRecordUnit(const RunRecord& record);
 
-// The JSON text of a run's record.
+// The JSON text of a run's record; its punctuality comes from the breakdown's timings.
 std::string recordJson(const std::string& date, const RunResult& result, const RunBreakdown& breakdown,
                        const std::vector<TraceSample>& samples, const std::vector<TraceEvent>& events);
 // Reads a record's summary; throws std::runtime_error saying what is wrong with it. The file is read
@@ -67,8 +69,10 @@ std::vector<RunRecord> loadRecords(const std::filesystem::path& folder, engine::
 struct BestResult {
     int32_t score = 0;
     int32_t mark = 0;
+    // The best kept timetable, from whichever run kept it best (none before records had timetables).
+    std::optional<Punctuality> kept;
 };
-// The best score (and its mark) of a train on each line.
+// The best score (and its mark) of a train on each line, and its best punctuality.
 std::map<int32_t, BestResult> bestResults(const std::vector<RunRecord>& records, const std::string& train);
 // The train as the texts about its best results name it: its caption in the depot ("81-717(M)/L20").
 std::string bestsTrainName(const std::string& train);

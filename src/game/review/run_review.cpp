@@ -14,6 +14,7 @@
 #include "engine/ui/font.h"
 #include "game/depot/control_angar.h"
 #include "game/driving/final_result.h"
+#include "game/driving/run_timetable.h"
 #include "game/driving/spd_ctrl_system.h"
 #include "game/review/run_plot.h"
 #include "game/review/run_trace.h"
@@ -38,7 +39,7 @@ engine::Font& run_review::font() {
 }
 
 void run_review::start() {
-    requireLinks({{"trace", trace}, {"end", end}, {"limits", limits}, {"depot", depot}});
+    requireLinks({{"trace", trace}, {"end", end}, {"limits", limits}, {"depot", depot}, {"timetable", timetable}});
 }
 
 void run_review::update() {
@@ -55,6 +56,8 @@ void run_review::finish() {
     result_.perCent = static_cast<int32_t>(std::lround(end->perCentResult));
     result_.mark = static_cast<int32_t>(std::lround(final_result::markOf(end->perCentResult)));
     breakdown_ = breakdownOf(trace->events());
+    breakdown_.timings = timetable->timings();
+    punctuality_ = punctualityOf(breakdown_.timings);
 
     TextTranslationHub* hub = TextTranslationHub::find(engine());
     PlotTexts texts;
@@ -126,9 +129,20 @@ std::string describeReview(const run_review& review) {
     for (const TraceEvent& e : b.fineEvents)
         out << "Fine at: " << oneDecimal(e.distance / 1000.0f) << " km, " << traceEventName(e.kind)
             << ", points: " << oneDecimal(e.points) << "\n";
+    const Punctuality& p = review.punctuality();
+    out << "Punctuality: " << p.onTime << " of " << p.stations << " stations on time (within "
+        << static_cast<int>(kOnTimeWithin) << " s), worst lateness " << p.worstLate << " s\n";
+    const auto late = [](int32_t s) {
+        return s > 0 ? std::to_string(s) + " s late" : s < 0 ? std::to_string(-s) + " s early" : std::string("on time");
+    };
     int n = 0;
     for (const TraceEvent& s : b.stations) {
         out << "Station " << ++n << ": ";
+        if (static_cast<size_t>(n) <= b.timings.size()) {
+            const StationTiming& t = b.timings[static_cast<size_t>(n - 1)];
+            out << "due " << serviceClock(t.due) << ", came " << serviceClock(t.arrived) << ", " << late(t.late)
+                << ", ";
+        }
         if (s.passThrough)
             out << "passed through, no stop here";
         else if (s.stopped)

@@ -20,6 +20,7 @@ namespace game {
 
 class Control_angar;
 class final_result;
+class run_timetable;
 class run_trace;
 class spd_ctrl_system;
 
@@ -29,11 +30,13 @@ public:
     final_result* end = nullptr;
     spd_ctrl_system* limits = nullptr;
     Control_angar* depot = nullptr;
+    run_timetable* timetable = nullptr;
 
     // Filled once the result window is open.
     bool done() const { return done_; }
     const RunResult& result() const { return result_; }
     const RunBreakdown& breakdown() const { return breakdown_; }
+    const Punctuality& punctuality() const { return punctuality_; }
     // The plot with row 0 at the top, as in its PNG file.
     const engine::TexturePtr& plot() const { return plot_; }
     const std::filesystem::path& recordPath() const { return recordPath_; }
@@ -58,6 +61,7 @@ private:
     bool done_ = false;
     RunResult result_;
     RunBreakdown breakdown_;
+    Punctuality punctuality_;
     engine::TexturePtr plot_;
     std::filesystem::path recordPath_, plotPath_;
     std::string writeError_;

@@ -10,10 +10,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/controls/result_actions.h"
+#include "game/driving/run_timetable.h"
 #include "game/driving/stop_and_limit_distances.h"
 #include "game/review/run_review.h"
 #include "game/texts/hub_text.h"
 #include "game/texts/shown_number.h"
+#include "game/texts/text_template.h"
 
 namespace game {
 
@@ -33,7 +35,8 @@ void run_review_page::start() {
                   {"page", page},
                   {"plot", plot},
                   {"fines", fines},
-                  {"newBest", newBest}});
+                  {"newBest", newBest},
+                  {"punctuality", punctuality}});
     for (size_t i = 0; i < stations.size(); ++i) require(stations[i], "stations[" + std::to_string(i) + "]");
     detailsButton->addListener([this] { openDetails(); });
     backButton->addListener([this] { closeDetails(); });
@@ -67,9 +70,14 @@ void run_review_page::update() {
     if (input.actionPressed(result_actions::kOk)) okButton->click();
 }
 
-std::string run_review_page::stationRow(const TraceEvent& s) {
+std::string run_review_page::stationRow(const TraceEvent& s, const StationTiming* timing) {
+    // After the stop, how the timetable was kept there.
+    const std::string kept =
+        timing
+            ? run_timetable::kJoin + run_timetable::lateness(timing->late, [this](const char* id) { return text(id); })
+            : std::string();
     // A station the line runs through is no stop missed.
-    if (s.passThrough) return text("@review_pass_through");
+    if (s.passThrough) return text("@review_pass_through") + kept;
     std::string row;
     if (s.stopped)
         // From the stop mark, as the driving screen showed it while the train stood there.
@@ -80,11 +88,19 @@ std::string run_review_page::stationRow(const TraceEvent& s) {
         row = text("@review_missed_stop");
     return row + ", " + text("@review_bonus") + " " + decimal(points(s.points)) + ", " +
            text("@review_passengers_out") + " " + std::to_string(s.passengersOut) + ", " +
-           text("@review_passengers_in") + " " + std::to_string(s.passengersIn);
+           text("@review_passengers_in") + " " + std::to_string(s.passengersIn) + kept;
 }
 
 std::string run_review_page::decimal(std::string number) {
     return withDecimalSeparator(std::move(number), text(kDecimalSeparatorId));
+}
+
+std::string run_review_page::keptLine(const Punctuality& kept) {
+    const std::string onTime =
+        fillIn(text("@review_on_time"), {std::to_string(kept.onTime), std::to_string(kept.stations)});
+    if (kept.worstLate <= 0) return onTime + run_timetable::kJoin + text("@review_none_late");
+    const std::string worst = run_timetable::amount(kept.worstLate, [this](const char* id) { return text(id); });
+    return onTime + run_timetable::kJoin + fillIn(text("@review_worst_late"), {worst});
 }
 
 void run_review_page::fill() {
@@ -98,14 +114,19 @@ void run_review_page::fill() {
         f += text(kind) + ": " + std::to_string(row.count) + ", " + decimal(points(row.points)) + " " +
              text("@review_points") + "\n";
     }
+    // The timetable under the fines.
+    const bool timed = !b.timings.empty();
+    if (timed) f += "\n" + text("@review_timetable") + "\n" + keptLine(review->punctuality()) + "\n";
     fines->text = f;
+    punctuality->text = timed ? keptLine(review->punctuality()) : std::string();
 
     // The stations in columns of equal length, numbered in the order the train reached them.
     const size_t perColumn = (b.stations.size() + kStationColumns - 1) / kStationColumns;
     for (size_t c = 0; c < kStationColumns; ++c) {
         std::string rows = c == 0 ? text("@review_stations") + " (" + text("@review_from_stop_mark") + ")\n" : "\n";
         for (size_t i = c * perColumn; i < std::min(b.stations.size(), (c + 1) * perColumn); ++i)
-            rows += std::to_string(i + 1) + ". " + stationRow(b.stations[i]) + "\n";
+            rows += std::to_string(i + 1) + ". " +
+                    stationRow(b.stations[i], i < b.timings.size() ? &b.timings[i] : nullptr) + "\n";
         stations[c]->text = rows;
     }
 

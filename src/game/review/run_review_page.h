@@ -18,6 +18,8 @@ namespace game {
 
 class TextTranslationHub;
 class run_review;
+struct Punctuality;
+struct StationTiming;
 struct TraceEvent;
 
 class run_review_page : public engine::Component {
@@ -36,6 +38,7 @@ public:
     engine::Text* fines = nullptr;
     std::array<engine::Text*, kStationColumns> stations{};
     engine::Text* newBest = nullptr;
+    engine::Text* punctuality = nullptr;  // on the result window, beside the score
 
     void openDetails();
     void closeDetails();
@@ -47,7 +50,9 @@ protected:
 private:
     void fill();
     std::string text(const char* id);
-    std::string stationRow(const TraceEvent& station);
+    std::string stationRow(const TraceEvent& station, const StationTiming* timing);
+    // How the timetable was kept over the run: stations on time, the worst lateness.
+    std::string keptLine(const Punctuality& kept);
     // A number written with a point, with the language's decimal separator.
     std::string decimal(std::string number);
 

@@ -14,6 +14,10 @@ namespace {
 constexpr const char* kDistanceUnit = "distance_unit";
 constexpr const char* kMetre = "m";
 constexpr const char* kSceneUnit = "scene_unit";
+// The result's punctuality.
+constexpr const char* kOnTime = "stations_on_time";
+constexpr const char* kTimed = "stations_timed";
+constexpr const char* kWorstLate = "worst_late_s";
 }  // namespace
 
 void putRunSummary(nlohmann::json& object, const RunRecord& summary) {
@@ -28,6 +32,12 @@ void putRunSummary(nlohmann::json& object, const RunRecord& summary) {
                         {"score", r.score},
                         {"per_cent", r.perCent},
                         {"mark", r.mark}};
+    if (summary.punctuality) {
+        nlohmann::json& res = object["result"];
+        res[kOnTime] = summary.punctuality->onTime;
+        res[kTimed] = summary.punctuality->stations;
+        res[kWorstLate] = summary.punctuality->worstLate;
+    }
 }
 
 RunRecord runSummaryOf(const nlohmann::json& object) {
@@ -55,6 +65,14 @@ RunRecord runSummaryOf(const nlohmann::json& object) {
     rec.result.score = whole(res, "score", kMin, kMax);
     rec.result.perCent = whole(res, "per_cent", kMin, kMax);
     rec.result.mark = whole(res, "mark", 1, 5);
+    // Written before the game had timetables: no punctuality.
+    if (res.contains(kTimed) || res.contains(kOnTime) || res.contains(kWorstLate)) {
+        Punctuality p;
+        p.stations = whole(res, kTimed, 0, kMax);
+        p.onTime = whole(res, kOnTime, 0, p.stations);
+        p.worstLate = whole(res, kWorstLate, 0, kMax);
+        rec.punctuality = p;
+    }
     return rec;
 }
 
@@ -65,7 +83,7 @@ bool isSummaryField(std::string_view name) {
 }
 
 bool isResultField(std::string_view name) {
-    for (std::string_view f : {"fines", "passengers", "score", "per_cent", "mark"})
+    for (std::string_view f : {"fines", "passengers", "score", "per_cent", "mark", kOnTime, kTimed, kWorstLate})
         if (name == f) return true;
     return false;
 }

@@ -1,4 +1,5 @@
-// A run's summary (date, version, train, line, the unit of its distances and the result's figures) as JSON fields: one
+// A run's summary (date, version, train, line, the unit of its distances, the result's figures and its
+// punctuality) as JSON fields: one
 // home for the names, shared by the run's record and the records' index, which must agree on them.
 #pragma once
 
@@ -13,7 +14,8 @@ namespace game {
 void putRunSummary(nlohmann::json& object, const RunRecord& summary);
 // Reads them back strictly; throws std::runtime_error saying which field is missing, of the wrong kind
 // or out of its range (a line the game does not have, a mark that is not 1 to 5, a count below zero, a
-// figure past 32 bits, a fraction), or names a distance unit the game does not know.
+// figure past 32 bits, a fraction, more stations on time than were timed, a punctuality given in part),
+// or names a distance unit the game does not know.
 RunRecord runSummaryOf(const nlohmann::json& object);
 // Whether a member of the object holding the summary belongs to it, or one of its result's.
 bool isSummaryField(std::string_view name);

@@ -105,11 +105,15 @@ game::RunResult resultOf(const std::string& train, int line, int score, int mark
     return {train, line, 1, 280, score, score / 7, mark};
 }
 
-void writeRecord(const std::filesystem::path& folder, const std::string& date, const game::RunResult& r) {
+// A record of the fault run; with the lateness at each station when the game kept a timetable.
+void writeRecord(const std::filesystem::path& folder, const std::string& date, const game::RunResult& r,
+                 const std::vector<int>& late = {}) {
     const FaultRun run;
+    game::RunBreakdown b = game::breakdownOf(run.events);
+    for (int l : late) b.timings.push_back({.due = 100, .arrived = 100 + l, .late = l, .stop = true});
     std::filesystem::create_directories(folder);
     std::ofstream(folder / (game::recordBaseName(date, r) + ".json"))
-        << game::recordJson(date, r, game::breakdownOf(run.events), run.samples, run.events);
+        << game::recordJson(date, r, b, run.samples, run.events);
 }
 
 TEST(RunRecord, IsReadBackAndDamagedOrForeignFilesAreSkipped) {
@@ -198,6 +202,13 @@ TEST(RunRecord, IsReadStrictlyAndWithinBounds) {
         return j.dump();
     };
     using P = nlohmann::json::json_pointer;
+    const auto timed = [&](int stations, int onTime, int worstLate) {
+        nlohmann::json j = good;
+        j["result"]["stations_timed"] = stations;
+        j["result"]["stations_on_time"] = onTime;
+        j["result"]["worst_late_s"] = worstLate;
+        return j.dump();
+    };
     const struct {
         const char* what;
         std::string text;
@@ -224,6 +235,16 @@ TEST(RunRecord, IsReadStrictlyAndWithinBounds) {
         {"objects nested in the trace", R"({"format":"deepline-run","trace":)" + std::string(100, '[') + "]",
          "nests deeper than 16 levels"},
         {"a list at the top", "[1, 2]", "it is not a run's record"},
+        {"more stations on time than timed", timed(10, 11, 0),
+         "\"stations_on_time\" is not a whole number from 0 to 10"},
+        {"a worst lateness below zero", timed(10, 9, -3), "\"worst_late_s\" is not a whole number from 0"},
+        {"a punctuality given in part",
+         [&] {
+             nlohmann::json j = good;
+             j["result"]["stations_timed"] = 10;
+             return j.dump();
+         }(),
+         "\"stations_on_time\" is missing"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -255,6 +276,40 @@ TEST(RunRecord, BestIsTheHighestScoreOfTheTrainOnEachLine) {
     EXPECT_EQ(best.at(3).mark, 5);
     EXPECT_EQ(best.at(1).score, 900);
     EXPECT_TRUE(game::bestResults({}, "81-720").empty());
+}
+
+// A record keeps how the timetable was kept; one written before timetables has none, and still counts for
+// the best score. The best punctuality is a best of its own, from whichever run kept time best.
+TEST(RunRecord, KeepsThePunctualityAndItsBestIsItsOwn) {
+    const engine::TempFolder tmp("deepline-records");
+    writeRecord(tmp.path(), "2026-12-24T17:00:00Z", resultOf("81-720", 3, 700, 5), {40, 3, -2, 0, 20, 1, 0});
+    writeRecord(tmp.path(), "2026-12-24T17:30:00Z", resultOf("81-720", 3, 500, 4), {2, 3, -2, 0, -20, 1, 0});
+    writeRecord(tmp.path(), "2026-12-24T17:40:00Z", resultOf("81-720", 3, 800, 5));
+    engine::Log log;
+    log.setEcho(false);
+    for (int pass = 0; pass < 2; ++pass) {  // from the records, then from their index
+        SCOPED_TRACE(pass);
+        const auto records = game::loadRecords(tmp.path(), log);
+        ASSERT_EQ(records.size(), 3u);
+        ASSERT_TRUE(records[0].punctuality);
+        EXPECT_EQ(records[0].punctuality->stations, 7);
+        EXPECT_EQ(records[0].punctuality->onTime, 5);
+        EXPECT_EQ(records[0].punctuality->worstLate, 40);
+        EXPECT_FALSE(records[2].punctuality) << "written before timetables";
+        const game::BestResult best = game::bestResults(records, "81-720").at(3);
+        EXPECT_EQ(best.score, 800);
+        ASSERT_TRUE(best.kept);
+        EXPECT_EQ(best.kept->onTime, 6);
+        EXPECT_EQ(best.kept->worstLate, 3);
+    }
+    // Each station's row says when the train was due and when it came.
+    const auto name =
+        tmp.path() / (game::recordBaseName("2026-12-24T17:00:00Z", resultOf("81-720", 3, 0, 0)) + ".json");
+    const auto j = nlohmann::json::parse(std::ifstream(name));
+    const auto& first = j.at("breakdown").at("stations").at(0);
+    EXPECT_EQ(first.at("due_s"), 100);
+    EXPECT_EQ(first.at("arrived_s"), 140);
+    EXPECT_EQ(first.at("late_s"), 40);
 }
 
 TEST(RunRecord, FileNamesKeepToTheFolder) {

@@ -137,7 +137,7 @@ void buildInterface(engine::Scene& scene, const DepotObjects& objects) {
     panel.setActive(false);
     // Between the panel's heading in the top bar and the route controls.
     constexpr float kListHeight = 600.0f;
-    GameObject& list = ui::rect(panel, "line_list", {0, 10}, {940, kListHeight});
+    GameObject& list = ui::rect(panel, "line_list", {0, 10}, {1100, kListHeight});
     GameObject& listViewport = ui::fill(list, "viewport");
     GameObject& content = ui::fill(listViewport, "content");
     GameObject& listBg = ui::fill(content, "list_bg");
@@ -150,18 +150,22 @@ void buildInterface(engine::Scene& scene, const DepotObjects& objects) {
     for (int line = 1; line <= game::kLineCount; ++line) {
         const float y = kPitch * (static_cast<float>(game::kLineCount - 1) * 0.5f - static_cast<float>(line - 1));
         // Clear until chosen, then a deep amber under the white name.
-        GameObject& entry = ui::button(content, "line_" + std::to_string(line), {0, y}, {880, kEntryHeight}, "",
+        GameObject& entry = ui::button(content, "line_" + std::to_string(line), {0, y}, {1040, kEntryHeight}, "",
                                        Color(0.62f, 0.32f, 0.0f, 0.0f));
         GameObject& badge =
-            ui::image(entry, "badge", {-372, 0}, {84, 84}, Color::white(), icons::disc(game::lineInfo(line)->badge));
+            ui::image(entry, "badge", {-452, 0}, {84, 84}, Color::white(), icons::disc(game::lineInfo(line)->badge));
         imageOf(badge).raycastTarget = false;
         ui::text(badge, "number", {0, 0}, {84, 84}, std::to_string(line), 44, pal::kText,
                  engine::Text::Align::MiddleCenter, true);
         GameObject& label =
-            ui::text(entry, "name", {70, 14}, {700, 60}, "", 40, pal::kText, engine::Text::Align::MiddleLeft);
+            ui::text(entry, "name", {-50, 14}, {620, 60}, "", 40, pal::kText, engine::Text::Align::MiddleLeft);
+        // Beside the name: the best kept timetable.
+        GameObject& kept =
+            ui::text(entry, "kept", {380, 14}, {240, 40}, "", 26, pal::kText, engine::Text::Align::MiddleRight);
+        best.kept[static_cast<size_t>(line - 1)] = kept.getComponent<engine::Text>();
         // Under the name: the train's best on this line.
         GameObject& bestLabel =
-            ui::text(entry, "best", {70, -30}, {700, 36}, "", 26, pal::kText, engine::Text::Align::MiddleLeft);
+            ui::text(entry, "best", {70, -30}, {860, 36}, "", 26, pal::kText, engine::Text::Align::MiddleLeft);
         best.labels[static_cast<size_t>(line - 1)] = bestLabel.getComponent<engine::Text>();
         auto& caption = entry.addComponent<game::line_caption>();
         caption.line = line;

@@ -28,6 +28,7 @@
 #include "game/depot/control_angar.h"
 #include "game/driving/final_result.h"
 #include "game/driving/line_track.h"
+#include "game/driving/run_timetable.h"
 #include "game/driving/sign_control.h"
 #include "game/driving/sign_layout.h"
 #include "game/driving/signal_state.h"
@@ -164,6 +165,7 @@ void buildRun(engine::Scene& scene) {
         stop.trainSystemsControlScript = &panel;
         builder.stop_pos = &stop;
         w.component<game::stop_and_limit_distances>().stop = &stop;
+        w.component<game::run_timetable>().stop = &stop;
         panel.stopPositionControlWindow = window.window;
     }
 
@@ -237,6 +239,7 @@ void buildRun(engine::Scene& scene) {
         review.end = &end;
         review.limits = &limits;
         review.depot = &depot;
+        review.timetable = &w.component<game::run_timetable>();
 
         auto& details = result.window->addComponent<game::run_review_page>();
         details.review = &review;
@@ -249,6 +252,7 @@ void buildRun(engine::Scene& scene) {
         details.fines = &ui::textOf(*result.fineRows);
         for (size_t c = 0; c < details.stations.size(); ++c) details.stations[c] = &ui::textOf(*result.stations[c]);
         details.newBest = &ui::textOf(*result.newBest);
+        details.punctuality = &ui::textOf(*result.punctuality);
     }
 
     // The stop tone counts the same distance as the screen, and sounds only while the run's interface
@@ -291,6 +295,7 @@ void buildRun(engine::Scene& scene) {
     pilot.stationStartToStop = stopMarker.position().x - stationStart.position().x;
     pilot.drivingSign = &run::autopilotSign(canvas);
     pilot.hintPanel = &hint.gameObject();
+    pilot.dueState = w.component<game::run_timetable>().stateText;
     // The autopilot's and the result window's keys are bound with the cab's, from the control table.
 }
 

@@ -37,6 +37,7 @@ struct ResultWindow {
     engine::GameObject* fines = nullptr;
     engine::GameObject* passengers = nullptr;
     engine::GameObject* score = nullptr;
+    engine::GameObject* punctuality = nullptr;  // beside the score: how the timetable was kept
     engine::GameObject* perCent = nullptr;
     engine::GameObject* mark = nullptr;
     engine::GameObject* toMenu = nullptr;

@@ -94,15 +94,16 @@ ResultWindow resultWindow(GameObject& canvas) {
     // The background covers the run and fades in from clear.
     r.background = &ui::image(window, "background", {0.0f, 0.0f}, {0.0f, 0.0f}, Color::clear());
     ui::rectOf(*r.background).stretchToParent();
-    GameObject& panel = ui::image(window, "panel", {0.0f, 0.0f}, {900.0f, 720.0f}, ui::palette::kPanelLight);
+    GameObject& panel = ui::image(window, "panel", {0.0f, 0.0f}, {900.0f, 820.0f}, ui::palette::kPanelLight);
     auto line = [&](const char* name, float y, int size, bool bold) {
         return &ui::text(panel, name, {0.0f, y}, {820.0f, 70.0f}, "", size, ui::palette::kText,
                          Text::Align::MiddleCenter, bold);
     };
-    r.lineName = line("line_name", 280.0f, 44, true);
-    r.fines = line("fines", 170.0f, 36, false);
-    r.passengers = line("passengers", 90.0f, 36, false);
-    r.score = line("score", 10.0f, 36, false);
+    r.lineName = line("line_name", 330.0f, 44, true);
+    r.fines = line("fines", 230.0f, 36, false);
+    r.passengers = line("passengers", 160.0f, 36, false);
+    r.score = line("score", 90.0f, 36, false);
+    r.punctuality = line("punctuality", 20.0f, 30, false);
     // The two figures each beside a label that says what they are.
     auto figure = [&](const char* name, const char* labelId, float y, int size) {
         GameObject& label = ui::text(panel, std::string(name) + "_label", {-190.0f, y}, {440.0f, 70.0f}, "", 32,
@@ -111,14 +112,14 @@ ResultWindow resultWindow(GameObject& canvas) {
         return &ui::text(panel, name, {230.0f, y}, {360.0f, 90.0f}, "", size, ui::palette::kText,
                          Text::Align::MiddleLeft, true);
     };
-    r.perCent = figure("per_cent", "result_per_cent_label", -90.0f, 60);
-    r.mark = figure("mark", "result_mark_label", -190.0f, 72);
+    r.perCent = figure("per_cent", "result_per_cent_label", -80.0f, 60);
+    r.mark = figure("mark", "result_mark_label", -180.0f, 72);
     ui::textOf(*r.mark).color = ui::palette::kAccent;
-    r.toMenu = &ui::button(panel, "to_menu", {-175.0f, -300.0f}, {320.0f, 80.0f}, "OK");
+    r.toMenu = &ui::button(panel, "to_menu", {-175.0f, -330.0f}, {320.0f, 80.0f}, "OK");
     r.toMenu->childByName("Text")->addComponent<game::TextProcessingComponent>().Id = "menu_ok";
-    r.details = &ui::button(panel, "details", {175.0f, -300.0f}, {320.0f, 80.0f}, "DETAILS");
+    r.details = &ui::button(panel, "details", {175.0f, -330.0f}, {320.0f, 80.0f}, "DETAILS");
     r.details->childByName("Text")->addComponent<game::TextProcessingComponent>().Id = "review_details";
-    r.newBest = &ui::text(panel, "new_best", {0.0f, 335.0f}, {820.0f, 40.0f}, "", 28, ui::palette::kAccent,
+    r.newBest = &ui::text(panel, "new_best", {0.0f, 385.0f}, {820.0f, 40.0f}, "", 28, ui::palette::kAccent,
                           Text::Align::MiddleCenter, true);
 
     // The details page covers the window: the plot on top, the fines and the stations under it.

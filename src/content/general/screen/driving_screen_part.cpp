@@ -22,6 +22,7 @@
 #include "game/cab/message_creator.h"
 #include "game/depot/control_angar.h"
 #include "game/driving/line_track.h"
+#include "game/driving/run_timetable.h"
 #include "game/driving/spd_calculator.h"
 #include "game/driving/spd_ctrl_system.h"
 #include "game/driving/stop_and_limit_distances.h"
@@ -115,6 +116,18 @@ void buildDistancePanel(GameObject& screen, game::stop_and_limit_distances& dist
     distances.limitText = &textOf(limit);
 }
 
+// At the top left, over the information line and beside the run's caption: the next due time over how
+// early or late the train is.
+void buildDuePanel(GameObject& screen, game::run_timetable& timetable) {
+    GameObject& panel = ui::image(screen, "due_panel", {-672, 506}, {540, 66}, pal::kPanel);
+    imageOf(panel).raycastTarget = false;
+    GameObject& due = ui::text(panel, "due", {0, 15}, {520, 32}, "", 24, pal::kText, Text::Align::MiddleLeft);
+    GameObject& state =
+        ui::text(panel, "state", {0, -16}, {520, 32}, "", 24, pal::kAccent, Text::Align::MiddleLeft, true);
+    timetable.dueText = &textOf(due);
+    timetable.stateText = &textOf(state);
+}
+
 void buildInformationLine(GameObject& screen, game::time* clock) {
     // Across the 16:9 screen to just short of the menu button; the line is drawn inside the strip only.
     GameObject& strip = ui::image(screen, "information_strip", {(kStripEnd - 960.0f) * 0.5f, 445},
@@ -189,6 +202,8 @@ void buildDrivingScreen(engine::Scene& scene) {
     buildMessagePanels(screen, mc);
     auto& distances = systems.addComponent<game::stop_and_limit_distances>();
     buildDistancePanel(screen, distances);
+    auto& timetable = systems.addComponent<game::run_timetable>();
+    buildDuePanel(screen, timetable);
     buildInformationLine(screen, &w.componentOf<game::time>(w.object(ln::kStationClock)));
     game::continue_message& hint = buildPassThroughHint(screen);
 
@@ -217,6 +232,12 @@ void buildDrivingScreen(engine::Scene& scene) {
 
     // The line builder announces through the information line and starts the hint.
     auto& wb = w.component<game::way_builder>();
+    timetable.depot = &w.component<game::Control_angar>();
+    timetable.builder = &wb;
+    timetable.limits = &limits;
+    timetable.motion = calc.trs_control;
+    timetable.track = distances.track;
+    timetable.trainFrontRadar = limits.frontRadar;
     wb.inf_text = &w.component<game::information_bar>();
     wb.msg_create = &hint;
 }
