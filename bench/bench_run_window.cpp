@@ -24,6 +24,7 @@
 #include "engine/core/scene.h"
 #include "engine/platform/temp_folder.h"
 #include "engine/ui/selectable.h"
+#include "game/autopilot/autopilot.h"
 #include "game/autopilot/autopilot_player.h"
 #include "game/autopilot/autopilot_run.h"
 #include "game/driving/train_controller.h"
@@ -237,6 +238,10 @@ void BM_RunInWindow(benchmark::State& state) {
             state.SkipWithError(("the view was not reached while " + player.doing()).c_str());
             break;
         }
+        // The autopilot reads the cab's controls and goes back to the cab view as the first station
+        // comes: the saloon is measured with the train running on by itself.
+        if (view == 2)
+            if (auto* driver = w.engine.scenes().findObjectOfType<game::autopilot>(true)) driver->setEnabled(false);
         const std::string key = std::to_string(view);
         w.engine.input().keyDown(key);
         frame(w.engine, *w.window);

@@ -103,22 +103,15 @@ void uprightWindscreens(MeshBuilder& mb, const TrainLook& look, const Paints& p,
     for (float s : {-1.0f, 1.0f})
         mb.bevelledBox(p.mask, {half - kSlab * 0.5f, y, s * (kGlassHalf + kHalfWidth) * 0.5f},
                        {kSlab, h, kHalfWidth - kGlassHalf}, 0.02f);
-    std::vector<std::pair<float, float>> panes;
     if (look.frontDoor) {
         // The door's two narrow posts and a rail across it at the driver's knee height.
-        for (float z : {-kDoorPost, kDoorPost}) mb.box(p.mask, {back, ws.bottom, z - 0.04f}, {half, ws.top, z + 0.04f});
+        for (auto [z0, z1] : windscreenPillars(look)) mb.box(p.mask, {back, ws.bottom, z0}, {half, ws.top, z1});
         mb.box(p.mask, {back, ws.bottom, -kDoorPost}, {half, ws.bottom + 0.05f, kDoorPost});
-        panes = {{-kGlassHalf, -kDoorPost - 0.04f},
-                 {-kDoorPost + 0.04f, kDoorPost - 0.04f},
-                 {kDoorPost + 0.04f, kGlassHalf}};
-    } else if (look.oneWindscreen) {
-        panes = {{-kGlassHalf, kGlassHalf}};
-    } else {
+    } else if (!look.oneWindscreen) {
         mb.bevelledBox(p.mask, {half - kSlab * 0.5f, y, 0}, {kSlab, h, kPillarHalf * 2.0f}, 0.02f);
-        panes = {{-kGlassHalf, -kPillarHalf}, {kPillarHalf, kGlassHalf}};
     }
     const float gx = half - 0.035f;
-    for (auto [z0, z1] : panes)
+    for (auto [z0, z1] : windscreenPanes(look))
         mb.quad(p.glass, {gx, ws.bottom, z0}, {gx, ws.bottom, z1}, {gx, ws.top, z1}, {gx, ws.top, z0}, {1, 0, 0});
 }
 
@@ -127,8 +120,7 @@ void uprightWindscreens(MeshBuilder& mb, const TrainLook& look, const Paints& p,
 // glass's plane.
 void rakedWindscreen(MeshBuilder& mb, const TrainLook& look, const Paints& p, float half) {
     const Windscreen ws = windscreenOf(look);
-    const float narrowing = look.front == FrontShape::Pointed ? 0.3f : 0.16f;
-    const float bottomHalf = kGlassHalf, topHalf = kGlassHalf - narrowing;
+    const float bottomHalf = windscreenHalfWidth(look), topHalf = windscreenHalfWidth(look, true);
     const Vec3 lean = glm::normalize(Vec3(ws.top - ws.bottom, ws.bottomAhead - ws.topAhead, 0));
     const Vec3 b0(half + ws.bottomAhead, ws.bottom, 0), t0(half + ws.topAhead, ws.top, 0);
     constexpr float kDepth = 0.06f;
@@ -144,11 +136,9 @@ void rakedWindscreen(MeshBuilder& mb, const TrainLook& look, const Paints& p, fl
         mb.quad(p.mask, bo, to, to + back, bo + back, Vec3(0, 0, s));
     }
     const Vec3 glassIn = -lean * 0.01f;
-    if (!look.oneWindscreen) {
-        const float w = kPillarHalf * 0.6f;
-        mb.quad(p.mask, b0 + Vec3(0, 0, -w) + lean * 0.005f, b0 + Vec3(0, 0, w) + lean * 0.005f,
-                t0 + Vec3(0, 0, w) + lean * 0.005f, t0 + Vec3(0, 0, -w) + lean * 0.005f, lean);
-    }
+    for (auto [w0, w1] : windscreenPillars(look))
+        mb.quad(p.mask, b0 + Vec3(0, 0, w0) + lean * 0.005f, b0 + Vec3(0, 0, w1) + lean * 0.005f,
+                t0 + Vec3(0, 0, w1) + lean * 0.005f, t0 + Vec3(0, 0, w0) + lean * 0.005f, lean);
     mb.quad(p.glass, b0 + Vec3(0, 0, -bottomHalf) + glassIn, b0 + Vec3(0, 0, bottomHalf) + glassIn,
             t0 + Vec3(0, 0, topHalf) + glassIn, t0 + Vec3(0, 0, -topHalf) + glassIn, lean);
     // A visor over the glass.
@@ -169,6 +159,29 @@ void wipers(MeshBuilder& mb, const TrainLook& look, const Paints& p, float half)
 }
 
 }  // namespace
+
+std::vector<std::pair<float, float>> windscreenPanes(const TrainLook& look) {
+    if (look.front == FrontShape::Flat && look.frontDoor)
+        return {{-kGlassHalf, -kDoorPost - 0.04f},
+                {-kDoorPost + 0.04f, kDoorPost - 0.04f},
+                {kDoorPost + 0.04f, kGlassHalf}};
+    if (look.oneWindscreen) return {{-kGlassHalf, kGlassHalf}};
+    return {{-kGlassHalf, -kPillarHalf}, {kPillarHalf, kGlassHalf}};
+}
+
+std::vector<std::pair<float, float>> windscreenPillars(const TrainLook& look) {
+    if (look.front == FrontShape::Flat && look.frontDoor)
+        return {{-kDoorPost - 0.04f, -kDoorPost + 0.04f}, {kDoorPost - 0.04f, kDoorPost + 0.04f}};
+    if (look.oneWindscreen) return {};
+    // A raked screen's pillar is a narrow strip on the glass.
+    const float w = look.front == FrontShape::Flat ? kPillarHalf : kPillarHalf * 0.6f;
+    return {{-w, w}};
+}
+
+float windscreenHalfWidth(const TrainLook& look, bool top) {
+    if (!top || look.front == FrontShape::Flat) return kGlassHalf;
+    return kGlassHalf - (look.front == FrontShape::Pointed ? 0.3f : 0.16f);
+}
 
 float lampFace(const TrainLook& look) {
     return look.length * 0.5f + noseLength(look);

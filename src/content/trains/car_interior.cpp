@@ -1,11 +1,9 @@
-// The inside of a car: the walls' lining, then the saloon and the cab.
+// The walls' lining inside a car.
 #include "content/trains/car_interior.h"
 
 #include <algorithm>
 
-#include "content/trains/cab_interior.h"
 #include "content/trains/car_body.h"
-#include "content/trains/saloon_interior.h"
 
 namespace content::trains::car {
 
@@ -35,8 +33,6 @@ void walls(kit::MeshBuilder& mb, const Paints& p, const TrainLook& look) {
 
 void addInterior(kit::MeshBuilder& mb, const TrainLook& look, const Paints& p) {
     walls(mb, p, look);
-    addSaloon(mb, look, p);
-    addCab(mb, look, p);
 }
 
 }  // namespace content::trains::car

@@ -12,12 +12,17 @@
 #include <vector>
 
 #include "content/kit/scene_kit.h"
+#include "content/trains/cab_desk.h"
+#include "content/trains/cab_interior.h"
+#include "content/trains/cab_layout.h"
 #include "content/trains/car_body.h"
 #include "content/trains/car_doors.h"
 #include "content/trains/car_front.h"
 #include "content/trains/car_interior.h"
 #include "content/trains/car_running_gear.h"
 #include "content/trains/car_shape.h"
+#include "content/trains/saloon_interior.h"
+#include "content/trains/saloon_maps.h"
 #include "content/trains/train_looks.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
@@ -29,6 +34,7 @@
 #include "game/depot/control_angar.h"
 #include "game/depot/zerkalo.h"
 #include "game/driving/train_controller.h"
+#include "game/shared/stored_quality.h"
 #include "game/shared/train_scene_names.h"
 #include "game/shared/train_table.h"
 
@@ -50,9 +56,6 @@ constexpr const char* kControllerMount = "controller_mount";
 constexpr const char* kSlideFrame = "slide_frame";
 constexpr float kDoorTime = 1.2f;
 // The driver's eye in the cab, in the model frame, before it is fitted to the camera set-up's travel.
-constexpr float kEyeBack = 1.35f;  // behind the front end
-constexpr float kEyeHeight = 0.55f;
-constexpr float kEyeSide = 0.35f;  // the driver sits left of the middle
 // What a cab camera keeps between its eye and the cab's walls and glass.
 constexpr float kEyeMargin = 0.12f;
 // From how far off (between the camera and a part's bounding sphere, at the quality's detail
@@ -89,11 +92,15 @@ std::array<float, 2> bogieCentres(const TrainLook& look) {
 // The meshes of a train's cars, built once and shared by both its cars and every later load: the body
 // near and far, the inside, and the door leaves of each side.
 struct CarMeshes {
-    kit::MeshBuilder::Built body, interior, bogie, leaves[2];
+    kit::MeshBuilder::Built body, interior, saloon, cab, maps, bogie, leaves[2];
 };
 
-const CarMeshes& carMeshesOf(engine::Engine& engine, std::string_view id, const TrainLook& look) {
-    auto meshes = engine.resources().get<CarMeshes>("train/" + std::string(id), [&] {
+const CarMeshes& carMeshesOf(engine::Engine& engine, std::string_view id, const TrainLook& look, Vec3 eye) {
+    // The saloon in as much detail as the quality the depot will set asks for, built once for each.
+    const SaloonDetail detail = saloonDetailFor(game::storedQual(engine.settings()));
+    const std::string key = "train/" + std::string(id) + "/" + std::to_string(detail.straps) +
+                            std::to_string(detail.seams) + std::to_string(detail.everyLamp);
+    auto meshes = engine.resources().get<CarMeshes>(key, [&] {
         const Paints p = paintsOf(engine, look);
         auto out = std::make_shared<CarMeshes>();
         kit::MeshBuilder body(std::string(id) + "_body");
@@ -108,11 +115,17 @@ const CarMeshes& carMeshesOf(engine::Engine& engine, std::string_view id, const 
         outside.strength = 0.6f;
         outside.groundY = kRail;
         out->body = body.finish(&outside);
-        kit::MeshBuilder inside(std::string(id) + "_interior");
+        kit::MeshBuilder inside(std::string(id) + "_interior"), saloon(std::string(id) + "_saloon"),
+            cab(std::string(id) + "_cab"), maps(std::string(id) + "_maps");
         addInterior(inside, look, p);
+        addSaloon(inside, saloon, maps, look, p, detail);
+        addCab(cab, engine, look, p, eye);
         engine::OcclusionSettings room;
         room.radius = 0.45f;
         out->interior = inside.finish(&room);
+        out->saloon = saloon.finish(&room);
+        out->cab = cab.finish(&room);
+        out->maps = maps.finish();
         out->bogie = bogieOf(p);
         out->leaves[0] = leafOf(look, p, -1);
         out->leaves[1] = leafOf(look, p, 1);
@@ -198,8 +211,8 @@ engine::Animator* doorSide(GameObject& car, const CarFrames& f, const kit::MeshB
 
 // The driver's eye, moved from its usual place just as far as the camera set-up's two ends need to stay
 // in the cab: the set-up moves the camera by the train's offsets along the car object's own axes.
-Vec3 eyeIn(std::string_view id, const CarFrames& f, float half) {
-    Vec3 eye(half - kEyeBack, kEyeHeight, kEyeSide);
+Vec3 eyeIn(std::string_view id, const CarFrames& f) {
+    Vec3 eye = usualEye(lookOf(id));
     const game::TrainInfo* t = game::trainInfo(id);
     if (!t) return eye;
     const CabSpace room = cabSpaceOf(id);
@@ -236,17 +249,12 @@ engine::Camera& trainCamera(GameObject& o) {
 GameObject* controllerHandle(GameObject& car, const CarFrames& f, const Materials& m, const TrainLook& look,
                              std::string_view name, game::HandleKind kind) {
     if (kind == game::HandleKind::None) return nullptr;
-    const float half = look.length * 0.5f;
-    const Vec3 desk(half - 0.6f, 0.3f, 0.75f);
+    const Vec3 desk = handlePlace(look);
     // The car object's own axes, with the origin on the desk.
     GameObject& mount = car.createChild(kControllerMount);
     mount.setLocalPosition(f.modelPosition + f.modelRotation * desk);
     GameObject* handle = nullptr;
-    auto lever = [&](GameObject& h, Vec3 stem) {
-        kit::box(h, "lever", {0.05f, 0.05f, 0.05f}, m.metal, stem * 0.5f);
-        auto& knob = kit::box(h, "knob", {0.09f, 0.09f, 0.09f}, m.under, stem);
-        (void)knob;
-    };
+    auto lever = [&](GameObject& h, Vec3 stem) { addHandleArm(h, stem); };
     if (kind == game::HandleKind::TurnAboutZ) {
         handle = &mount.createChild(std::string(name));
         lever(*handle, {0, 0.22f, 0});
@@ -264,7 +272,8 @@ GameObject* controllerHandle(GameObject& car, const CarFrames& f, const Material
         handle->setLocalPosition({neutral.x, neutral.y, 0.0f});
         lever(*handle, {0, 0.18f, 0});
     }
-    kit::box(mount, "controller_base", {0.25f, 0.06f, 0.25f}, m.under, {0, -0.02f, 0});
+    addHandleHousing(mount, kind == game::HandleKind::SlideXY || kind == game::HandleKind::SlideX);
+    (void)m;
     return handle;
 }
 
@@ -327,10 +336,15 @@ GameObject& buildCar(GameObject& parent, std::string_view id, bool head, Vec3 ro
     car.setLocalRotation(glm::normalize(rootRotation * f.startRotation));
 
     // Both cars draw the same meshes: the body, near and far, and the inside.
-    const CarMeshes& meshes = carMeshesOf(parent.scene().engine(), id, look);
+    const CarMeshes& meshes = carMeshesOf(parent.scene().engine(), id, look, eyeIn(id, framesOf(id, true)));
     GameObject& frame = modelFrame(car, f, kModelFrameName);
     kit::attach(frame.createChild("body"), meshes.body, kFarBodyDistance);
+    // The shell, and in it the saloon and the cab apart: from the one the other is behind the camera.
     kit::attach(frame.createChild("interior"), meshes.interior, 0.0f, kInteriorDistance);
+    kit::attach(frame.createChild("saloon"), meshes.saloon, 0.0f, kInteriorDistance);
+    kit::attach(frame.createChild("cab"), meshes.cab, 0.0f, kInteriorDistance);
+    kit::attach(frame.createChild("line_maps"), meshes.maps, 0.0f, kInteriorDistance).materials = {
+        saloonMapMaterial(parent.scene())};
     // The bogies are objects of their own, turned through the bends about their pivots on the rail top.
     const auto centres = bogieCentres(look);
     for (size_t i = 0; i < centres.size(); ++i)
@@ -347,8 +361,8 @@ GameObject& buildCar(GameObject& parent, std::string_view id, bool head, Vec3 ro
 
     const float half = look.length * 0.5f;
     // The driver's eye, looking ahead through the windscreen.
-    GameObject& cab = partAt(car, f, std::string(names ? names->cabCamera : "cab_cam"), eyeIn(id, f, half),
-                             engine::eulerDegrees(6, 90, 0));
+    GameObject& cab =
+        partAt(car, f, std::string(names ? names->cabCamera : "cab_cam"), eyeIn(id, f), engine::eulerDegrees(6, 90, 0));
     trainCamera(cab);
     // Standing in the saloon, looking down its length.
     GameObject& salon = partAt(car, f, std::string(names ? names->salonCamera : "salon_cam"),
@@ -358,6 +372,7 @@ GameObject& buildCar(GameObject& parent, std::string_view id, bool head, Vec3 ro
     out.salonCamera = &salon;
     out.handle = names ? controllerHandle(car, f, m, look, names->handle, names->handleKind) : nullptr;
     sideMirror(car, f, m, id, look);
+    if (names) addCabDesk(modelFrame(car, f, std::string(game::kCabDeskName)), *names, eyeIn(id, f));
     return car;
 }
 

@@ -24,7 +24,6 @@
 namespace game {
 
 namespace {
-constexpr engine::Color kLampOn{0, 1, 0, 1};
 constexpr engine::Color kLockRed{1, 0, 0, 1};
 constexpr engine::Color kUnlockedWhite{1, 1, 1, 1};
 }  // namespace

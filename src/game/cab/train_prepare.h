@@ -3,6 +3,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
+#include "engine/math/math.h"
 
 namespace engine {
 class AudioSource;
@@ -63,10 +64,14 @@ public:
     static constexpr float kFullWidth = 120.0f;
     static constexpr float kRefillWidth = 80.0f;
     static constexpr float kFillRate = 3.0f;
+    // The colour of the systems panel's lamps once lit.
+    static constexpr engine::Color kLampOn{0, 1, 0, 1};
 
     void startButtonClick();
     // The first compressor sound; started once, never again.
     void playCompressor();
+    // The compressor is filling the bar: while charging, and in a refill.
+    bool compressorRunning() const { return (canStartCounter && counter > 4.0f) || startPress; }
 
 protected:
     void start() override;

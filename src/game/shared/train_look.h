@@ -19,6 +19,24 @@ enum class LampLayout {
     Cluster,    // lamp clusters in the corners of the mask
 };
 
+// The driver's desk.
+enum class DeskShape {
+    Board,    // a flat desk with a raised board of round gauges in front of the driver
+    Console,  // a low console across the cab, its wings turned towards the driver's seat
+};
+
+// The cab inside: its desk and its colours.
+struct CabLook {
+    DeskShape desk = DeskShape::Board;
+    // Displays on the desk in front of the driver, 0 to 2; the first carries the cab's digital speed
+    // display where the train has one.
+    int screens = 0;
+    engine::Color panel{0.5f, 0.52f, 0.5f, 1};   // the face the gauges are set in
+    engine::Color dial{0.93f, 0.92f, 0.86f, 1};  // the gauges' faces
+    engine::Color bezel{0.7f, 0.72f, 0.74f, 1};  // the rings round gauges and lamps
+    engine::Color seat{0.3f, 0.2f, 0.15f, 1};
+};
+
 struct TrainLook {
     float length;  // of one car, in scene units
     FrontShape front;
@@ -45,6 +63,7 @@ struct TrainLook {
     bool skirts = false;     // side skirts down over the bogies
     int roofVents = 0;       // small vent hoods along the roof
     int sideRibs = 0;        // raised ribs along the band under the windows
+    CabLook cab{};
 };
 
 }  // namespace game

@@ -8,6 +8,9 @@ namespace game {
 inline constexpr std::string_view kCabLightName = "cab_light";
 inline constexpr std::string_view kHeadLightName = "head_light";
 inline constexpr std::string_view kHeadLightGlowName = "Plane (5)";
+// The head car's desk (its instruments), and on it the place of the digital speed display.
+inline constexpr std::string_view kCabDeskName = "cab_desk";
+inline constexpr std::string_view kCabSpeedDisplayName = "cab_speed_display";
 inline constexpr std::string_view kDoorsOpenState = "drs_opn";
 inline constexpr std::string_view kDoorsCloseState = "drs_cls";
 // Each car's two bogies, objects of their own that turn under the body on curves (nearer the cab

@@ -2,6 +2,7 @@
 // stand in the carousel's order; a new train is one more row here and its model.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -90,7 +91,9 @@ inline constexpr std::array<TrainInfo, 6> kTrains = {{
               .door = {0.45f, 0.70f, 0.80f, 1}, .interior = {0.85f, 0.82f, 0.70f, 1},
               .seats = {0.55f, 0.28f, 0.16f, 1}, .cabDesk = {0.20f, 0.35f, 0.42f, 1},
               .windowsPerBay = 2, .windowTop = 1.30f, .roofUnits = false, .routeBoard = true,
-              .roofRound = 2.2f, .skirts = false, .roofVents = 6, .sideRibs = 0}},
+              .roofRound = 2.2f, .skirts = false, .roofVents = 6, .sideRibs = 0,
+              .cab = {.desk = DeskShape::Board, .screens = 0, .panel = {0.55f, 0.62f, 0.60f, 1},
+                      .dial = {0.95f, 0.93f, 0.85f, 1}, .bezel = {0.75f, 0.76f, 0.78f, 1}, .seat = {0.45f, 0.25f, 0.15f, 1}}}},
     {.id = "81-760",
      .caption = "81-760(M)/S95", .topSpeed = "90 km/h", .rating = 5,
      .viewpoint = {1.79f, -1.18f, 2.68f}, .viewYaw = -53.014f,
@@ -111,7 +114,9 @@ inline constexpr std::array<TrainInfo, 6> kTrains = {{
               .door = {0.92f, 0.22f, 0.16f, 1}, .interior = {0.90f, 0.91f, 0.92f, 1},
               .seats = {0.30f, 0.33f, 0.38f, 1}, .cabDesk = {0.16f, 0.17f, 0.19f, 1},
               .windowsPerBay = 2, .windowTop = 1.45f, .roofUnits = true, .routeBoard = false,
-              .roofRound = 4.0f, .skirts = true, .roofVents = 0, .sideRibs = 0}},
+              .roofRound = 4.0f, .skirts = true, .roofVents = 0, .sideRibs = 0,
+              .cab = {.desk = DeskShape::Console, .screens = 2, .panel = {0.14f, 0.15f, 0.17f, 1},
+                      .dial = {0.92f, 0.93f, 0.95f, 1}, .bezel = {0.30f, 0.30f, 0.32f, 1}, .seat = {0.15f, 0.16f, 0.20f, 1}}}},
     {.id = "R143",
      .caption = "R143(M)", .topSpeed = "89 km/h", .rating = 4,
      .viewpoint = {3.68f, -1.18f, -3.49f}, .viewYaw = -121.34f,
@@ -132,7 +137,9 @@ inline constexpr std::array<TrainInfo, 6> kTrains = {{
               .door = {0.80f, 0.10f, 0.14f, 1}, .interior = {0.92f, 0.92f, 0.90f, 1},
               .seats = {0.16f, 0.32f, 0.72f, 1}, .cabDesk = {0.25f, 0.25f, 0.28f, 1},
               .windowsPerBay = 1, .windowTop = 1.40f, .roofUnits = true, .routeBoard = false,
-              .roofRound = 3.0f, .skirts = false, .roofVents = 0, .sideRibs = 0}},
+              .roofRound = 3.0f, .skirts = false, .roofVents = 0, .sideRibs = 0,
+              .cab = {.desk = DeskShape::Console, .screens = 0, .panel = {0.62f, 0.63f, 0.66f, 1},
+                      .dial = {0.97f, 0.97f, 0.97f, 1}, .bezel = {0.20f, 0.20f, 0.22f, 1}, .seat = {0.16f, 0.32f, 0.72f, 1}}}},
     {.id = "81-720",
      .caption = "81-720(M)/S80", .topSpeed = "100 km/h", .rating = 5,
      .viewpoint = {10.68f, -1.18f, -10.03f}, .viewYaw = -121.34f,
@@ -153,7 +160,9 @@ inline constexpr std::array<TrainInfo, 6> kTrains = {{
               .door = {0.10f, 0.38f, 0.78f, 1}, .interior = {0.88f, 0.90f, 0.93f, 1},
               .seats = {0.30f, 0.55f, 0.85f, 1}, .cabDesk = {0.20f, 0.24f, 0.32f, 1},
               .windowsPerBay = 2, .windowTop = 1.40f, .roofUnits = true, .routeBoard = false,
-              .roofRound = 4.6f, .skirts = true, .roofVents = 0, .sideRibs = 0}},
+              .roofRound = 4.6f, .skirts = true, .roofVents = 0, .sideRibs = 0,
+              .cab = {.desk = DeskShape::Console, .screens = 1, .panel = {0.26f, 0.32f, 0.42f, 1},
+                      .dial = {0.93f, 0.95f, 0.97f, 1}, .bezel = {0.72f, 0.74f, 0.78f, 1}, .seat = {0.20f, 0.30f, 0.50f, 1}}}},
     {.id = "81-707",
      .caption = "81-707(M)/L1", .topSpeed = "90 km/h", .rating = 2,
      .viewpoint = {9.22f, -1.18f, -4.08f}, .viewYaw = 118.79f,
@@ -174,7 +183,9 @@ inline constexpr std::array<TrainInfo, 6> kTrains = {{
               .door = {0.16f, 0.42f, 0.30f, 1}, .interior = {0.78f, 0.74f, 0.58f, 1},
               .seats = {0.50f, 0.30f, 0.18f, 1}, .cabDesk = {0.30f, 0.32f, 0.28f, 1},
               .windowsPerBay = 3, .windowTop = 1.20f, .roofUnits = false, .routeBoard = true,
-              .roofRound = 2.0f, .skirts = false, .roofVents = 8, .sideRibs = 3}},
+              .roofRound = 2.0f, .skirts = false, .roofVents = 8, .sideRibs = 3,
+              .cab = {.desk = DeskShape::Board, .screens = 0, .panel = {0.18f, 0.22f, 0.18f, 1},
+                      .dial = {0.96f, 0.94f, 0.84f, 1}, .bezel = {0.12f, 0.12f, 0.12f, 1}, .seat = {0.42f, 0.22f, 0.12f, 1}}}},
     {.id = "81-717.6",
      .caption = "81-717.6(M)/S5", .topSpeed = "90 km/h", .rating = 4,
      .viewpoint = {8.5f, -1.18f, 4.3f}, .viewYaw = 61.33f,
@@ -195,11 +206,18 @@ inline constexpr std::array<TrainInfo, 6> kTrains = {{
               .door = {0.98f, 0.55f, 0.05f, 1}, .interior = {0.90f, 0.90f, 0.86f, 1},
               .seats = {0.40f, 0.42f, 0.48f, 1}, .cabDesk = {0.22f, 0.24f, 0.26f, 1},
               .windowsPerBay = 2, .windowTop = 1.35f, .roofUnits = false, .routeBoard = true,
-              .roofRound = 2.6f, .skirts = false, .roofVents = 4, .sideRibs = 0}},
+              .roofRound = 2.6f, .skirts = false, .roofVents = 4, .sideRibs = 0,
+              .cab = {.desk = DeskShape::Board, .screens = 1, .panel = {0.40f, 0.42f, 0.45f, 1},
+                      .dial = {0.95f, 0.95f, 0.92f, 1}, .bezel = {0.75f, 0.76f, 0.78f, 1}, .seat = {0.28f, 0.30f, 0.36f, 1}}}},
 }};
 // clang-format on
 
 inline constexpr int kTrainCount = static_cast<int>(kTrains.size());
+
+// A train with a digital speed display in its cab shows it on a display of its desk.
+static_assert(std::ranges::all_of(kTrains,
+                                  [](const TrainInfo& t) { return !t.cabSpeedDisplay || t.look.cab.screens >= 1; }),
+              "a train with a cab speed display has a display on its desk");
 
 // The row of a train, or nullptr for an identifier that is none of the table's.
 constexpr const TrainInfo* trainInfo(std::string_view id) {

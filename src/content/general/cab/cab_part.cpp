@@ -37,8 +37,11 @@
 #include "game/cab/train_prepare.h"
 #include "game/cab/train_systems_control.h"
 #include "game/controls/cab_actions.h"
+#include "game/driving/cab_instruments.h"
+#include "game/driving/spd_calculator.h"
 #include "game/driving/train_controller.h"
 #include "game/driving/way_builder.h"
+#include "game/shared/train_scene_names.h"
 #include "game/shared/train_table.h"
 #include "game/texts/text_processing_component.h"
 
@@ -227,6 +230,18 @@ void buildCab(engine::Scene& scene) {
     prepare.tr_ctrl = trainCtrl;
     prepare.trs_control = &panel;
     prepare.w_build = builder;
+
+    // Each train's desk follows the run: the shown speed, the air, the panel and the train's own lights.
+    auto& speed = w.component<game::spd_calculator>();
+    for (const game::TrainInfo& t : game::kTrains) {
+        GameObject& train = w.object(t.trainObject);
+        auto& desk = w.componentOf<game::cab_instruments>(w.child(train, game::kCabDeskName));
+        desk.speed = &speed;
+        desk.prepare = &prepare;
+        desk.panel = &panel;
+        desk.cabLight = &w.componentOf<engine::Light>(w.child(train, game::kCabLightName));
+        desk.headLight = &w.componentOf<engine::Light>(w.child(train, game::kHeadLightName));
+    }
 
     // Look-around.
     ui.lookArea->addComponent<game::compl_camera_engine>();

@@ -29,6 +29,7 @@
 #include "game/driving/time.h"
 #include "game/driving/train_controller.h"
 #include "game/driving/way_builder.h"
+#include "game/shared/train_scene_names.h"
 #include "game/shared/train_table.h"
 #include "game/texts/text_processing_component.h"
 
@@ -166,22 +167,17 @@ game::continue_message& buildPassThroughHint(GameObject& screen) {
     return cm;
 }
 
-// Digital speed displays on the desks of the cabs that have one, just below the driver's view.
+// Digital speed displays on the desks of the cabs that have one, on the desk's first display.
 void buildCabDisplays(const kit::Wiring& w, game::spd_calculator& calc) {
-    std::vector<std::string_view> cabs;
-    for (const game::TrainInfo& t : game::kTrains)
-        if (t.cabSpeedDisplay) cabs.push_back(t.cabCamera);
-    for (size_t i = 0; i < cabs.size(); ++i) {
-        GameObject& cam = w.object(cabs[i]);
-        GameObject& display =
-            w.given(cam.parent(), "the parent of " + std::string(cabs[i])).createChild("cab_speed_display");
-        display.setLocalPosition(cam.localPosition() + cam.localRotation() * Vec3(0.36f, -0.2f, 0.85f));
-        display.setLocalRotation(cam.localRotation());
-        auto& tm = display.addComponent<engine::TextMesh>();
+    size_t i = 0;
+    for (const game::TrainInfo& t : game::kTrains) {
+        if (!t.cabSpeedDisplay) continue;
+        GameObject& desk = w.child(w.object(t.trainObject), game::kCabDeskName);
+        auto& tm = w.child(desk, game::kCabSpeedDisplayName).addComponent<engine::TextMesh>();
         tm.text = "00";
-        tm.characterSize = 0.08f;
+        tm.characterSize = 0.07f;
         tm.color = {0.35f, 1.0f, 0.45f, 1};
-        calc.*game::kCabDisplayFields[i] = &tm;
+        calc.*game::kCabDisplayFields[i++] = &tm;
     }
 }
 
