@@ -97,6 +97,36 @@ TEST(DepotHall, ATurnOfTheHallIsUndoneWhenTheCarouselMovesOn) {
     }
 }
 
+// Inside a cab or a saloon a drag turns that view alone; back in the hall a drag turns the hall again.
+TEST(DepotHall, ADragInsideACabOrASaloonTurnsThatViewAndNotTheHall) {
+    const game::TrainInfo& t = game::kTrains[0];
+    engine::Harness h;
+    driving_test::loadGeneral(h, std::string(t.id));
+    const std::string root = "depot_canvas/Control_angar/";
+    engine::DragLook& hall = *h.get("depo").getComponent<engine::DragLook>();
+    const struct {
+        const char* view;
+        const char* back;
+        std::string_view eye;
+    } views[] = {{"cab_cam", "cabToAngar", t.cabCamera}, {"salon_cam", "salonToAngar", t.salonCamera}};
+    for (const auto& v : views) {
+        SCOPED_TRACE(v.view);
+        ASSERT_TRUE(h.click(root + v.view));
+        engine::DragLook& inside =
+            *h.get(std::string(t.trainObject) + "/" + std::string(v.eye)).getComponent<engine::DragLook>();
+        const float before = inside.yaw();
+        drag(h, root + "scroll_viewPort");
+        EXPECT_GT(std::abs(inside.yaw() - before), 5.0f) << "the drag turned the view";
+        EXPECT_EQ(hall.yaw(), 0.0f) << "the hall stood still";
+        ASSERT_TRUE(h.click(root + v.back));
+        drag(h, root + "scroll_viewPort");
+        EXPECT_GT(std::abs(hall.yaw()), 5.0f) << "back in the hall a drag turns it";
+        ASSERT_TRUE(h.click(kCard + "/next_train"));
+        ASSERT_TRUE(h.click(kCard + "/prev_train"));
+        ASSERT_EQ(hall.yaw(), 0.0f);
+    }
+}
+
 // The ring of arrows at the top of the hall is a hint, not a button: it says in the player's language
 // that a drag turns the view, takes no pointer (a drag that starts on it turns the hall), and is gone
 // over the line panel, where there is nothing to drag.

@@ -12,6 +12,7 @@
 #include "engine/ui/drag_look.h"
 #include "engine/ui/image.h"
 #include "game/depot/control_angar_children.h"
+#include "game/depot/scroll_port.h"
 #include "game/depot/trains_rotator.h"
 #include "game/shared/stored_quality.h"
 #include "game/shared/train_id.h"
@@ -215,6 +216,12 @@ void Control_angar::restoreArrows() {
     nxtBtn->setActive(index < kTrainCount - 1);
 }
 
+void Control_angar::setHallTurn(bool on) {
+    require(scroll_viewPort->getComponent<scroll_port>(), "the drag area's scroll_port (scroll_viewPort)")
+        .setEnabled(on);
+    if (!on) cmeraActive(engine(), false);
+}
+
 void Control_angar::cabCam() {
     enterInsideView(true);
 }
@@ -246,6 +253,8 @@ void Control_angar::enterInsideView(bool cab) {
     other->setActive(false);
     setDragLook(entered, true);
     setDragLook(other, false);
+    // A drag inside turns the view, not the hall around it.
+    setHallTurn(false);
 }
 
 void Control_angar::leaveInsideView(bool cab) {
@@ -258,6 +267,7 @@ void Control_angar::leaveInsideView(bool cab) {
     engine::GameObject* left = cab ? cams.cab : cams.salon;
     left->setActive(false);
     setDragLook(left, false);
+    setHallTurn(true);
 }
 
 void Control_angar::selectorClick() {

@@ -122,6 +122,8 @@ private:
     // Moves the train's two cars from the depot onto the start position and hides the depot.
     void placeTrain(const Placement& p);
     void enterInsideView(bool cab);
+    // Whether a drag on the drag area turns the hall: not while an inside view is up.
+    void setHallTurn(bool on);
     void leaveInsideView(bool cab);
     engine::Button& routeButton(size_t index) const;
     void playClick();

@@ -15,6 +15,8 @@ void scroll_port::awake() {
 }
 
 void scroll_port::onPointerDown() {
+    // Switched off while the player looks round a cab or a saloon: a drag there turns that view alone.
+    if (!enabled()) return;
     Control_angar::cmeraActive(engine(), true);
 }
 

@@ -1,4 +1,5 @@
 // The drag area of the train selection: while the pointer is held on it, the depot model turns with drags.
+// Switched off, it turns the model no more; the drags still go to the views' own drag looks.
 #pragma once
 
 #include "engine/core/component.h"
