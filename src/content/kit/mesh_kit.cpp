@@ -2,6 +2,7 @@
 #include "content/kit/mesh_kit.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "engine/render/modelling.h"
@@ -56,6 +57,11 @@ void MeshBuilder::add(const Paint& paint, const engine::Mesh& part, const Mat4& 
     engine::Mesh& m = target();
     const size_t first = m.positions.size();
     m.append(part, transform, slot(paint.material), paint.tintTop ? engine::Color::white() : paint.tint);
+    // A normal that is no number (a part's zero normal turned and normalised) shades its vertex at
+    // random and breaks the occlusion bake: the part is wrong where it was made.
+    assert(std::all_of(m.normals.begin() + static_cast<std::ptrdiff_t>(first), m.normals.end(),
+                       [](const Vec3& n) { return std::isfinite(n.x) && std::isfinite(n.y) && std::isfinite(n.z); }) &&
+           "a part of the mesh has a normal that is no number");
     if (paint.tintTop) {
         float low = 1e30f, high = -1e30f;
         for (size_t i = first; i < m.positions.size(); ++i)

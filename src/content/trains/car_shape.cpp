@@ -69,15 +69,20 @@ std::vector<Vec2> between(const std::vector<Vec2>& rising, float y0, float y1) {
         const float t = (b.y - a.y) > 1e-6f ? (y - a.y) / (b.y - a.y) : 0.0f;
         return a + (b - a) * t;
     };
+    // A cut that falls on a corner of the profile meets it from both its segments: the corner is kept
+    // once, for a segment of no length has no side to face.
+    auto add = [&](const Vec2& p) {
+        if (out.empty() || glm::length(p - out.back()) > 1e-6f) out.push_back(p);
+    };
     for (size_t i = 0; i + 1 < rising.size(); ++i) {
         const Vec2 a = rising[i], b = rising[i + 1];
         if (b.y < y0 || a.y > y1) continue;
-        if (out.empty()) out.push_back(a.y < y0 ? at(a, b, y0) : a);
+        add(a.y < y0 ? at(a, b, y0) : a);
         if (b.y > y1) {
-            out.push_back(at(a, b, y1));
+            add(at(a, b, y1));
             break;
         }
-        out.push_back(b);
+        add(b);
     }
     return out;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "../depot/depot_fixture.h"
 #include "content/trains/car_body.h"
@@ -43,6 +44,14 @@ TEST(TrainArt, TheBodysSectionRisesOverTheRoofAndCutsWhereAsked) {
         struct Cut {
             float y0, y1;
         };
+        // A cut on a corner of the section keeps the corner once: a side of no length faces nowhere, and
+        // the mesh swept from it had vertices whose normals were no number.
+        for (size_t i = 0; i < side.size(); ++i)
+            for (size_t j = i + 1; j < side.size(); ++j) {
+                const std::vector<Vec2> cut = car::between(side, side[i].y, side[j].y);
+                for (size_t k = 0; k + 1 < cut.size(); ++k)
+                    EXPECT_GT(glm::length(cut[k + 1] - cut[k]), 1e-6f) << "cut at corners " << i << " and " << j;
+            }
         for (const Cut c : {Cut{car::kShellBottom, car::kRoofTop}, Cut{0.3f, 1.35f}, Cut{1.45f, car::kRoofTop}}) {
             SCOPED_TRACE(c.y0);
             const std::vector<Vec2> o = car::outline(t.look, c.y0, c.y1);
@@ -52,6 +61,25 @@ TEST(TrainArt, TheBodysSectionRisesOverTheRoofAndCutsWhereAsked) {
             for (const Vec2& p : o) low = std::min(low, p.y), high = std::max(high, p.y);
             EXPECT_NEAR(low, c.y0, 1e-5f);
             EXPECT_NEAR(high, c.y1, 1e-5f);
+        }
+    }
+}
+
+// Every vertex of the depot's meshes (the six trains and the hall), near and far, has a normal that is a number.
+TEST(TrainArt, EveryNormalOfTheTrainsAndTheirHallIsANumber) {
+    depot_test::Depot d;
+    std::vector<engine::MeshRenderer*> renderers;
+    d.h.get("depo").getComponentsInChildren<engine::MeshRenderer>(renderers, true);
+    ASSERT_FALSE(renderers.empty());
+    for (const engine::MeshRenderer* r : renderers) {
+        std::vector<const engine::Mesh*> meshes{r->mesh.get()};
+        for (const auto& lod : r->lods) meshes.push_back(lod.mesh.get());
+        for (const engine::Mesh* m : meshes) {
+            if (!m) continue;
+            const auto bad = std::count_if(m->normals.begin(), m->normals.end(), [](const Vec3& n) {
+                return !std::isfinite(n.x) || !std::isfinite(n.y) || !std::isfinite(n.z);
+            });
+            EXPECT_EQ(bad, 0) << m->name() << " on " << r->gameObject().path();
         }
     }
 }
