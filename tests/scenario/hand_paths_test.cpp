@@ -58,8 +58,10 @@ TEST_F(HandStop, AStopShortOfTheBandSaysMoveUpAndTheNextStandInTheBandOpensTheDo
     ASSERT_TRUE(hands->doorsUsable());
     EXPECT_EQ(hands->message(), en("@msg_stop_in_band"));
 
-    // The stop is a stop like any other: the exchange, the doors closed, the bonus on leaving.
+    // The stop is a stop like any other: the exchange, the doors closed, the bonus on leaving. Once the
+    // doors are open the hint to open them fades out, rather than standing its full ten seconds.
     ASSERT_TRUE(h.click(hands->doors()));
+    EXPECT_TRUE(h.stepUntil([&] { return hands->message() != en("@msg_stop_in_band"); }, 2.0f));
     ASSERT_TRUE(h.stepUntil([&] { return hands->doorsUsable(); }, 20.0f)) << "the exchange ends";
     ASSERT_TRUE(h.click(hands->doors()));
     EXPECT_FALSE(hands->doorsOpen());

@@ -71,6 +71,14 @@ void message_creator::createMessage(const std::string& msgInformation, const std
     standBy = 0.0f;
 }
 
+void message_creator::withdrawMessage(const std::string& msgText) {
+    if (!messageWithInfo || !messageWithInfoObject->activeSelf() || infoMessageText->text != msgText) return;
+    // Step 3 of the frame fades it out from wherever the fade-in had got to.
+    showFirstMessage = false;
+    startAutoHide = false;
+    standBy = kDisplayTime;
+}
+
 void message_creator::setInfoAlpha(float alpha) {
     messageWithInfo->color = {0.0f, 0.0f, 0.0f, alpha};
     setAlpha(infoText, alpha);

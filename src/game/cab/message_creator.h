@@ -34,6 +34,9 @@ public:
     // Shows msgText: type 0 on the info panel with the icon of the kind ("allert", "info",
     // "bonus", "fine"), type 1 on the picture panel; any other type does nothing.
     void createMessage(const std::string& msgInformation, const std::string& msgText, int msgType);
+    // Lets the info message fade out now if it still shows msgText: a hint that no longer holds
+    // does not stand for its whole display time.
+    void withdrawMessage(const std::string& msgText);
 
     static constexpr float kFadeRate = 0.7f;
     static constexpr float kShownAlpha = 0.78f;

@@ -56,6 +56,9 @@ void stop_ctrl_and_ppl::passangersMover() {
     } else {
         passangersCanMove = true;
         exchangedHere_ = true;
+        // The doors are open: the hints of where to stand have done their work.
+        for (const char* hint : {"@msg_stop_short", "@msg_stop_in_band"})
+            msg_create->withdrawMessage(hubText(engine(), translationHub, hint));
     }
 }
 
