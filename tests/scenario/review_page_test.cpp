@@ -147,4 +147,22 @@ TEST(NewBest, OnlyARunBetterThanAnEarlierOneOfTheTrainIsANewBestAndItNamesTheTra
     }
 }
 
+// A damaged record in the folder is named in the log once a run: by the depot, which reads the bests, and
+// not again when the run's end looks for the best it may beat.
+TEST(RunRecords, ADamagedRecordIsNamedOnceARun) {
+    ReviewScene run;
+    const std::filesystem::path runs = run.h.dataFolder() / game::kRunsFolder;
+    std::filesystem::create_directories(runs);
+    std::ofstream(runs / "run-cut.json") << R"({"format":"deepline-run","date":)";
+    // The player opens the line panel, whose bests read the folder, and goes.
+    driving_test::loadGeneral(run.h);
+    ASSERT_TRUE(run.h.click("depot_canvas/Control_angar/selector_btn"));
+    run.h.advance(1.0f);
+    EXPECT_EQ(run.h.engine().log().count("skipped run-cut.json"), 1u) << "the depot names it";
+    ASSERT_TRUE(driving_test::chooseLineAndGo(run.h, 1));
+    run.h.step();
+    run.endAndOpenDetails();
+    EXPECT_EQ(run.h.engine().log().count("skipped run-cut.json"), 1u) << "and the run's end does not again";
+}
+
 }  // namespace

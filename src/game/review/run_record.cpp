@@ -128,7 +128,8 @@ std::vector<RecordFile> recordFiles(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::vector<RunRecord> loadRecords(const std::filesystem::path& folder, engine::Log& log, int* parsed) {
+std::vector<RunRecord> loadRecords(const std::filesystem::path& folder, engine::Log& log, int* parsed,
+                                   SkippedRecords skipped) {
     std::vector<RunRecord> records;
     if (parsed) *parsed = 0;
     std::error_code ec;
@@ -164,7 +165,7 @@ std::vector<RunRecord> loadRecords(const std::filesystem::path& folder, engine::
         }
         if (entry.record)
             records.push_back(*entry.record);
-        else
+        else if (skipped == SkippedRecords::Named)
             log.write("Run records: skipped " + name + ": " + entry.problem);
         index.emplace(name, std::move(entry));
     }

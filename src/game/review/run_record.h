@@ -60,11 +60,14 @@ std::string recordJson(const std::string& date, const RunResult& result, const R
 // within a bound, and its text with a bounded depth, keeping nothing of the trace.
 RunRecord readRecord(const std::filesystem::path& file);
 RunRecord readRecordText(std::string_view text);
-// Every record in the folder, by file name; a damaged or foreign file is skipped with a log line. The
-// summaries come from the folder's index (run_record_index.h) for the files it knows as they are now;
-// the others are read in full and the index is brought up to date. parsed, when given, is set to the
-// number of files read in full.
-std::vector<RunRecord> loadRecords(const std::filesystem::path& folder, engine::Log& log, int* parsed = nullptr);
+// Whether loadRecords names each damaged or foreign file it skips in the log.
+enum class SkippedRecords { Named, Unnamed };
+// Every record in the folder, by file name; a damaged or foreign file is skipped, with a log line unless
+// asked otherwise. The summaries come from the folder's index (run_record_index.h) for the files it
+// knows as they are now; the others are read in full and the index is brought up to date. parsed, when
+// given, is set to the number of files read in full.
+std::vector<RunRecord> loadRecords(const std::filesystem::path& folder, engine::Log& log, int* parsed = nullptr,
+                                   SkippedRecords skipped = SkippedRecords::Named);
 
 struct BestResult {
     int32_t score = 0;

@@ -69,7 +69,8 @@ void run_review::finish() {
     plot_ = drawRunPlot(trace->samples(), trace->events(), font(), texts);
 
     const std::filesystem::path folder = engine().dataFolder() / kRunsFolder;
-    const auto best = bestResults(loadRecords(folder, engine().log()), result_.train);
+    // The depot that began this run has named any damaged record in the log already.
+    const auto best = bestResults(loadRecords(folder, engine().log(), nullptr, SkippedRecords::Unnamed), result_.train);
     if (auto it = best.find(result_.line); it != best.end()) previousBest_ = it->second;
     // Only a run better than an earlier one of the same train on the line is a new best.
     newBest_ = previousBest_ && result_.score > previousBest_->score;

@@ -11,6 +11,7 @@
 #include "game/review/run_breakdown.h"
 #include "game/review/run_plot.h"
 #include "game/review/run_record.h"
+#include "game/shared/line_table.h"
 #include "game/shared/metre.h"
 
 namespace {
@@ -209,16 +210,19 @@ TEST(RunRecord, IsReadStrictlyAndWithinBounds) {
         j["result"]["worst_late_s"] = worstLate;
         return j.dump();
     };
+    const std::string lineRange = "\"line\" is not a whole number from 1 to " + std::to_string(game::kLineCount);
     const struct {
         const char* what;
         std::string text;
-        const char* said;
+        std::string said;
     } cases[] = {
         {"a score past 32 bits", with(P("/result/score"), 5000000000LL), "\"score\" is not a whole number"},
         {"a mark of 5.5", with(P("/result/mark"), 5.5), "\"mark\" is not a whole number from 1 to 5"},
         {"a score of 1e300", with(P("/result/score"), 1e300), "\"score\" is not a whole number"},
         {"fines below zero", with(P("/result/fines"), -1), "\"fines\" is not a whole number from 0"},
-        {"a line the game has not", with(P("/line"), 6), "\"line\" is not a whole number from 1 to 5"},
+        // The lines are the line table's.
+        {"a line past the table", with(P("/line"), game::kLineCount + 1), lineRange},
+        {"line 0", with(P("/line"), 0), lineRange},
         {"a format that is no text", with(P("/format"), 7), "it is not a run's record"},
         {"a result that is a list", with(P("/result"), nlohmann::json::array()), "holds no fields"},
         {"a date that is a number", with(P("/date"), 5), "\"date\" is not text"},
