@@ -56,16 +56,28 @@ BENCHMARK(BM_RunSceneFrame)
     ->Unit(benchmark::kMicrosecond);
 
 // The same frame with only the driving components running (train motion, line builder, speed and clock,
-// limits, articulation, messages): the other parts' steps are switched off after the train is at speed.
+// limits, articulation and the rear car on the track, messages): the other parts' steps are switched off
+// after the train is at speed.
 void BM_RunSceneDrivingOnly(benchmark::State& state) {
     engine::Harness h;
     startRun(h);
-    const std::set<std::string> driving = {"train_controller", "way_builder",     "spd_calculator", "time",
-                                           "spd_ctrl_system",  "rotation",        "rotation_point", "message_creator",
-                                           "information_bar",  "continue_message"};
+    const std::set<std::string> driving = {"train_controller", "way_builder",     "spd_calculator",  "time",
+                                           "spd_ctrl_system",  "rotation",        "rotation_point",  "coupled_car",
+                                           "message_creator",  "information_bar", "continue_message"};
+    std::set<std::string> running;
     for (engine::Scene* scene : h.engine().scenes().liveScenes())
-        for (engine::Component* c : scene->components())
-            if (!driving.count(c->typeName()) && !dynamic_cast<engine::AudioSource*>(c)) c->setEnabled(false);
+        for (engine::Component* c : scene->components()) {
+            if (driving.count(c->typeName()))
+                running.insert(c->typeName());
+            else if (!dynamic_cast<engine::AudioSource*>(c))
+                c->setEnabled(false);
+        }
+    // A name the scene no longer has would leave its cost out unseen.
+    for (const std::string& name : driving)
+        if (!running.count(name)) {
+            state.SkipWithError(("the run scene has no " + name).c_str());
+            return;
+        }
     for (auto _ : state) h.step();
 }
 BENCHMARK(BM_RunSceneDrivingOnly)
