@@ -9,6 +9,7 @@
 #include "engine/render/light.h"
 #include "engine/ui/button.h"
 #include "engine/ui/drag_look.h"
+#include "engine/ui/layout_check.h"
 
 using namespace depot_test;
 
@@ -244,6 +245,30 @@ TEST(ControlAngar, ChoosingLinesKeepsOnlyTheLastHighlightedAcrossReopening) {
     EXPECT_EQ(d.depot->lineIndex, 5);
     EXPECT_EQ(highlighted(), std::vector<int>{5});
     EXPECT_TRUE(d.h.interactable(kGo));
+}
+
+// Each line's badge, whatever its colour in the line table, stands out of the highlight of the chosen
+// entry by at least a graphic's contrast: its rim, the first of it met from the edge, is what meets the
+// highlight.
+TEST(ControlAngar, EveryLinesBadgeStandsOutOfTheChosenHighlight) {
+    Depot d;
+    d.openLinePanel();
+    for (int line = 1; line <= game::kLineCount; ++line) {
+        SCOPED_TRACE(line);
+        ASSERT_TRUE(d.h.click(lineEntry(line)));
+        const engine::Color highlight = d.h.get(lineEntry(line)).getComponent<engine::Image>()->color;
+        ASSERT_EQ(highlight.a, 1.0f);
+        const engine::Texture& badge = *d.h.get(lineEntry(line) + "/badge").getComponent<engine::Image>()->texture;
+        const int row = badge.height() / 2;
+        int x = 0;
+        while (x < badge.width() && badge.pixel(x, row).a < 0.5f) ++x;
+        ASSERT_LT(x, badge.width());
+        const engine::Color edge = badge.pixel(x, row);
+        const engine::Color shown{edge.r * edge.a + highlight.r * (1 - edge.a),
+                                  edge.g * edge.a + highlight.g * (1 - edge.a),
+                                  edge.b * edge.a + highlight.b * (1 - edge.a), 1};
+        EXPECT_GE(engine::contrastRatio(shown, highlight), engine::LayoutRules{}.minGraphicContrast);
+    }
 }
 
 TEST(ControlAngar, GoFadesOnceAndPlacesTheTrainOnceHoweverOftenItIsPressed) {

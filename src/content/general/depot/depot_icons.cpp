@@ -201,7 +201,10 @@ TexturePtr go() {
 
 TexturePtr disc(Color color) {
     auto t = blank("icon_disc");
-    circle(*t, {0.5f, 0.5f}, 0.46f, color);
+    // The light rim sets the badge off from whatever it lies on: the chosen line's highlight is as dark
+    // as the badges, and near some of them in hue.
+    circle(*t, {0.5f, 0.5f}, 0.46f, kInk);
+    circle(*t, {0.5f, 0.5f}, 0.40f, color);
     t->flipRows();
     return t;
 }

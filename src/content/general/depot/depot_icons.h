@@ -14,7 +14,7 @@ engine::TexturePtr lineChoice();
 engine::TexturePtr go();
 engine::TexturePtr turnHint();
 engine::TexturePtr train();
-// A filled disc in a colour, for the line badges.
+// A filled disc in a colour inside a light rim, for the line badges.
 engine::TexturePtr disc(engine::Color color);
 
 }  // namespace content::general::icons
