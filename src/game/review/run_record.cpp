@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/safe_file.h"
 #include "game/review/bounded_json.h"
+#include "game/review/record_trace.h"
 #include "game/review/run_record_index.h"
 #include "game/review/run_summary_json.h"
 #include "game/shared/metre.h"
@@ -36,9 +37,6 @@ json eventJson(const TraceEvent& e) {
     return j;
 }
 
-// Records may be read from anywhere a player copied them to: the file's size is bounded.
-constexpr std::uintmax_t kMaxRecordBytes = 64u << 20;
-
 }  // namespace
 
 std::string recordJson(const std::string& date, const RunResult& r, const RunBreakdown& breakdown,
@@ -58,11 +56,12 @@ std::string recordJson(const std::string& date, const RunResult& r, const RunBre
         }
         stations.push_back(std::move(row));
     }
-    json speed = json::array(), limit = json::array(), controller = json::array();
+    json speed = json::array(), limit = json::array(), controller = json::array(), time = json::array();
     for (const TraceSample& s : samples) {
         speed.push_back(s.speedTenths / 10.0);
         limit.push_back(s.limit);
         controller.push_back(s.controller);
+        time.push_back(s.timeTenths / 10.0);
     }
     json all = json::array();
     for (const TraceEvent& e : events) all.push_back(eventJson(e));
@@ -70,7 +69,11 @@ std::string recordJson(const std::string& date, const RunResult& r, const RunBre
         {"format", kRecordFormat},
         {"breakdown", {{"fines", fines}, {"stations", stations}}},
         {"trace",
-         {{"step_m", run_trace::kStep}, {"speed_kmh", speed}, {"limit_kmh", limit}, {"controller", controller}}},
+         {{"step_m", run_trace::kStep},
+          {"speed_kmh", speed},
+          {"limit_kmh", limit},
+          {"controller", controller},
+          {kTraceTimeField, time}}},
         {"events", all},
     };
     RunRecord summary;
@@ -163,9 +166,10 @@ std::vector<RunRecord> loadRecords(const std::filesystem::path& folder, engine::
             if (parsed) ++*parsed;
             changed = true;
         }
-        if (entry.record)
+        if (entry.record) {
             records.push_back(*entry.record);
-        else if (skipped == SkippedRecords::Named)
+            records.back().file = name;
+        } else if (skipped == SkippedRecords::Named)
             log.write("Run records: skipped " + name + ": " + entry.problem);
         index.emplace(name, std::move(entry));
     }
@@ -197,6 +201,7 @@ std::map<int32_t, BestResult> bestResults(const std::vector<RunRecord>& records,
         if (fresh || r.result.score > b.score) {
             b.score = r.result.score;
             b.mark = r.result.mark;
+            b.file = r.file;
         }
         if (r.punctuality && (!b.kept || keptBetter(*r.punctuality, *b.kept))) b.kept = r.punctuality;
     }

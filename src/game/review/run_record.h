@@ -24,6 +24,8 @@ namespace game {
 inline constexpr const char* kGameVersion = deepline::kVersion;
 inline constexpr const char* kRecordFormat = "deepline-run";
 inline constexpr const char* kRunsFolder = "runs";
+// Records may be read from anywhere a player copied them to: the file's size is bounded.
+inline constexpr std::uintmax_t kMaxRecordBytes = 64u << 20;
 
 // The result window's figures.
 struct RunResult {
@@ -48,6 +50,8 @@ struct RunRecord {
     DistanceUnit distanceUnit = DistanceUnit::Metre;
     // How the timetable was kept; none on a record written before the game had timetables.
     std::optional<Punctuality> punctuality;
+    // The record's file name in its folder, as loadRecords found it (not stored in the record).
+    std::string file;
 };
 
 // Metres in one of a record's distance units (a scene unit is its train's metre).
@@ -72,6 +76,7 @@ std::vector<RunRecord> loadRecords(const std::filesystem::path& folder, engine::
 struct BestResult {
     int32_t score = 0;
     int32_t mark = 0;
+    std::string file;  // the record of the best score, in the records' folder: the run raced against
     // The best kept timetable, from whichever run kept it best (none before records had timetables).
     std::optional<Punctuality> kept;
 };

@@ -9,6 +9,7 @@
 #include "engine/render/light.h"
 #include "engine/ui/image.h"
 #include "game/depot/control_angar.h"
+#include "game/driving/run_timetable.h"
 #include "game/driving/sign_control.h"
 #include "game/driving/spd_calculator.h"
 #include "game/driving/spd_ctrl_system.h"
@@ -50,7 +51,8 @@ void run_trace::start() {
                   {"stop", stop},
                   {"distances", distances},
                   {"signal", signal},
-                  {"frontRadar", frontRadar}});
+                  {"frontRadar", frontRadar},
+                  {"timetable", timetable}});
     // A line-5 run is some 30 km.
     samples_.reserve(32000);
     lastScore_ = limits->currentScore;
@@ -69,16 +71,25 @@ void run_trace::update() {
 }
 
 void run_trace::sample() {
-    if (distance_ < nextSample_ && !samples_.empty()) return;
-    TraceSample s;
-    s.speedTenths = static_cast<uint16_t>(std::clamp(std::lround(speed->result_w * 10.0f), 0L, 65535L));
-    s.limit = static_cast<uint8_t>(std::clamp(std::lround(limits->maxSpd), 0L, 255L));
-    s.controller = controllerValue(train_controller::controllerPosition);
-    // A long frame may cover several metres: each gets the frame's values.
-    while (nextSample_ <= distance_) {
-        samples_.push_back(s);
-        nextSample_ += kStep;
+    const double clock = timetable->clock();
+    if (distance_ >= nextSample_ || samples_.empty()) {
+        TraceSample s;
+        s.speedTenths = static_cast<uint16_t>(std::clamp(std::lround(speed->result_w * 10.0f), 0L, 65535L));
+        s.limit = static_cast<uint8_t>(std::clamp(std::lround(limits->maxSpd), 0L, 255L));
+        s.controller = controllerValue(train_controller::controllerPosition);
+        // A long frame may cover several metres: each gets the frame's values, and the time the train
+        // came to it between the frame before and this one.
+        const float covered = distance_ - lastDistance_;
+        while (nextSample_ <= distance_) {
+            const double at =
+                covered > 0.0f ? lastClock_ + (clock - lastClock_) * (nextSample_ - lastDistance_) / covered : clock;
+            s.timeTenths = static_cast<uint32_t>(std::clamp(std::llround(at * 10.0), 0LL, 0xFFFFFFFFLL));
+            samples_.push_back(s);
+            nextSample_ += kStep;
+        }
     }
+    lastDistance_ = distance_;
+    lastClock_ = clock;
 }
 
 void run_trace::watchStation(float x) {

@@ -1,5 +1,5 @@
-// The trace of a run: speed, limit and controller position every metre along the line, and what
-// happened where (stops, signals passed, fines and warnings). It only watches the run's components.
+// The trace of a run: speed, limit, controller position and the run's clock every metre along the line,
+// and what happened where (stops, signals passed, fines and warnings). It only watches the run's components.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +15,7 @@ class Image;
 
 namespace game {
 
+class run_timetable;
 class sign_control;
 class spd_calculator;
 class spd_ctrl_system;
@@ -22,11 +23,14 @@ class stop_and_limit_distances;
 class stop_ctrl_and_ppl;
 class train_controller;
 
-// One sample per metre: 4 bytes, so a 30 km line keeps some 120 KB.
+// One sample per metre: 8 bytes, so a 30 km line keeps some 240 KB.
 struct TraceSample {
     uint16_t speedTenths = 0;  // the shown speed, km/h × 10
     uint8_t limit = 0;         // the limit in force, km/h
     int8_t controller = 0;     // the controller position, −3 (T3) to +3 (X3), 0 for neutral
+    // The run's clock as the train's front came to the sample's metre, s × 10: two runs compared at the
+    // same distance. 0 until the train sets off.
+    uint32_t timeTenths = 0;
 };
 
 enum class TraceEventKind { Station, Signal, SignalFine, OverspeedFine, OverspeedWarning, RedSignalWarning };
@@ -62,6 +66,7 @@ public:
     stop_and_limit_distances* distances = nullptr;  // the stop mark's distance, as the screen shows it
     sign_control* signal = nullptr;
     engine::GameObject* frontRadar = nullptr;
+    run_timetable* timetable = nullptr;  // the run's clock
 
     const std::vector<TraceSample>& samples() const { return samples_; }
     const std::vector<TraceEvent>& events() const { return events_; }
@@ -84,6 +89,9 @@ private:
     std::vector<TraceEvent> events_;
     float distance_ = 0.0f;
     float nextSample_ = 0.0f;
+    // Where the train was the frame before, and when: a frame's samples get the time it came to each.
+    float lastDistance_ = 0.0f;
+    double lastClock_ = 0.0;
     // The stop being approached, and the run's passenger total when it was last looked at.
     bool inWindow_ = false;
     TraceEvent station_;

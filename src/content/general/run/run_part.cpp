@@ -201,6 +201,7 @@ void buildRun(engine::Scene& scene) {
         trace.distances = &w.component<game::stop_and_limit_distances>();
         trace.signal = scene.findObjectOfType<game::sign_control>(true);
         trace.frontRadar = &front;
+        trace.timetable = &w.component<game::run_timetable>();
     }
 
     // The end of the run.
