@@ -1,13 +1,16 @@
 // Each language's walk runs on a harness of its own (its own fresh data folder), with the window
-// drawing the harness's engine at every stop.
+// drawing the harness's engine at every stop; the pictures of a language also go onto its contact
+// sheet.
 #include "tour.h"
 
 #include <cstdio>
 #include <iostream>
 #include <system_error>
 
+#include "contact_sheet.h"
 #include "engine/backend/headless/harness.h"
 #include "engine/platform/safe_file.h"
+#include "engine/ui/font.h"
 #include "screen_walk.h"
 
 #ifdef DEEPLINE_HAS_WINDOW
@@ -38,6 +41,7 @@ int runTour(const Options& options) {
         engine::Harness h;
         try {
             engine::sdl::SdlBackend window(h.engine(), settings);
+            ContactSheet sheet;
             int index = 0;
             for (const deepline::tour::Stop& stop : deepline::tour::screenWalk(language)) {
                 ++index;
@@ -55,10 +59,21 @@ int runTour(const Options& options) {
                     std::cerr << "deepline: could not save " << file.string() << " (see the log)\n";
                     return 1;
                 }
+                sheet.add(window.capturedFrame(), std::string(number) + " " + stop.name);
                 ++saved;
+            }
+            engine::Font font;
+            const std::filesystem::path file = *options.tourDir / contactSheetName(language);
+            std::string error;
+            if (!engine::writePng(file, sheet.compose(font), error)) {
+                std::cerr << "deepline: could not save " << file.string() << ": " << error << "\n";
+                return 1;
             }
         } catch (const engine::sdl::StartupError& e) {
             std::cerr << "deepline: " << e.what() << "\n";
+            return 1;
+        } catch (const std::exception& e) {
+            std::cerr << "deepline: the tour stopped in " << language << ": " << e.what() << "\n";
             return 1;
         }
     }

@@ -1,5 +1,5 @@
 // The tour in the window at a small size: a picture of every stop of the screen walk in each
-// built-in language, none of them blank.
+// built-in language, none of them blank, and each language's contact sheet.
 #include <gtest/gtest.h>
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -12,6 +12,7 @@
 
 #include "engine/platform/temp_folder.h"
 #include "screen_walk.h"
+#include "tour.h"
 
 namespace gui {
 namespace {
@@ -46,6 +47,8 @@ TEST(Tour, WritesEveryScreenInEachLanguage) {
             ASSERT_TRUE(std::filesystem::exists(file));
             EXPECT_GE(colours(file, 8), 8) << "the picture is blank";
         }
+        const auto sheet = dir / deepline::contactSheetName(language);
+        EXPECT_GE(colours(sheet, 64), 64) << sheet.string() << " is missing or blank";
     }
 }
 

@@ -22,7 +22,8 @@ struct Shape {
     const char* name;
     int width, height;
 };
-// The three shapes at full height, and the smallest window the game supports.
+// The three shapes at full height, and the smallest window the game supports; the walk is played on
+// the first.
 constexpr Shape kShapes[] = {{"16:9", 1920, 1080}, {"4:3", 1440, 1080}, {"21:9", 2520, 1080}, {"800x600", 800, 600}};
 
 // Overlays that lie over what is below them on purpose.
@@ -91,29 +92,33 @@ TEST_P(LayoutCheck, EveryStopAtEveryShape) {
         std::string& shapes = shapesOf[key];
         if (shapes.find(shape) == std::string::npos) shapes += std::string(shapes.empty() ? "" : ", ") + shape;
     };
-    // Per stop: the paths shown on screen at 16:9, to find panels a wider window uncovers.
-    std::map<std::string, std::set<std::string>> shownAt169;
-    for (const Shape& shape : kShapes) {
-        engine::Harness h;
-        h.engine().app().setScreenSize(shape.width, shape.height);
-        for (const Stop& stop : screenWalk(language)) {
-            if (!stop.reach(h)) {
-                report(stop.name, "the walk could not reach this stop", shape.name);
-                break;
-            }
+    // The walk is played once, on a 16:9 screen, and every stop is measured at each shape: the same
+    // state of the game, the screen's shape alone changed.
+    const Shape& played = kShapes[0];
+    engine::Harness h;
+    h.engine().app().setScreenSize(played.width, played.height);
+    for (const Stop& stop : screenWalk(language)) {
+        if (!stop.reach(h)) {
+            report(stop.name, "the walk could not reach this stop", played.name);
+            break;
+        }
+        // The paths shown on screen at 16:9, to find panels a wider window uncovers.
+        std::set<std::string> shownAt169;
+        for (const Shape& shape : kShapes) {
+            h.engine().app().setScreenSize(shape.width, shape.height);
             const engine::LayoutReport found = engine::checkLayout(h.engine(), font, layoutRules);
             for (const auto& p : found.problems) report(stop.name, p, shape.name);
             if (language != "en" && shape.width == 1920)
                 for (const std::string& p : englishOnScreen(h, stop.name)) report(stop.name, p, shape.name);
-            std::set<std::string>& wide = shownAt169[stop.name];
             for (const auto& e : found.shown) {
                 if (!e.onScreen) continue;
                 if (shape.width == 1920)
-                    wide.insert(e.path);
-                else if (shape.width > 1920 && !wide.count(e.path))
+                    shownAt169.insert(e.path);
+                else if (shape.width > 1920 && !shownAt169.count(e.path))
                     report(stop.name, e.path + " shows only on a screen wider than 16:9", shape.name);
             }
         }
+        h.engine().app().setScreenSize(played.width, played.height);
     }
     std::string all;
     for (const auto& key : order) all += key + " (" + shapesOf[key] + ")\n";

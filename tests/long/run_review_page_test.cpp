@@ -63,9 +63,9 @@ TEST(RunReviewPage, AnnouncesTheBestOpensTheDetailsAndTheDepotShowsTheBest) {
         h.pressKey("Tab");
         ASSERT_TRUE(page->page->activeInHierarchy());
         EXPECT_NE(page->fines->text.find(hub->GetTextById("@review_no_fines")), std::string::npos);
-        EXPECT_NE(page->stations[0]->text.find("1. "), std::string::npos);
-        EXPECT_NE(page->stations[1]->text.find("10. "), std::string::npos);
-        EXPECT_NE(page->stations[0]->text.find(hub->GetTextById("@review_in_band")), std::string::npos);
+        EXPECT_NE(page->stations[0].where->text.find("1. "), std::string::npos);
+        EXPECT_NE(page->stations[1].where->text.find("10. "), std::string::npos);
+        EXPECT_NE(page->stations[0].where->text.find(hub->GetTextById("@review_in_band")), std::string::npos);
         ASSERT_TRUE(page->plot->texture);
         EXPECT_EQ(page->plot->texture->width(), review->plot()->width());
         h.pressKey("Backspace");
@@ -113,7 +113,7 @@ TEST(RunReviewPage, TheFifthLinesPassThroughStationsReadAsSuchAndNoStopAsMissed)
     auto* hub = game::TextTranslationHub::find(h.engine());
     ASSERT_NE(hub, nullptr);
     std::string rows;
-    for (const engine::Text* column : page->stations) rows += column->text;
+    for (const auto& half : page->stations) rows += half.where->text;
     int passedThrough = 0;
     for (size_t at = rows.find(hub->GetTextById("@review_pass_through")); at != std::string::npos;
          at = rows.find(hub->GetTextById("@review_pass_through"), at + 1))

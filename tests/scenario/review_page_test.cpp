@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "content/general/line/line_layout.h"
@@ -87,8 +88,8 @@ TEST_P(DetailsPageIn, AStopReadsTheDistanceFromTheMarkTheScreenShowed) {
     placeFront(stopMarkerX() + 5.0f);
     game::run_review_page& page = endAndOpenDetails();
     ASSERT_TRUE(page.page->activeInHierarchy());
-    const std::string& rows = page.stations[0]->text;
-    EXPECT_NE(rows.find(tr("@review_from_stop_mark")), std::string::npos) << rows;
+    EXPECT_NE(page.stationsCaption->text.find(tr("@review_from_stop_mark")), std::string::npos);
+    const std::string& rows = page.stations[0].where->text;
     // (Put there, not driven there, the train never filled the stop indicator: the band is not judged here.)
     EXPECT_NE(rows.find("1. " + tr("@review_past") + " " + figure + ", "), std::string::npos) << rows;
 }
@@ -107,9 +108,19 @@ TEST_F(DetailsPage, AStationRunThroughIsAMissedStopAndThePlotReadsAsLargeAsThePa
     placeFront(stopMarkerX() + 5.0f);
     game::run_review_page& page = endAndOpenDetails();
     ASSERT_TRUE(page.page->activeInHierarchy());
-    const std::string& rows = page.stations[0]->text;
-    EXPECT_NE(rows.find("1. " + tr("@review_missed_stop") + ", " + tr("@review_bonus") + " 0"), std::string::npos)
-        << rows;
+    // Its row of the table: a line in each cell under the headings' line.
+    const auto line = [](const engine::Text* cell, size_t n) {
+        std::istringstream lines(cell->text);
+        std::string l;
+        for (size_t i = 0; i <= n && std::getline(lines, l); ++i) {
+        }
+        return l;
+    };
+    const game::run_review_page::StationCells& table = page.stations[0];
+    EXPECT_EQ(line(table.where, 1), "1. " + tr("@review_missed_stop") + ", " + tr("@review_bonus") + " 0");
+    EXPECT_EQ(line(table.out, 0), tr("@review_passengers_out"));
+    EXPECT_EQ(line(table.out, 1), "0");
+    const std::string& rows = table.where->text;
     EXPECT_EQ(rows.find(tr("@review_pass_through")), std::string::npos) << rows;
 
     // The plot's labels, drawn at the plot's own pixel size, against the page's text as the page shows both.
@@ -117,7 +128,7 @@ TEST_F(DetailsPage, AStationRunThroughIsAMissedStopAndThePlotReadsAsLargeAsThePa
     const auto* plotRect = page.plot->gameObject().getComponent<engine::RectTransform>();
     ASSERT_NE(plotRect, nullptr);
     const float shownPerPixel = plotRect->height() / static_cast<float>(page.plot->texture->height());
-    EXPECT_GE(game::PlotFrame::kLabelSize * shownPerPixel, static_cast<float>(page.stations[0]->fontSize));
+    EXPECT_GE(game::PlotFrame::kLabelSize * shownPerPixel, static_cast<float>(page.stations[0].where->fontSize));
     EXPECT_GE(game::PlotFrame::kLabelSize * shownPerPixel, static_cast<float>(page.fines->fontSize));
 }
 

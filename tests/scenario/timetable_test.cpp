@@ -120,9 +120,9 @@ TEST_P(Timetable, TheDueLineGoesWithTheTrainFromSettingOffToLeaving) {
     EXPECT_EQ(page.punctuality->text, onTime + game::run_timetable::kJoin + worst);
     EXPECT_TRUE(page.detailsButton->click());
     h.step();
-    const std::string& rows = page.stations[0]->text;
-    const std::string row = game::run_timetable::kJoin + game::run_timetable::lateness(kept[0].late, of) + "\n";
-    EXPECT_NE(rows.find(row), std::string::npos) << rows;
+    // The first station's row of the table: under the timetable's heading, how it was kept there.
+    EXPECT_EQ(page.stations[0].kept->text,
+              text("@review_timetable") + "\n" + game::run_timetable::lateness(kept[0].late, of));
     EXPECT_NE(page.fines->text.find(text("@review_timetable") + "\n" + onTime), std::string::npos) << page.fines->text;
 }
 

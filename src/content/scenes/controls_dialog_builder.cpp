@@ -20,8 +20,7 @@ using engine::GameObject;
 using engine::Text;
 namespace pal = ui::palette;
 
-// A page's rows and where they lie in the panel.
-constexpr size_t kRowsPerPage = 8;
+// Where a page's rows lie in the panel.
 constexpr float kFirstRowY = 200.0f, kRowStep = 62.0f;
 // Columns of a row: what the action does, its keys, its gamepad buttons.
 constexpr float kActionX = -255.0f, kActionWidth = 470.0f;
@@ -56,7 +55,7 @@ void buildControlsDialog(GameObject& menuRoot, GameObject& openButton, game::men
     front::label(panel, "KeysHeading", {kKeysX, 258}, {kKeysWidth, 44}, "controls_keys", "Keys", 28, pal::kTextDim);
     front::label(panel, "PadHeading", {kPadX, 258}, {kPadWidth, 44}, "controls_pad", "Gamepad", 28, pal::kTextDim);
 
-    for (size_t i = 0; i < kRowsPerPage; ++i) {
+    for (size_t i = 0; i < kControlsRowsPerPage; ++i) {
         const float y = kFirstRowY - kRowStep * static_cast<float>(i);
         GameObject& row = ui::button(panel, "Row_" + std::to_string(i), {0, y}, {1040, 56}, "", engine::Color::white());
         colourLikeMenuButtons(ui::buttonOf(row));

@@ -1,6 +1,7 @@
 // The main menu's controls screen, for the menu scene that places it.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace engine {
@@ -13,6 +14,9 @@ class menu;
 }
 
 namespace content {
+
+// The rows on a page of the screen.
+inline constexpr size_t kControlsRowsPerPage = 8;
 
 // Builds the screen as a child "ControlsDialog" of the menu object, hidden until openButton opens
 // it. It hides the covered panels as it opens and closes when one of closedBy is clicked.

@@ -196,7 +196,7 @@ void trainSystemsControl::doorsControlFunction() {
     } else {
         audioUnit->playOneShot(r143 ? r143DoorsClosed : _717doorsclose);
         playDoors(kDoorsCloseState);
-        doorsButtonIndicator->color = kRed;
+        doorsButtonIndicator->color = kDoorsShut;
         controllerDown->interactable = true;
         controllerUp->interactable = true;
         controllerHeading->color = kWhite;

@@ -38,6 +38,8 @@ public:
     static constexpr engine::Color kGrey{0.54509807f, 0.54509807f, 0.54509807f, 1.0f};
     static constexpr engine::Color kGreen{0.0f, 1.0f, 0.12941177f, 1.0f};
     static constexpr engine::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
+    // The doors' lamp while they are shut: a red light enough to stand out of the dark button (3:1).
+    static constexpr engine::Color kDoorsShut{1.0f, 0.32f, 0.26f, 1.0f};
     static constexpr engine::Color kBlue{0.0f, 0.58431375f, 1.0f, 1.0f};
     static constexpr engine::Color kOrange{1.0f, 0.5568628f, 0.08235294f, 1.0f};
     static constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};

@@ -76,6 +76,16 @@ const ControlInfo* controlInfo(std::string_view action) {
     return it == table.end() ? nullptr : &*it;
 }
 
+std::vector<std::vector<const ControlInfo*>> controlPages(size_t rowsPerPage) {
+    std::vector<std::vector<const ControlInfo*>> pages;
+    for (const ControlInfo& info : controlTable()) {
+        const bool newGroup = pages.empty() || pages.back().front()->group != info.group;
+        if (newGroup || pages.back().size() >= rowsPerPage) pages.emplace_back();
+        pages.back().push_back(&info);
+    }
+    return pages;
+}
+
 std::string_view groupTitle(ControlGroup group) {
     switch (group) {
         case ControlGroup::Cab:

@@ -29,6 +29,9 @@ const std::vector<ControlInfo>& controlTable();
 const ControlInfo* controlInfo(std::string_view action);
 // The text id of a group's heading on the controls screen.
 std::string_view groupTitle(ControlGroup group);
+// The controls screen's pages: each group on pages of its own, in the table's order, with at most
+// this many rows a page.
+std::vector<std::vector<const ControlInfo*>> controlPages(size_t rowsPerPage);
 
 // The key that always goes back, whatever else is bound: it leaves every menu and cancels the
 // capture of a key, so it can never be taken from the way back nor given to another action.

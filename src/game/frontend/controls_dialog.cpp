@@ -46,12 +46,7 @@ void controls_dialog::start() {
         require(coveredPanels[i], "coveredPanels[" + std::to_string(i) + "]");
     for (size_t i = 0; i < closedBy.size(); ++i) require(closedBy[i], "closedBy[" + std::to_string(i) + "]");
 
-    // Each group on pages of its own, in the table's order.
-    for (const ControlInfo& info : controlTable()) {
-        const bool newGroup = pages_.empty() || pages_.back().front()->group != info.group;
-        if (newGroup || pages_.back().size() == rows.size()) pages_.emplace_back();
-        pages_.back().push_back(&info);
-    }
+    pages_ = controlPages(rows.size());
     bindings_ = ControlBindings::stored(engine().settings(), engine().log());
 
     openButton->addListener([this] { open(); });

@@ -37,7 +37,14 @@ void run_review_page::start() {
                   {"fines", fines},
                   {"newBest", newBest},
                   {"punctuality", punctuality}});
-    for (size_t i = 0; i < stations.size(); ++i) require(stations[i], "stations[" + std::to_string(i) + "]");
+    require(stationsCaption, "stationsCaption");
+    for (size_t i = 0; i < stations.size(); ++i) {
+        const std::string half = "stations[" + std::to_string(i) + "].";
+        requireLinks({{half + "where", stations[i].where},
+                      {half + "out", stations[i].out},
+                      {half + "in", stations[i].in},
+                      {half + "kept", stations[i].kept}});
+    }
     detailsButton->addListener([this] { openDetails(); });
     backButton->addListener([this] { closeDetails(); });
     page->setActive(false);
@@ -70,25 +77,26 @@ void run_review_page::update() {
     if (input.actionPressed(result_actions::kOk)) okButton->click();
 }
 
-std::string run_review_page::stationRow(const TraceEvent& s, const StationTiming* timing) {
+run_review_page::StationRow run_review_page::stationRow(const TraceEvent& s, const StationTiming* timing) {
+    StationRow row;
     // After the stop, how the timetable was kept there.
-    const std::string kept =
-        timing
-            ? run_timetable::kJoin + run_timetable::lateness(timing->late, [this](const char* id) { return text(id); })
-            : std::string();
-    // A station the line runs through is no stop missed.
-    if (s.passThrough) return text("@review_pass_through") + kept;
-    std::string row;
+    if (timing) row.kept = run_timetable::lateness(timing->late, [this](const char* id) { return text(id); });
+    // A station the line runs through is no stop missed, and has neither a bonus nor passengers.
+    if (s.passThrough) {
+        row.where = text("@review_pass_through");
+        return row;
+    }
     if (s.stopped)
         // From the stop mark, as the driving screen showed it while the train stood there.
-        row = text(s.stopGap >= 0.0f ? "@review_short" : "@review_past") + " " +
-              decimal(stop_and_limit_distances::metres(s.stopGap)) + " " + text("@distance_unit") + ", " +
-              text(s.inBand ? "@review_in_band" : "@review_off_band");
+        row.where = text(s.stopGap >= 0.0f ? "@review_short" : "@review_past") + " " +
+                    decimal(stop_and_limit_distances::metres(s.stopGap)) + " " + text("@distance_unit") + ", " +
+                    text(s.inBand ? "@review_in_band" : "@review_off_band");
     else
-        row = text("@review_missed_stop");
-    return row + ", " + text("@review_bonus") + " " + decimal(points(s.points)) + ", " +
-           text("@review_passengers_out") + " " + std::to_string(s.passengersOut) + ", " +
-           text("@review_passengers_in") + " " + std::to_string(s.passengersIn) + kept;
+        row.where = text("@review_missed_stop");
+    row.where += ", " + text("@review_bonus") + " " + decimal(points(s.points));
+    row.out = std::to_string(s.passengersOut);
+    row.in = std::to_string(s.passengersIn);
+    return row;
 }
 
 std::string run_review_page::decimal(std::string number) {
@@ -120,14 +128,24 @@ void run_review_page::fill() {
     fines->text = f;
     punctuality->text = timed ? keptLine(review->punctuality()) : std::string();
 
-    // The stations in columns of equal length, numbered in the order the train reached them.
+    // The stations in halves of equal length, numbered in the order the train reached them, each cell under
+    // its heading.
+    stationsCaption->text = text("@review_stations") + " (" + text("@review_from_stop_mark") + ")";
     const size_t perColumn = (b.stations.size() + kStationColumns - 1) / kStationColumns;
     for (size_t c = 0; c < kStationColumns; ++c) {
-        std::string rows = c == 0 ? text("@review_stations") + " (" + text("@review_from_stop_mark") + ")\n" : "\n";
-        for (size_t i = c * perColumn; i < std::min(b.stations.size(), (c + 1) * perColumn); ++i)
-            rows += std::to_string(i + 1) + ". " +
-                    stationRow(b.stations[i], i < b.timings.size() ? &b.timings[i] : nullptr) + "\n";
-        stations[c]->text = rows;
+        StationRow cells{"", text("@review_passengers_out"), text("@review_passengers_in"),
+                         timed ? text("@review_timetable") : std::string()};
+        for (size_t i = c * perColumn; i < std::min(b.stations.size(), (c + 1) * perColumn); ++i) {
+            const StationRow row = stationRow(b.stations[i], i < b.timings.size() ? &b.timings[i] : nullptr);
+            cells.where += "\n" + std::to_string(i + 1) + ". " + row.where;
+            cells.out += "\n" + row.out;
+            cells.in += "\n" + row.in;
+            cells.kept += "\n" + row.kept;
+        }
+        stations[c].where->text = cells.where;
+        stations[c].out->text = cells.out;
+        stations[c].in->text = cells.in;
+        stations[c].kept->text = cells.kept;
     }
 
     // The plot as drawn has its first row at the top; the screen shows row 0 at the bottom.

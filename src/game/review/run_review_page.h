@@ -36,7 +36,16 @@ public:
     engine::GameObject* page = nullptr;
     engine::Image* plot = nullptr;
     engine::Text* fines = nullptr;
-    std::array<engine::Text*, kStationColumns> stations{};
+    // The stations' table: a caption over its halves, and in each half a cell a kind, a line a station
+    // under its heading, so that a long line's rows stay one line each.
+    struct StationCells {
+        engine::Text* where = nullptr;  // the station's number, where the train stood and the bonus
+        engine::Text* out = nullptr;
+        engine::Text* in = nullptr;
+        engine::Text* kept = nullptr;  // how the timetable was kept there
+    };
+    engine::Text* stationsCaption = nullptr;
+    std::array<StationCells, kStationColumns> stations{};
     engine::Text* newBest = nullptr;
     engine::Text* punctuality = nullptr;  // on the result window, beside the score
 
@@ -50,7 +59,10 @@ protected:
 private:
     void fill();
     std::string text(const char* id);
-    std::string stationRow(const TraceEvent& station, const StationTiming* timing);
+    struct StationRow {
+        std::string where, out, in, kept;
+    };
+    StationRow stationRow(const TraceEvent& station, const StationTiming* timing);
     // How the timetable was kept over the run: stations on time, the worst lateness.
     std::string keptLine(const Punctuality& kept);
     // A number written with a point, with the language's decimal separator.

@@ -236,7 +236,7 @@ TEST_F(CabPanel, OpenDoorsLockTheControllerUntilTheyClose) {
     EXPECT_TRUE(p->controllerDown->interactable);
     EXPECT_EQ(p->controllerHeading->text, "CONTROLLER");
     EXPECT_EQ(p->controllerHeading->color, trainSystemsControl::kWhite);
-    EXPECT_EQ(p->doorsButtonIndicator->color, trainSystemsControl::kRed);
+    EXPECT_EQ(p->doorsButtonIndicator->color, trainSystemsControl::kDoorsShut);
     EXPECT_EQ(trainPart("81-760", "Box01").getComponent<engine::Animator>()->currentState(), "drs_cls");
 }
 

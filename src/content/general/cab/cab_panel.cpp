@@ -3,6 +3,7 @@
 
 #include "content/general/cab/cab_names.h"
 #include "content/kit/ui_kit.h"
+#include "game/cab/train_systems_control.h"
 #include "game/texts/text_processing_component.h"
 
 namespace content::general::cab {
@@ -113,7 +114,8 @@ CabPanel buildCabPanel(engine::Scene& scene) {
     p.systems->setActive(false);
 
     // The doors and the two lights, along the bottom.
-    p.doors = &indicatorButton(root, kDoorsButton, {-300, -470}, "DOORS", "cab_doors", kIndicatorRed);
+    p.doors =
+        &indicatorButton(root, kDoorsButton, {-300, -470}, "DOORS", "cab_doors", game::trainSystemsControl::kDoorsShut);
     p.cabLight = &indicatorButton(root, kCabLightButton, {-90, -470}, "CAB LIGHT", "cab_light", kIndicatorOff);
     p.headLight = &indicatorButton(root, kHeadLightButton, {120, -470}, "HEADLIGHT", "cab_headlight", kIndicatorOff);
     for (auto* b : {p.doors, p.cabLight, p.headLight}) {

@@ -251,7 +251,12 @@ void buildRun(engine::Scene& scene) {
         details.page = result.page;
         details.plot = &w.componentOf<engine::Image>(*result.plot);
         details.fines = &ui::textOf(*result.fineRows);
-        for (size_t c = 0; c < details.stations.size(); ++c) details.stations[c] = &ui::textOf(*result.stations[c]);
+        details.stationsCaption = &ui::textOf(*result.stationsCaption);
+        for (size_t c = 0; c < details.stations.size(); ++c) {
+            const auto& cells = result.stations[c];
+            details.stations[c] = {&ui::textOf(*cells.where), &ui::textOf(*cells.out), &ui::textOf(*cells.in),
+                                   &ui::textOf(*cells.kept)};
+        }
         details.newBest = &ui::textOf(*result.newBest);
         details.punctuality = &ui::textOf(*result.punctuality);
     }

@@ -47,7 +47,12 @@ struct ResultWindow {
     engine::GameObject* page = nullptr;
     engine::GameObject* plot = nullptr;
     engine::GameObject* fineRows = nullptr;
-    std::array<engine::GameObject*, 2> stations{};
+    // The stations' table: its caption, and each half's cells (see run_review_page::StationCells).
+    engine::GameObject* stationsCaption = nullptr;
+    struct StationCells {
+        engine::GameObject *where = nullptr, *out = nullptr, *in = nullptr, *kept = nullptr;
+    };
+    std::array<StationCells, 2> stations{};
     engine::GameObject* back = nullptr;
 };
 ResultWindow resultWindow(engine::GameObject& canvas);

@@ -1,4 +1,5 @@
 // The run's screen widgets: the stop-position window, the passenger count, the signal display, the result window.
+#include <iterator>
 #include <string>
 
 #include "content/general/run/run_pieces.h"
@@ -125,7 +126,7 @@ ResultWindow resultWindow(GameObject& canvas) {
     // The details page covers the window: the plot on top, the fines and the stations under it.
     // Opaque: the result window's figures stay under it.
     const Color pageColour{ui::palette::kPanelLight.r, ui::palette::kPanelLight.g, ui::palette::kPanelLight.b, 1.0f};
-    GameObject& page = ui::image(window, "details_page", {0.0f, 0.0f}, {1800.0f, 1000.0f}, pageColour);
+    GameObject& page = ui::image(window, "details_page", {0.0f, 0.0f}, {1860.0f, 1000.0f}, pageColour);
     GameObject& title = ui::text(page, "title", {0.0f, 462.0f}, {1700.0f, 56.0f}, "DETAILS", 36, ui::palette::kText,
                                  Text::Align::MiddleCenter, true);
     title.addComponent<game::TextProcessingComponent>().Id = "review_details";
@@ -135,10 +136,33 @@ ResultWindow resultWindow(GameObject& canvas) {
     r.plot = &ui::image(page, "plot", {-250.0f, 190.0f}, {Plot::kWidth, Plot::kHeight}, Color::clear());
     r.fineRows = &ui::text(page, "fines", {610.0f, 190.0f}, {460.0f, 480.0f}, "", Plot::kLabelSize, ui::palette::kText,
                            Text::Align::UpperLeft);
-    r.stations[0] = &ui::text(page, "stations_1", {-430.0f, -225.0f}, {840.0f, 330.0f}, "", Plot::kLabelSize,
-                              ui::palette::kText, Text::Align::UpperLeft);
-    r.stations[1] = &ui::text(page, "stations_2", {430.0f, -225.0f}, {840.0f, 330.0f}, "", Plot::kLabelSize,
-                              ui::palette::kText, Text::Align::UpperLeft);
+    // The stations' table under both, a size smaller than the plot's labels so that a long line's seventeen
+    // stations fit: its caption, then two halves side by side, each a cell a kind with a heading line.
+    constexpr int kStationRowSize = Plot::kLabelSize - 2;
+    constexpr float kTableTop = -50.0f, kCaptionHeight = 32.0f, kTableBottom = -395.0f;
+    r.stationsCaption =
+        &ui::text(page, "stations_caption", {0.0f, kTableTop - kCaptionHeight * 0.5f}, {1820.0f, kCaptionHeight}, "",
+                  kStationRowSize, ui::palette::kText, Text::Align::UpperLeft);
+    struct Cell {
+        const char* name;
+        float width;
+    };
+    // Where the train stood with the bonus, the passengers out and in, how the timetable was kept.
+    constexpr Cell kCells[] = {{"where", 525.0f}, {"out", 90.0f}, {"in", 90.0f}, {"kept", 205.0f}};
+    constexpr float kHalfWidth = 910.0f, kHalfGap = 0.0f;
+    const float cellsTop = kTableTop - kCaptionHeight, cellsHeight = cellsTop - kTableBottom;
+    for (size_t c = 0; c < r.stations.size(); ++c) {
+        float left = -kHalfWidth - kHalfGap * 0.5f + static_cast<float>(c) * (kHalfWidth + kHalfGap);
+        GameObject* made[std::size(kCells)];
+        for (size_t k = 0; k < std::size(kCells); ++k) {
+            made[k] = &ui::text(page, "stations_" + std::to_string(c + 1) + "_" + kCells[k].name,
+                                {left + kCells[k].width * 0.5f, cellsTop - cellsHeight * 0.5f},
+                                {kCells[k].width, cellsHeight}, "", kStationRowSize, ui::palette::kText,
+                                Text::Align::UpperLeft);
+            left += kCells[k].width;
+        }
+        r.stations[c] = {made[0], made[1], made[2], made[3]};
+    }
     r.back = &ui::button(page, "back", {0.0f, -440.0f}, {320.0f, 80.0f}, "BACK");
     r.back->childByName("Text")->addComponent<game::TextProcessingComponent>().Id = "review_back";
     page.setActive(false);
