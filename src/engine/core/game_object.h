@@ -98,6 +98,10 @@ public:
     Vec3 forward() const { return forwardOf(rotation()); }
     Vec3 right() const { return rightOf(rotation()); }
     Vec3 up() const { return upOf(rotation()); }
+    // What is worked out from where an object lies holds while it stays placed: take a stamp, and
+    // placedSince(stamp) says whether neither the object nor any ancestor has moved since.
+    static uint64_t placementStamp() { return moveVersion_; }
+    bool placedSince(uint64_t stamp) const { return stillPlaced(stamp); }
     void translate(const Vec3& delta, bool inWorldSpace = false);
 
     // World bounding box of the renderers of this object and its descendants.

@@ -129,24 +129,34 @@ void cab_instruments::update() {
     if (train != Control_angar::currentTrain) return;
     const PanelState shown = panelState();
     const float dt = engine().time().deltaTime();
-    for (Needle& n : needles) {
+    if (shownAngles_.size() != needles.size()) shownAngles_.assign(needles.size(), std::nanf(""));
+    for (size_t i = 0; i < needles.size(); ++i) {
+        Needle& n = needles[i];
         const float target = reading(n.reading, shown);
         const float rate = needleRate(n.reading);
         if (rate <= 0.0f)
             n.value = target;
         else
             n.value += std::clamp(target - n.value, -rate * dt, rate * dt);
-        n.pivot->setLocalEulerAngles({0.0f, 0.0f, needleAngle(n.scale, n.value)});
+        // Most needles rest most of the time: a pivot is turned only when its angle changes.
+        const float angle = needleAngle(n.scale, n.value);
+        if (angle == shownAngles_[i]) continue;
+        n.pivot->setLocalEulerAngles({0.0f, 0.0f, angle});
+        shownAngles_[i] = angle;
     }
     // The lamps' triangles sorted again only when one of them changes.
-    std::vector<bool> lit;
-    for (const Lamp& l : lamps) lit.push_back(lampLit(l.lamp, shown));
-    if (lit != shownLit_) {
-        shownLit_ = lit;
+    bool changed = shownLit_.size() != lamps.size();
+    shownLit_.resize(lamps.size());
+    for (size_t i = 0; i < lamps.size(); ++i)
+        if (const bool lit = lampLit(lamps[i].lamp, shown); lit != shownLit_[i]) {
+            shownLit_[i] = lit;
+            changed = true;
+        }
+    if (changed) {
         engine::Mesh& mesh = *lampRenderer->mesh;
         mesh.submeshes.assign(2, {});
         for (size_t i = 0; i < lamps.size(); ++i) {
-            auto& into = mesh.submeshes[lit[i] ? kLitLamps : kDarkLamps];
+            auto& into = mesh.submeshes[shownLit_[i] ? kLitLamps : kDarkLamps];
             into.insert(into.end(), lamps[i].triangles.begin(), lamps[i].triangles.end());
         }
         ++mesh.revision;

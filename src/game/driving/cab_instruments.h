@@ -119,7 +119,8 @@ protected:
     void update() override;
 
 private:
-    std::vector<bool> shownLit_;  // as the lamps' sub-meshes stand
+    std::vector<bool> shownLit_;      // as the lamps' sub-meshes stand
+    std::vector<float> shownAngles_;  // as the needles' pivots stand, by needle
 };
 
 }  // namespace game

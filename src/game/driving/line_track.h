@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -46,12 +45,10 @@ private:
     std::optional<Place> next(size_t section) const;
 
     // Several components measure from the train's front to the same markers every frame, while the
-    // sections move only when the line builder lays one: the joins, and where the last `from` and the
-    // recent `to`s lie, are kept while no section was laid anew.
+    // sections move only when the line builder lays one: the joins, and where the recent `from`s and
+    // `to`s lie, are kept while no section was laid anew.
     void keepUpWithTheLayout() const;
     std::optional<Place> joinAfter(size_t section) const;
-    std::optional<Place> fromOn(size_t section, const engine::Vec3& from) const;
-    std::optional<Place> toOn(size_t section, const engine::Vec3& to) const;
     struct Kept {
         bool known = false;
         std::optional<Place> place;
@@ -60,10 +57,21 @@ private:
         engine::Vec3 point{0.0f};
         std::vector<Kept> on;  // by section
     };
-    // The places kept for a point, found or made; at most kKeptPoints of them.
-    std::vector<Kept>& keptFor(std::vector<KeptPoint>& kept, const engine::Vec3& point) const;
-    static constexpr size_t kKeptPoints = 16;
-    mutable std::vector<std::pair<const track_section*, uint64_t>> laidAs_;
+    // The places kept for a point, found or made; at most `most` points are kept, the oldest making
+    // room for a new one.
+    std::vector<Kept>& keptFor(std::vector<KeptPoint>& kept, size_t most, const engine::Vec3& point) const;
+    std::optional<Place> placeOn(std::vector<Kept>& places, size_t section, const engine::Vec3& point) const;
+    // A front moves every frame, yet one frame may measure from more than one place; the markers
+    // measured to stay put.
+    static constexpr size_t kKeptFroms = 4;
+    static constexpr size_t kKeptTos = 16;
+    struct Laid {
+        const track_section* section = nullptr;
+        uint64_t layout = 0;
+        size_t points = 0;
+    };
+    mutable std::vector<Laid> laidAs_;
+    mutable uint64_t lookedAt_ = 0;  // the placement stamp of the last look at the layout
     mutable std::vector<Kept> joins_;
     mutable std::vector<KeptPoint> froms_, tos_;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -34,25 +35,30 @@ void signal_state::update() {
     const engine::Vec3 p = signal_->position();
     if (f.x > p.x) {
         // Behind the train, until the signal jumps ahead.
-        mainText->text = hubText(engine(), translationHub, "@signal_connection");
-        mainImage->color = kNoLamp;
+        show({"@signal_connection", 0}, kNoLamp);
         return;
     }
-    std::string shown;
-    if (ControlScript->greenLight->enabled()) {
-        shown = hubText(engine(), translationHub, "@signal_green_txt");
-        mainImage->color = kGreenLamp;
-    } else {
-        shown = hubText(engine(), translationHub, "@signal_red_txt");
-        mainImage->color = kRedLamp;
-    }
+    const bool green = ControlScript->greenLight->enabled();
     // Along the track where it leads to the signal; straight across where the track ahead does not.
     const std::optional<float> along = track->along(f, p);
     const float units = along ? *along : glm::length(f - p);
     const long metres = std::lround(units * metresPerUnit(Control_angar::currentTrain));
+    show({green ? "@signal_green_txt" : "@signal_red_txt", metres}, green ? kGreenLamp : kRedLamp);
+}
+
+void signal_state::show(const Shown& now, const engine::Color& lamp) {
+    mainImage->color = lamp;
+    // The words are looked up again only when what is shown changes: every few frames while the train runs.
+    if (now == shown_ && !mainText->text.empty()) return;
+    shown_ = now;
+    const std::string word = hubText(engine(), translationHub, now.word);
+    if (now.word == std::string_view("@signal_connection")) {
+        mainText->text = word;
+        return;
+    }
     // A no-break space keeps the distance and its unit on one line.
     const std::string unit = hubText(engine(), translationHub, "@distance_unit");
-    mainText->text = shown + " (" + std::to_string(metres) + "\u00A0" + unit + ")";
+    mainText->text = word + " (" + std::to_string(now.metres) + "\u00A0" + unit + ")";
 }
 
 }  // namespace game

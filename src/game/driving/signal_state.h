@@ -33,6 +33,16 @@ public:
 protected:
     void start() override;
     void update() override;
+
+private:
+    // What the display shows: the words' id and, for a signal ahead, the metres to it.
+    struct Shown {
+        const char* word = nullptr;
+        long metres = 0;
+        bool operator==(const Shown&) const = default;
+    };
+    void show(const Shown& now, const engine::Color& lamp);
+    Shown shown_;
 };
 
 }  // namespace game

@@ -38,12 +38,26 @@ private:
     // made again whenever the section has moved.
     void follow() const;
 
+    // The centreline in stretches of a few points, each with its box across the ground, so that finding
+    // a foot looks closely only at the stretches near the point.
+    struct Stretch {
+        size_t first = 0, last = 0;  // the stretch's first and last point
+        engine::Vec2 boxMin{0.0f}, boxMax{0.0f};
+    };
+    static constexpr size_t kStretch = 8;
+    static constexpr float kBoundSlack = 0.1f;
+    // The nearest distance from p to the stretch's track; where `best` is given, a nearer foot than it
+    // replaces it.
+    float nearestIn(const Stretch& s, const engine::Vec2& p, Foot* best) const;
+
     mutable std::vector<engine::Vec2> ground_;
+    mutable std::vector<Stretch> stretches_;
     mutable std::vector<float> run_;
     mutable engine::Vec2 boxMin_{0.0f}, boxMax_{0.0f};
     mutable engine::Vec3 laidAt_{0.0f};
     mutable engine::Quat laidAs_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable size_t points_ = 0;
+    mutable uint64_t followedAt_ = 0;  // the placement stamp of the last look; 0: never looked
     mutable uint64_t layouts_ = 0;
 };
 
