@@ -377,5 +377,33 @@ TEST(WindowRender, AClosedRoomLeavesOutWhatLiesBeyondItsWalls) {
     }
 }
 
+// What stands behind walls that cannot be seen through from outside is drawn only for a camera in
+// the room: the people in a car behind its one-way glass.
+TEST(WindowRender, WhatOnlyTheRoomsInsideSeesIsLeftOutFromOutside) {
+    struct Case {
+        const char* where;
+        engine::Vec3 eye;
+        uint64_t triangles;  // 12 each: the room, the box inside it
+    };
+    for (const Case& c : {Case{"inside", {0, 0, 0}, 24}, Case{"outside", {0, 0, -40}, 12}}) {
+        SCOPED_TRACE(c.where);
+        WindowRun run;
+        run.build("one_way", [&](engine::Scene& scene) {
+            scene.createObject("Eye").setLocalPosition(c.eye);
+            scene.root(0)->addComponent<engine::Camera>();
+            auto grey = std::make_shared<engine::Material>();
+            auto& room = scene.createObject("Room").addComponent<engine::MeshRenderer>(
+                engine::shapes::box({20, 20, 20}), std::vector<engine::MaterialPtr>{grey});
+            engine::GameObject& box = scene.createObject("Box");
+            box.setLocalPosition({0, 0, 5});
+            box.addComponent<engine::MeshRenderer>(engine::shapes::box({1, 1, 1}),
+                                                   std::vector<engine::MaterialPtr>{grey})
+                .seenOnlyInside = &room;
+        });
+        run.step(1);
+        EXPECT_EQ(run.backend().trianglesDrawn(), c.triangles);
+    }
+}
+
 }  // namespace
 }  // namespace gui

@@ -123,7 +123,15 @@ Skeleton skeletonOf(const PersonLook& look, const Pose& pose) {
     return k;
 }
 
+float strideOf(const PersonLook& look) {
+    // At phase 0 the left foot leads by the step; half a cycle later the right one does.
+    const Skeleton k = skeletonOf(look, {PoseKind::Walking, 0.0f});
+    return 2.0f * (k.ankle[0].z - k.ankle[1].z);
+}
+
 void addPerson(MeshBuilder& mb, engine::Engine& engine, const PersonLook& look, const Pose& pose, const Mat4& place) {
+    const MeshBuilder::Detail detail = mb.detail();
+    const bool standIn = detail == MeshBuilder::Detail::Both;
     const Skeleton k = skeletonOf(look, pose);
     const float h = look.height, b = look.build;
     const Paint skin = paint(engine, Surface::Skin, look.skin);
@@ -131,6 +139,7 @@ void addPerson(MeshBuilder& mb, engine::Engine& engine, const PersonLook& look, 
     const Paint top = paint(engine, Surface::Fabric, look.top);
     const Paint bottom = paint(engine, Surface::Fabric, look.bottom);
     const Paint shoes = paint(engine, Surface::Rubber, look.shoes);
+    if (standIn) mb.setDetail(MeshBuilder::Detail::NearOnly);
     // A limb: a box from one joint to the next.
     auto limb = [&](const Paint& p, Vec3 from, Vec3 to, float width, float depth) {
         const Vec3 d = to - from;
@@ -175,6 +184,21 @@ void addPerson(MeshBuilder& mb, engine::Engine& engine, const PersonLook& look, 
     mb.add(skin, *engine::shapes::roundedBox(headSize, 0.03f * h, 1), place * glm::translate(Mat4(1.0f), headAt), true);
     mb.add(hair, *engine::shapes::roundedBox({headSize.x * 1.08f, headH * 0.42f, headSize.z * 1.06f}, 0.028f * h, 1),
            place * glm::translate(Mat4(1.0f), headAt + Vec3(0, headH * 0.3f, -0.012f * h)), true);
+    if (!standIn) return;
+
+    // From afar: a box for each leg and arm, the torso, the head and its hair.
+    mb.setDetail(MeshBuilder::Detail::FarOnly);
+    for (int s = 0; s < 2; ++s) {
+        // The leg reaches down to the sole (a limb's box runs on past its joints by a fifth of its width).
+        const float legWidth = 0.08f * h * b;
+        limb(bottom, k.hip[s], k.ankle[s] - Vec3(0, kAnkle - 0.2f * legWidth, 0), legWidth, 0.09f * h);
+        limb(top, k.shoulder[s], k.wrist[s], 0.05f * h, 0.055f * h);
+    }
+    mb.add(top, *engine::shapes::box(torsoSize), place * glm::translate(Mat4(1.0f), torsoAt), true);
+    mb.add(skin, *engine::shapes::box(headSize), place * glm::translate(Mat4(1.0f), headAt), true);
+    mb.add(hair, *engine::shapes::box({headSize.x * 1.06f, headH * 0.4f, headSize.z * 1.04f}),
+           place * glm::translate(Mat4(1.0f), headAt + Vec3(0, headH * 0.32f, -0.01f * h)), true);
+    mb.setDetail(detail);
 }
 
 }  // namespace content::kit

@@ -42,7 +42,12 @@ struct Skeleton {
 };
 Skeleton skeletonOf(const PersonLook& look, const Pose& pose);
 
-// Adds the person's parts to a mesh, placed by the transform.
+// The ground one walking cycle covers (two steps): a figure that moves on by this much per cycle
+// keeps the foot it stands on where it is.
+float strideOf(const PersonLook& look);
+
+// Adds the person's parts to a mesh, placed by the transform. Into a mesh that draws both near and
+// far, the far mesh gets a plainer person (a box for each limb, the torso and the head).
 void addPerson(MeshBuilder& mb, engine::Engine& engine, const PersonLook& look, const Pose& pose,
                const Mat4& place = Mat4(1.0f));
 

@@ -340,7 +340,7 @@ GameObject& buildCar(GameObject& parent, std::string_view id, bool head, Vec3 ro
     GameObject& frame = modelFrame(car, f, kModelFrameName);
     kit::attach(frame.createChild("body"), meshes.body, kFarBodyDistance);
     // The shell, and in it the saloon and the cab apart: from the one the other is behind the camera.
-    kit::attach(frame.createChild("interior"), meshes.interior, 0.0f, kInteriorDistance);
+    kit::attach(frame.createChild(kInteriorName), meshes.interior, 0.0f, kInteriorDistance);
     kit::attach(frame.createChild("saloon"), meshes.saloon, 0.0f, kInteriorDistance);
     kit::attach(frame.createChild("cab"), meshes.cab, 0.0f, kInteriorDistance);
     kit::attach(frame.createChild("line_maps"), meshes.maps, 0.0f, kInteriorDistance).materials = {

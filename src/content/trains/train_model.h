@@ -43,6 +43,9 @@ struct CabSpace {
 };
 CabSpace cabSpaceOf(std::string_view id);
 inline constexpr const char* kModelFrameName = "model";
+// The car's inside under its model frame: the lining, the saloon and the cab, which hide what is in them from
+// outside.
+inline constexpr const char* kInteriorName = "interior";
 
 // The controller handle in the cab of a built train's head car (nullptr for a train without one).
 engine::GameObject* controllerHandleOf(engine::GameObject& headCar, const game::TrainInfo& train);

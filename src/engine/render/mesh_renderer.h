@@ -30,6 +30,10 @@ public:
     // A room closed all round (a hall with its gates shut): a camera inside its bounds sees nothing
     // that lies wholly outside them, so that is not drawn.
     bool closedRoom = false;
+    // What stands behind walls that cannot be seen through from outside (the people in a car behind
+    // its one-way glass): drawn only for a camera inside this room's box in the world. Not owned;
+    // the room belongs to the same scene.
+    const MeshRenderer* seenOnlyInside = nullptr;
     // The mesh drawn at a distance from the camera, with the detail distances scaled by `scale`;
     // nullptr when nothing is drawn there.
     const MeshPtr& meshAt(float distance, float scale = 1.0f) const;

@@ -157,6 +157,35 @@ TEST(Person, StandsWalksAndSitsOnTheFloorAtItsHeight) {
     EXPECT_LT(at0.wrist[0].z, at0.wrist[1].z);
 }
 
+// Moving on by the stride per cycle keeps the foot that stands on the ground where it is: the leading
+// foot at phase 0 is the trailing one half a cycle, and half a stride, later.
+TEST(Person, AStrideOnPerCycleKeepsTheStandingFootInPlace) {
+    for (float height : {1.55f, 1.9f}) {
+        SCOPED_TRACE(height);
+        PersonLook look;
+        look.height = height;
+        const float stride = content::kit::strideOf(look);
+        EXPECT_GT(stride, 0.6f * height);
+        EXPECT_LT(stride, 1.1f * height);
+        const auto at0 = content::kit::skeletonOf(look, {PoseKind::Walking, 0.0f});
+        const auto at5 = content::kit::skeletonOf(look, {PoseKind::Walking, 0.5f});
+        EXPECT_NEAR(at0.ankle[0].z, at5.ankle[0].z + stride * 0.5f, 0.01f);
+    }
+}
+
+// Into a mesh drawn near and far, the far one gets a plainer person of the same height.
+TEST(Person, IsPlainerFromAfar) {
+    engine::Harness h;
+    MeshBuilder mb("person");
+    content::kit::addPerson(mb, h.engine(), PersonLook{}, {});
+    const auto built = mb.finish();
+    ASSERT_TRUE(built.far);
+    EXPECT_LT(built.far->triangleCount() * 3, built.mesh->triangleCount());
+    EXPECT_NEAR(built.far->localBounds().max.y, built.mesh->localBounds().max.y, 0.05f);
+    EXPECT_NEAR(built.far->localBounds().min.y, 0.0f, 0.02f);
+    EXPECT_EQ(mb.detail(), MeshBuilder::Detail::Both) << "the builder's detail as it was";
+}
+
 TEST(Person, LooksVaryInHeightBuildAndColour) {
     engine::Harness h;
     h.engine().random().seed(3);

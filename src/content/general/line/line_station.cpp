@@ -6,6 +6,7 @@
 #include "content/general/line/line_layout.h"
 #include "content/general/line/line_sections.h"
 #include "content/general/line/line_sounds.h"
+#include "content/kit/person_figures.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
@@ -178,18 +179,12 @@ engine::MeshPtr headerMesh() {
     return mb.finish();
 }
 
-// A standing passenger: a body and a head in the person's colour.
-GameObject& person(GameObject& parent, const char* name, const Vec3& at, Color coat) {
+// A standing passenger, facing the track of the train; the looks after the exchange's eight.
+GameObject& person(GameObject& parent, const char* name, const Vec3& at, int look) {
     GameObject& p = parent.createChild(name);
     p.setLocalPosition(at);
-    auto coatMat = litMaterial("passenger_coat", coat);
-    auto skin = litMaterial("passenger_skin", {0.86f, 0.70f, 0.58f, 1});
-    GameObject& body = p.createChild("body");
-    body.setLocalPosition({0, 0.8f, 0});
-    body.addComponent<engine::MeshRenderer>(engine::shapes::capsule(0.25f, 1.5f), std::vector{coatMat});
-    GameObject& head = p.createChild("head");
-    head.setLocalPosition({0, 1.72f, 0});
-    head.addComponent<engine::MeshRenderer>(engine::shapes::sphere(0.13f), std::vector{skin});
+    p.setLocalEulerAngles({0, 180.0f + 35.0f * static_cast<float>(look % 3 - 1), 0});
+    kit::addFigure(p, parent.scene().engine(), look + 8, {});
     return p;
 }
 
@@ -241,11 +236,9 @@ StationParts buildStation(engine::Scene& scene, const LineTextures& tex, const V
 
     // Standing passengers on the platform; the first four are shuffled at every station.
     GameObject& people = st.createChild(kStandingPeople);
-    const Color coats[] = {{0.15f, 0.20f, 0.35f, 1}, {0.45f, 0.12f, 0.12f, 1}, {0.25f, 0.25f, 0.25f, 1},
-                           {0.55f, 0.45f, 0.25f, 1}, {0.20f, 0.35f, 0.22f, 1}, {0.35f, 0.30f, 0.45f, 1}};
     const Vec3 spots[] = {{-24, kPlatformY, -2.6f}, {-9, kPlatformY, 1.8f},  {6, kPlatformY, -3.1f},
                           {21, kPlatformY, 2.4f},   {-16, kPlatformY, 3.0f}, {30, kPlatformY, -1.2f}};
-    for (int i = 0; i < 6; ++i) person(people, ("standing_" + std::to_string(i)).c_str(), spots[i], coats[i]);
+    for (int i = 0; i < 6; ++i) person(people, ("standing_" + std::to_string(i)).c_str(), spots[i], i);
 
     // The advertising light box on the far track wall.
     GameObject& ads = st.createChild(kAdsLite);

@@ -12,10 +12,12 @@
 #include "content/general/run/run_pieces.h"
 #include "content/kit/ui_kit.h"
 #include "content/kit/wiring.h"
+#include "content/trains/train_model.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scrollbar.h"
@@ -26,6 +28,7 @@
 #include "game/cab/train_prepare.h"
 #include "game/cab/train_systems_control.h"
 #include "game/depot/control_angar.h"
+#include "game/driving/exchange_walk.h"
 #include "game/driving/final_result.h"
 #include "game/driving/line_track.h"
 #include "game/driving/run_timetable.h"
@@ -44,6 +47,7 @@
 #include "game/review/run_review_page.h"
 #include "game/review/run_trace.h"
 #include "game/shared/stored_sound.h"
+#include "game/shared/train_id.h"
 #include "game/shared/train_table.h"
 
 namespace content::general {
@@ -61,28 +65,20 @@ constexpr int kResultCanvasOrder = 40;
 // The signal's holder stands beside the track, that far to the right of its middle, inside the tunnel wall.
 constexpr float kSignalBesideTrack = 2.3f;
 
-// Passengers: the platform's eight stand along the platform's back, four of them there at first;
-// each train's eight ride in the head car, four of them aboard at first.
-constexpr int kShownAtFirst = 4;
-constexpr float kPlatformBack = 3.6f;
-constexpr float kPlatformTop = 1.1f;
+// The exchange's passengers: the platform's eight wait by the head car's doors, each train's eight
+// ride in its head car, each seen only from inside it (its glass hides it from outside).
 constexpr const char* kSalonPeople = "salon_ppl";
 
 game::stop_ctrl_and_ppl::Passengers platformPassengers(GameObject& station) {
     GameObject& holder = station.createChild(line::kPlatformPeople);
-    std::array<Vec3, 8> places{};
-    for (size_t i = 0; i < places.size(); ++i)
-        places[i] = {-30.0f + 8.5f * static_cast<float>(i), line::kStationRailY + kPlatformTop,
-                     line::kStationTrackZ + kPlatformBack + (i % 2 == 0 ? 0.0f : 0.9f)};
-    return run::passengers(holder, places, kShownAtFirst, 1u);
+    return run::passengers(holder, run::platformPlaces(), run::kOnPlatformAtFirst);
 }
 
-game::stop_ctrl_and_ppl::Passengers trainPassengers(GameObject& car, const game::TrainInfo& t) {
-    GameObject& holder = car.createChild(kSalonPeople);
-    std::array<Vec3, 8> places{};
-    for (size_t i = 0; i < places.size(); ++i)
-        places[i] = {-7.0f + 2.0f * static_cast<float>(i), 0.15f, i % 2 == 0 ? -0.7f : 0.7f};
-    return run::passengers(holder, places, kShownAtFirst, static_cast<unsigned>(t.id[3]));
+game::stop_ctrl_and_ppl::Passengers trainPassengers(const kit::Wiring& w, GameObject& car, const game::TrainInfo& t) {
+    GameObject& frame = w.child(car, trains::kModelFrameName);
+    auto& inside = w.componentOf<engine::MeshRenderer>(w.child(frame, trains::kInteriorName));
+    GameObject& holder = frame.createChild(kSalonPeople);
+    return run::passengers(holder, run::saloonPlaces(t.look), run::kAboardAtFirst, &inside);
 }
 
 // A short two-tone chime that tells the driver the train may leave.
@@ -153,7 +149,7 @@ void buildRun(engine::Scene& scene) {
         stop.stopProgressWindow = window.window;
         stop.pipl_station = platformPassengers(station);
         for (const game::TrainInfo& t : game::kTrains)
-            *stop.trainPassengers(t.id) = trainPassengers(w.object(t.trainObject), t);
+            *stop.trainPassengers(t.id) = trainPassengers(w, w.object(t.trainObject), t);
         stop.ctrl_spd_fines = &limits;
         stop.tr_ctrl_script = &motion;
         stop.way_build = &builder;
@@ -167,6 +163,15 @@ void buildRun(engine::Scene& scene) {
         w.component<game::stop_and_limit_distances>().stop = &stop;
         w.component<game::run_timetable>().stop = &stop;
         panel.stopPositionControlWindow = window.window;
+
+        // The passengers it shows walk through the doors; after the exchange's step, so that one shown
+        // starts from where its partner was hidden in the same frame.
+        auto& walk = unit.createChild("exchange_walk").addComponent<game::exchange_walk>();
+        walk.stop = &stop;
+        for (const game::TrainInfo& t : game::kTrains) {
+            GameObject& frame = w.child(w.object(t.trainObject), trains::kModelFrameName);
+            walk.doorways[static_cast<size_t>(*game::carouselIndexOf(t.id))] = run::doorways(frame, t.look);
+        }
     }
 
     // The block signal rides on the straight tunnel; a holder beside the track carries its two spots,

@@ -1,11 +1,19 @@
-// The pieces of the run part of the driving scene: the run's screen widgets and its objects on the line.
+// The pieces of the run part of the driving scene: the run's screen widgets, its objects on the line and
+// the exchange's passengers.
 #pragma once
 
 #include <array>
 #include <string>
+#include <vector>
 
+#include "content/general/run/passenger_places.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "game/driving/exchange_walk.h"
+
+namespace engine {
+class MeshRenderer;
+}
 
 namespace content::general::run {
 
@@ -60,8 +68,13 @@ ResultWindow resultWindow(engine::GameObject& canvas);
 // The block signal: its post, green light and red light at the children sign_layout gives.
 engine::GameObject& blockSignal(engine::GameObject& parent);
 
-// Eight passenger figures under a holder, the first ones shown; entry 7 stands hidden as a spare.
-std::array<engine::GameObject*, 8> passengers(engine::GameObject& holder, const std::array<engine::Vec3, 8>& places,
-                                              int shown, unsigned seed);
+// The exchange's passengers under a holder: a walking person at each place, of the look of its index,
+// shown as given; with a room, drawn only for a camera inside it.
+std::array<engine::GameObject*, kPassengers> passengers(engine::GameObject& holder, const RestPlaces& places,
+                                                        const std::array<bool, kPassengers>& shown,
+                                                        const engine::MeshRenderer* seenOnlyInside = nullptr);
+
+// A head car's doorways on both sides, as markers in its model frame.
+std::vector<game::exchange_walk::Doorway> doorways(engine::GameObject& modelFrame, const trains::TrainLook& look);
 
 }  // namespace content::general::run

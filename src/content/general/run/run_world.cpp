@@ -1,4 +1,4 @@
-// The run's objects on the line: the block signal and the passenger figures.
+// The run's objects on the line: the block signal.
 #include <cassert>
 
 #include "content/general/run/run_pieces.h"
@@ -43,24 +43,6 @@ GameObject& blockSignal(GameObject& parent) {
     assert(signal.child(game::sign_layout::kRedLightChild) == &red.gameObject());
     (void)green;
     return signal;
-}
-
-std::array<GameObject*, 8> passengers(GameObject& holder, const std::array<Vec3, 8>& places, int shown, unsigned seed) {
-    std::array<GameObject*, 8> out{};
-    static const Color kCoats[] = {{0.55f, 0.18f, 0.16f, 1}, {0.16f, 0.28f, 0.55f, 1}, {0.22f, 0.40f, 0.24f, 1},
-                                   {0.45f, 0.42f, 0.38f, 1}, {0.62f, 0.52f, 0.20f, 1}, {0.30f, 0.22f, 0.40f, 1}};
-    auto skin = kit::material("passenger_skin", Color{0.85f, 0.68f, 0.55f, 1.0f});
-    for (size_t i = 0; i < out.size(); ++i) {
-        GameObject& p = holder.createChild("passenger_" + std::to_string(i));
-        p.setLocalPosition(places[i]);
-        const Color coat = kCoats[(seed + i * 5) % 6];
-        kit::shape(p, "body", engine::shapes::capsule(0.22f, 1.3f), kit::material("passenger_coat", coat),
-                   {0.0f, 0.75f, 0.0f});
-        kit::shape(p, "head", engine::shapes::sphere(0.13f), skin, {0.0f, 1.6f, 0.0f});
-        p.setActive(static_cast<int>(i) < shown);
-        out[i] = &p;
-    }
-    return out;
 }
 
 }  // namespace content::general::run

@@ -523,21 +523,38 @@ void SceneRenderer::drawView(Engine& engine, const View& view, const Camera*) {
     struct Room {
         Vec3 min, max;
     };
-    std::vector<Room> rooms;
-    for (const auto& p : renderers_) {
-        if (!p.renderer->closedRoom) continue;
-        const GpuMesh& g = cache_.mesh(p.renderer->mesh);
+    auto boxOf = [&](const MeshRenderer& renderer, const Mat4& model) {
+        const GpuMesh& g = cache_.mesh(renderer.mesh);
         Room r{Vec3(1e30f), Vec3(-1e30f)};
         for (int i = 0; i < 8; ++i) {
             const Vec3 corner((i & 1) ? g.max.x : g.min.x, (i & 2) ? g.max.y : g.min.y, (i & 4) ? g.max.z : g.min.z);
-            const Vec3 w(p.model * Vec4(corner, 1.0f));
+            const Vec3 w(model * Vec4(corner, 1.0f));
             r.min = glm::min(r.min, w), r.max = glm::max(r.max, w);
         }
-        if (glm::all(glm::greaterThanEqual(view.position, r.min)) && glm::all(glm::lessThanEqual(view.position, r.max)))
-            rooms.push_back(r);
+        return r;
+    };
+    auto holdsEye = [&](const Room& r) {
+        return glm::all(glm::greaterThanEqual(view.position, r.min)) &&
+               glm::all(glm::lessThanEqual(view.position, r.max));
+    };
+    std::vector<Room> rooms;
+    for (const auto& p : renderers_) {
+        if (!p.renderer->closedRoom) continue;
+        const Room r = boxOf(*p.renderer, p.model);
+        if (holdsEye(r)) rooms.push_back(r);
     }
+    // The rooms whose inside only a camera in them sees, each asked once per view.
+    std::vector<std::pair<const MeshRenderer*, bool>> seenInside;
+    auto eyeInside = [&](const MeshRenderer& room) {
+        for (const auto& [r, in] : seenInside)
+            if (r == &room) return in;
+        const bool in = room.mesh && holdsEye(boxOf(room, room.gameObject().localToWorld()));
+        seenInside.emplace_back(&room, in);
+        return in;
+    };
     std::vector<Item> opaque, transparent;
     for (const auto& p : renderers_) {
+        if (p.renderer->seenOnlyInside && !eyeInside(*p.renderer->seenOnlyInside)) continue;
         const GpuMesh& full = cache_.mesh(p.renderer->mesh);
         const Vec3 center(p.model * Vec4(full.center, 1.0f));
         const float scale =

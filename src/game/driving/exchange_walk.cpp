@@ -1,0 +1,120 @@
+// The passengers of the exchange walk through the train's doors.
+#include "game/driving/exchange_walk.h"
+
+#include <limits>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "game/depot/control_angar.h"
+#include "game/driving/train_controller.h"
+#include "game/driving/walking_figure.h"
+#include "game/shared/train_id.h"
+
+namespace game {
+
+namespace {
+
+bool shown(const engine::GameObject* passenger) {
+    return passenger && passenger->activeSelf();
+}
+
+}  // namespace
+
+walking_figure& exchange_walk::figureOf(engine::GameObject& passenger) {
+    auto* figure = passenger.getComponent<walking_figure>();
+    if (!figure) throw std::logic_error("exchange_walk: passenger " + passenger.name() + " has no walking_figure");
+    return *figure;
+}
+
+void exchange_walk::start() {
+    if (!stop) throw std::logic_error("exchange_walk: the station stop (stop) is missing");
+    auto check = [](const stop_ctrl_and_ppl::Passengers& people, const std::string& whose) {
+        for (engine::GameObject* p : people) {
+            if (!p) throw std::logic_error("exchange_walk: a passenger of " + whose + " is missing");
+            figureOf(*p);
+        }
+    };
+    check(stop->pipl_station, "the platform");
+    for (const TrainInfo& t : kTrains) {
+        check(*stop->trainPassengers(t.id), std::string(t.id));
+        if (doorways[static_cast<size_t>(*carouselIndexOf(t.id))].empty())
+            throw std::logic_error("exchange_walk: the doorways of " + std::string(t.id) + " are missing");
+    }
+}
+
+const exchange_walk::Doorway& exchange_walk::doorwayBetween(const std::vector<Doorway>& doors, engine::Vec3 onPlatform,
+                                                            engine::Vec3 inTrain) const {
+    const Doorway* best = &doors.front();
+    float shortest = std::numeric_limits<float>::max();
+    for (const Doorway& d : doors) {
+        const float way = glm::length(d.outside->position() - onPlatform) +
+                          glm::length(d.inside->position() - d.outside->position()) +
+                          glm::length(inTrain - d.inside->position());
+        if (way < shortest) shortest = way, best = &d;
+    }
+    return *best;
+}
+
+void exchange_walk::remember(const stop_ctrl_and_ppl::Passengers& inTrain) {
+    for (size_t i = 0; i < platformShown_.size(); ++i) {
+        platformShown_[i] = shown(stop->pipl_station[i]);
+        trainShown_[i] = shown(inTrain[i]);
+    }
+}
+
+void exchange_walk::walkIn(size_t i, const stop_ctrl_and_ppl::Passengers& inTrain, const std::vector<Doorway>& doors,
+                           bool platformShown, bool trainShown) {
+    walking_figure& onPlatform = figureOf(*stop->pipl_station[i]);
+    walking_figure& aboard = figureOf(*inTrain[i]);
+    const engine::Vec3 platformPlace = onPlatform.placeInWorld(), trainPlace = aboard.placeInWorld();
+    const Doorway& door = doorwayBetween(doors, platformPlace, trainPlace);
+    // Outside the doors the way keeps to the platform's floor.
+    engine::Vec3 outside = door.outside->position();
+    outside.y = platformPlace.y;
+    const engine::Vec3 inside = door.inside->position();
+    const bool platformHidden = platformShown_[i] && !platformShown;
+    const bool trainHidden = trainShown_[i] && !trainShown;
+    // Each walks in from where the one hidden was last seen: back the way that one came if it was
+    // on its way, else through the doors; or from the doors when nobody was hidden.
+    auto fromPartner = [](const walking_figure& partner, std::vector<engine::Vec3> throughDoors) {
+        if (partner.isWalking()) return partner.wayBack();
+        throughDoors.insert(throughDoors.begin(), partner.gameObject().position());
+        return throughDoors;
+    };
+    if (trainShown && !trainShown_[i])
+        aboard.walk(platformHidden ? fromPartner(onPlatform, {outside, inside}) : std::vector{outside, inside});
+    if (platformShown && !platformShown_[i])
+        onPlatform.walk(trainHidden ? fromPartner(aboard, {inside, outside}) : std::vector{inside, outside});
+    // Whoever is hidden is back at their place for the next time they are shown.
+    if (platformHidden) onPlatform.finishWalk();
+    if (trainHidden) aboard.finishWalk();
+}
+
+void exchange_walk::update() {
+    const auto index = carouselIndexOf(Control_angar::currentTrain);
+    if (!index) return;
+    stop_ctrl_and_ppl::Passengers& inTrain = *stop->trainPassengers(Control_angar::currentTrain);
+    if (train_ != Control_angar::currentTrain) {
+        // Another train was chosen: its passengers are where they stand.
+        train_ = Control_angar::currentTrain;
+        remember(inTrain);
+        return;
+    }
+    const std::vector<Doorway>& doors = doorways[static_cast<size_t>(*index)];
+    for (size_t i = 0; i < platformShown_.size(); ++i) {
+        const bool platformShown = shown(stop->pipl_station[i]), trainShown = shown(inTrain[i]);
+        if (platformShown != platformShown_[i] || trainShown != trainShown_[i])
+            walkIn(i, inTrain, doors, platformShown, trainShown);
+    }
+    remember(inTrain);
+
+    // The doors closed or the train moves: nobody is left in the doorway.
+    if (stop->hault || (stop->tr_ctrl_script && stop->tr_ctrl_script->expFloat > 0.0f))
+        for (size_t i = 0; i < platformShown_.size(); ++i) {
+            figureOf(*stop->pipl_station[i]).finishWalk();
+            figureOf(*inTrain[i]).finishWalk();
+        }
+}
+
+}  // namespace game
