@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,7 +78,6 @@ private:
     struct Walk {
         float length;
         Vec3 last;
-        float nearestDoorway;
     };
 
     const std::vector<game::exchange_walk::Doorway>& doorways() const {
@@ -85,7 +85,8 @@ private:
         return walk->doorways[static_cast<size_t>(*game::carouselIndexOf(game::Control_angar::currentTrain))];
     }
 
-    // One passenger: shown from where its partner was last seen, then walking through a doorway.
+    // One passenger: shown from where its partner was last seen, then walking to its place, across the
+    // car's side only in a doorway.
     void follow(size_t i, GameObject* person, GameObject* partner, bool wasShown, bool partnerWasShown,
                 const Vec3& partnerLast, std::optional<Walk>& walk) {
         if (person->activeSelf() && !wasShown) {
@@ -93,20 +94,24 @@ private:
             if (partnerWasShown && !partner->activeSelf()) {
                 EXPECT_LT(glm::length(person->position() - partnerLast), 1e-3f) << i << " starts where its partner was";
             }
-            walk = Walk{0.0f, person->position(), 1e9f};
+            walk = Walk{0.0f, person->position()};
         }
         if (!walk || !person->activeSelf()) return;
         walk->length += glm::length(person->position() - walk->last);
         walk->last = person->position();
-        for (const auto& d : doorways())
-            walk->nearestDoorway =
-                std::min(walk->nearestDoorway, glm::length(person->position() - d.inside->position()));
+        const GameObject& car = *doorways().front().inside->parent()->parent();
+        const Vec3 inCar = car.inverseTransformPoint(person->position());
+        if (std::abs(std::abs(inCar.z) - content::trains::car::kHalfWidth) < 0.1f) {
+            bool inDoorway = false;
+            for (const auto& d : doorways())
+                inDoorway |= std::abs(inCar.x - car.inverseTransformPoint(d.inside->position()).x) < 0.1f;
+            EXPECT_TRUE(inDoorway) << i << " walks through the car's side";
+        }
         if (walking(person)) return;
         // A walk that the closing doors cut short ends at once at its place.
         if (!stop_.hault) {
             ++walked;
             longest = std::max(longest, walk->length);
-            EXPECT_LT(walk->nearestDoorway, 0.05f) << i << " came through no doorway";
         }
         walk.reset();
     }

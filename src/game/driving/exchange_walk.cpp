@@ -2,7 +2,6 @@
 #include "game/driving/exchange_walk.h"
 
 #include <limits>
-#include <stdexcept>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -21,25 +20,20 @@ bool shown(const engine::GameObject* passenger) {
 
 }  // namespace
 
-walking_figure& exchange_walk::figureOf(engine::GameObject& passenger) {
-    auto* figure = passenger.getComponent<walking_figure>();
-    if (!figure) throw std::logic_error("exchange_walk: passenger " + passenger.name() + " has no walking_figure");
-    return *figure;
+walking_figure& exchange_walk::figureOf(engine::GameObject& passenger) const {
+    return require(passenger.getComponent<walking_figure>(), "the walking_figure of " + passenger.name());
 }
 
 void exchange_walk::start() {
-    if (!stop) throw std::logic_error("exchange_walk: the station stop (stop) is missing");
-    auto check = [](const stop_ctrl_and_ppl::Passengers& people, const std::string& whose) {
-        for (engine::GameObject* p : people) {
-            if (!p) throw std::logic_error("exchange_walk: a passenger of " + whose + " is missing");
-            figureOf(*p);
-        }
+    requireLinks({{"stop", stop}});
+    auto check = [&](const stop_ctrl_and_ppl::Passengers& people, const std::string& whose) {
+        for (engine::GameObject* p : people) figureOf(require(p, "a passenger of " + whose));
     };
-    check(stop->pipl_station, "the platform");
+    check(stop->pipl_station, "the platform (stop.pipl_station)");
     for (const TrainInfo& t : kTrains) {
         check(*stop->trainPassengers(t.id), std::string(t.id));
         if (doorways[static_cast<size_t>(*carouselIndexOf(t.id))].empty())
-            throw std::logic_error("exchange_walk: the doorways of " + std::string(t.id) + " are missing");
+            require<Doorway>(nullptr, "doorways of " + std::string(t.id));
     }
 }
 

@@ -38,7 +38,7 @@ protected:
 
 private:
     // The walking figure of a passenger (each one has one: start checks).
-    static walking_figure& figureOf(engine::GameObject& passenger);
+    walking_figure& figureOf(engine::GameObject& passenger) const;
     // The doorway that makes the shortest way from a place on the platform to one in the train.
     const Doorway& doorwayBetween(const std::vector<Doorway>& doors, engine::Vec3 onPlatform,
                                   engine::Vec3 inTrain) const;
