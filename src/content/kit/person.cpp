@@ -138,7 +138,8 @@ void addPerson(MeshBuilder& mb, engine::Engine& engine, const PersonLook& look, 
     const Paint hair = paint(engine, Surface::Skin, look.hair);
     const Paint top = paint(engine, Surface::Fabric, look.top);
     const Paint bottom = paint(engine, Surface::Fabric, look.bottom);
-    const Paint shoes = paint(engine, Surface::Rubber, look.shoes);
+    // Shoes on the skin's surface: both matte and untextured, so that a person is two draws near.
+    const Paint shoes = paint(engine, Surface::Skin, look.shoes);
     if (standIn) mb.setDetail(MeshBuilder::Detail::NearOnly);
     // A limb: a box from one joint to the next.
     auto limb = [&](const Paint& p, Vec3 from, Vec3 to, float width, float depth) {
@@ -186,15 +187,17 @@ void addPerson(MeshBuilder& mb, engine::Engine& engine, const PersonLook& look, 
            place * glm::translate(Mat4(1.0f), headAt + Vec3(0, headH * 0.3f, -0.012f * h)), true);
     if (!standIn) return;
 
-    // From afar: a box for each leg and arm, the torso, the head and its hair.
+    // From afar: a box for each leg and arm, the torso, the head and its hair, all on the untextured
+    // skin (no weave shows at that distance), so that a person is one draw.
     mb.setDetail(MeshBuilder::Detail::FarOnly);
+    const Paint farTop = skin.tinted(look.top), farBottom = skin.tinted(look.bottom);
     for (int s = 0; s < 2; ++s) {
         // The leg reaches down to the sole (a limb's box runs on past its joints by a fifth of its width).
         const float legWidth = 0.08f * h * b;
-        limb(bottom, k.hip[s], k.ankle[s] - Vec3(0, kAnkle - 0.2f * legWidth, 0), legWidth, 0.09f * h);
-        limb(top, k.shoulder[s], k.wrist[s], 0.05f * h, 0.055f * h);
+        limb(farBottom, k.hip[s], k.ankle[s] - Vec3(0, kAnkle - 0.2f * legWidth, 0), legWidth, 0.09f * h);
+        limb(farTop, k.shoulder[s], k.wrist[s], 0.05f * h, 0.055f * h);
     }
-    mb.add(top, *engine::shapes::box(torsoSize), place * glm::translate(Mat4(1.0f), torsoAt), true);
+    mb.add(farTop, *engine::shapes::box(torsoSize), place * glm::translate(Mat4(1.0f), torsoAt), true);
     mb.add(skin, *engine::shapes::box(headSize), place * glm::translate(Mat4(1.0f), headAt), true);
     mb.add(hair, *engine::shapes::box({headSize.x * 1.06f, headH * 0.4f, headSize.z * 1.04f}),
            place * glm::translate(Mat4(1.0f), headAt + Vec3(0, headH * 0.32f, -0.01f * h)), true);

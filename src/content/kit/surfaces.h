@@ -26,7 +26,7 @@ enum class Surface {
     Ballast,        // the track bed
     PolishedMetal,  // poles, rails, handles
     DarkMetal,      // running gear, under-frames, rails' sides
-    Skin,           // people's faces, hands and hair: matte, smooth
+    Skin,           // people's faces, hands, hair and shoes: matte, smooth
     Brick,          // the depot's walls
 };
 

@@ -173,8 +173,9 @@ TEST(Person, AStrideOnPerCycleKeepsTheStandingFootInPlace) {
     }
 }
 
-// Into a mesh drawn near and far, the far one gets a plainer person of the same height.
-TEST(Person, IsPlainerFromAfar) {
+// Into a mesh drawn near and far, the far one gets a plainer person of the same height, in one draw
+// (near: one for the untextured parts, one for the clothes).
+TEST(Person, IsPlainerFromAfarAndFewDraws) {
     engine::Harness h;
     MeshBuilder mb("person");
     content::kit::addPerson(mb, h.engine(), PersonLook{}, {});
@@ -184,6 +185,11 @@ TEST(Person, IsPlainerFromAfar) {
     EXPECT_NEAR(built.far->localBounds().max.y, built.mesh->localBounds().max.y, 0.05f);
     EXPECT_NEAR(built.far->localBounds().min.y, 0.0f, 0.02f);
     EXPECT_EQ(mb.detail(), MeshBuilder::Detail::Both) << "the builder's detail as it was";
+    auto draws = [](const engine::Mesh& m) {
+        return std::count_if(m.submeshes.begin(), m.submeshes.end(), [](const auto& s) { return !s.empty(); });
+    };
+    EXPECT_EQ(draws(*built.mesh), 2);
+    EXPECT_EQ(draws(*built.far), 1);
 }
 
 TEST(Person, LooksVaryInHeightBuildAndColour) {
