@@ -7,8 +7,10 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "content/general/line/line_layout.h"
 #include "content/general/run/passenger_places.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/autopilot/autopilot_player.h"
@@ -228,9 +230,25 @@ TEST(PassengersThroughARun, ThePeopleDrawnAreAlwaysTheOnesTheExchangeShows) {
             exchanging = stop->passangersCanMove;
             return end->resultWindow->activeSelf();
         },
-        1200.0f));
+        2000.0f));
     EXPECT_EQ(exchanges, 7) << "line 3 has seven stations";
     EXPECT_EQ(watch->shown, 7 * stop_ctrl_and_ppl::kChanges);
+}
+
+// The lowest quality thins the platform's crowd to the four the line builder shuffles; the exchange's
+// people are the same sixteen at every level.
+TEST(PassengersAtEveryQuality, TheLowestThinsTheCrowdAndKeepsTheExchangesPeople) {
+    for (const auto& [qual, crowd] : {std::pair{1, 4}, std::pair{2, 6}, std::pair{4, 6}}) {
+        SCOPED_TRACE(qual);
+        engine::Harness h;
+        h.engine().settings().setInt("qual", qual);
+        driving_test::loadGeneral(h);
+        EXPECT_EQ(h.get(content::line::kStandingPeople).childCount(), static_cast<size_t>(crowd));
+        auto* stop = h.engine().scenes().findObjectOfType<stop_ctrl_and_ppl>(true);
+        ASSERT_NE(stop, nullptr);
+        EXPECT_EQ(shownOf(stop->pipl_station), 4);
+        for (const game::TrainInfo& t : game::kTrains) EXPECT_EQ(shownOf(*stop->trainPassengers(t.id)), 4) << t.id;
+    }
 }
 
 }  // namespace

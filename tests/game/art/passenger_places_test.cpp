@@ -1,19 +1,22 @@
-// The exchange's passengers' places: nobody stands in anybody, on the platform's edge, in a bench or
-// outside the car.
+// The exchange's passengers' places: nobody stands in anybody or on the platform's edge, and the
+// riders take the saloon's own seats and places to stand.
 #include "content/general/run/passenger_places.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "content/general/line/line_layout.h"
+#include "content/trains/saloon_places.h"
 #include "game/shared/train_table.h"
 
 namespace {
 
 using content::general::run::kPassengers;
 using content::general::run::kPersonRadius;
+using content::general::run::RestPlace;
 using content::general::run::RestPlaces;
 namespace car = content::trains::car;
 namespace line = content::line;
@@ -44,37 +47,31 @@ TEST(PassengerPlaces, OnThePlatformApartAndClearOfTheEdge) {
     }
 }
 
-TEST(PassengerPlaces, InEverySaloonApartInsideAndOffTheBenches) {
+TEST(PassengerPlaces, InEverySaloonOnItsSeatsAndPlacesToStand) {
     for (const game::TrainInfo& t : game::kTrains) {
         SCOPED_TRACE(std::string(t.id));
         const RestPlaces places = content::general::run::saloonPlaces(t.look);
         expectApart(places);
-        const float half = t.look.length * 0.5f, inner = car::kHalfWidth - car::kWall;
+        const auto seats = car::saloonSeats(t.look);
+        const auto standing = car::saloonStandingPlaces(t.look);
+        auto same = [](const RestPlace& p, const car::SaloonPlace& s) {
+            return glm::distance(p.at, s.at) < 1e-5f && std::abs(p.yaw - s.yaw) < 1e-3f;
+        };
         int seated = 0;
+        float lastX = -1e9f;
         for (int i = 0; i < kPassengers; ++i) {
             SCOPED_TRACE(i);
-            const auto& p = places[static_cast<size_t>(i)];
-            EXPECT_FLOAT_EQ(p.at.y, car::kFloor);
-            // In the saloon, between its end wall and the cab.
-            EXPECT_GT(p.at.x, -half + kPersonRadius);
-            EXPECT_LT(p.at.x, half - car::kCabLength - kPersonRadius);
+            const RestPlace& p = places[static_cast<size_t>(i)];
             if (p.seated) {
                 ++seated;
-                // Knees at a bench's front edge, facing across the car; the benches run between the
-                // doorways, from the first to the last.
-                EXPECT_GT(std::abs(p.at.z), 0.55f);
-                EXPECT_LT(std::abs(p.at.z), 0.8f);
-                EXPECT_NEAR(std::cos(glm::radians(p.yaw)), p.at.z > 0 ? -1.0f : 1.0f, 1e-4f);
-                const auto doors = car::doorCentres(t.look);
-                EXPECT_GT(p.at.x, doors.front());
-                EXPECT_LT(p.at.x, doors.back());
-                for (float d : doors) EXPECT_GT(std::abs(p.at.x - d), car::kDoorWidth * 0.5f + 0.3f);
+                EXPECT_TRUE(std::any_of(seats.begin(), seats.end(), [&](const auto& s) { return same(p, s); }));
             } else {
-                // Standing in the aisle, or in a doorway where no bench is.
-                bool inDoorway = false;
-                for (float d : car::doorCentres(t.look)) inDoorway |= std::abs(p.at.x - d) < car::kDoorWidth * 0.5f;
-                EXPECT_LT(std::abs(p.at.z), (inDoorway ? inner : 0.76f) - kPersonRadius);
+                EXPECT_TRUE(
+                    std::any_of(standing.begin(), standing.end(), [&](const auto& s) { return same(p, s.place); }));
             }
+            // From the saloon's far end towards the cab, as their partners wait along the platform.
+            EXPECT_GT(p.at.x, lastX - 1.0f);
+            lastX = p.at.x;
         }
         EXPECT_GE(seated, 3);
         EXPECT_LT(seated, kPassengers);

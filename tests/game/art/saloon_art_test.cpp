@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "../depot/depot_fixture.h"
+#include "content/general/run/passenger_places.h"
 #include "content/kit/person.h"
 #include "content/trains/saloon_places.h"
 #include "content/trains/train_model.h"
@@ -25,7 +26,13 @@ TEST(SaloonArt, EverySeatIsACushionAndEveryStandingPlaceFreeFloor) {
         SCOPED_TRACE(t.id);
         engine::GameObject& head = d.h.get(t.trainObject);
         const engine::GameObject& model = *head.find(content::trains::kModelFrameName);
-        const art_test::Triangles all = art_test::trianglesOf(head);
+        // The car as built, without the passengers who ride in it.
+        art_test::Triangles all;
+        for (size_t i = 0; i < head.childCount(); ++i)
+            if (head.child(i) != &model) art_test::collect(*head.child(i), all, true);
+        for (size_t i = 0; i < model.childCount(); ++i)
+            if (model.child(i)->name() != content::general::run::kSalonPeople)
+                art_test::collect(*model.child(i), all, true);
         const Vec3 down = glm::normalize(model.transformPoint({0, -1, 0}) - model.transformPoint({0, 0, 0}));
         // How far above the floor a ray straight down from a height over a point first meets something.
         auto standsAt = [&](Vec3 onFloor, float from) {

@@ -14,6 +14,7 @@
 #include "game/driving/time.h"
 #include "game/driving/track_section.h"
 #include "game/driving/way_builder.h"
+#include "game/shared/stored_quality.h"
 
 namespace content::line {
 
@@ -234,11 +235,13 @@ StationParts buildStation(engine::Scene& scene, const LineTextures& tex, const V
     clockCase.addComponent<engine::MeshRenderer>(engine::shapes::box({3.6f, 0.6f, 0.1f}),
                                                  std::vector{litMaterial("clock_case", {0.05f, 0.05f, 0.05f, 1})});
 
-    // Standing passengers on the platform; the first four are shuffled at every station.
+    // Standing passengers on the platform; the first four are shuffled at every station. The lowest
+    // quality shows only those four, as a weak machine's player expects a thinner crowd.
     GameObject& people = st.createChild(kStandingPeople);
     const Vec3 spots[] = {{-24, kPlatformY, -2.6f}, {-9, kPlatformY, 1.8f},  {6, kPlatformY, -3.1f},
                           {21, kPlatformY, 2.4f},   {-16, kPlatformY, 3.0f}, {30, kPlatformY, -1.2f}};
-    for (int i = 0; i < 6; ++i) person(people, ("standing_" + std::to_string(i)).c_str(), spots[i], i);
+    const int crowd = game::storedQual(scene.engine().settings()) <= game::kQualLowest ? 4 : 6;
+    for (int i = 0; i < crowd; ++i) person(people, ("standing_" + std::to_string(i)).c_str(), spots[i], i);
 
     // The advertising light box on the far track wall.
     GameObject& ads = st.createChild(kAdsLite);

@@ -1,10 +1,13 @@
 // The places of the exchange's passengers on the platform and in the saloon.
 #include "content/general/run/passenger_places.h"
 
-#include <utility>
+#include <array>
+#include <cmath>
+#include <stdexcept>
 #include <vector>
 
 #include "content/general/line/line_layout.h"
+#include "content/trains/saloon_places.h"
 
 namespace content::general::run {
 
@@ -19,19 +22,6 @@ constexpr float kDoorsFrom = 16.5f, kDoorsTo = 30.0f;
 // The two rows, from the train's track: clear of the edge strip and the tactile line behind it (2.37
 // to 3.42 from the track) and of the columns (from 5.57 on, as of the middle's rows).
 constexpr float kNearRow = 3.8f, kFarRow = 4.6f;
-
-// The bays between the doorways and the ends of the saloon, as its benches fill them.
-std::vector<std::pair<float, float>> bays(const trains::TrainLook& look) {
-    const float half = look.length * 0.5f;
-    std::vector<std::pair<float, float>> out;
-    float x = -half + 0.5f;
-    for (float d : car::doorCentres(look)) {
-        out.emplace_back(x, d - car::kDoorWidth * 0.5f - 0.15f);
-        x = d + car::kDoorWidth * 0.5f + 0.15f;
-    }
-    out.emplace_back(x, half - car::kCabLength - 0.3f);
-    return out;
-}
 
 }  // namespace
 
@@ -50,32 +40,52 @@ RestPlaces platformPlaces() {
 }
 
 RestPlaces saloonPlaces(const trains::TrainLook& look) {
-    const auto b = bays(look);
-    // A seated person's knees, a thigh and half a body in front of the backrest, on the right (-1) or
-    // the left (+1) bench, at a share along its bay.
-    constexpr float kBackrest = car::kHalfWidth - car::kWall - 0.01f - 0.02f - 0.11f;
-    const float seatFront = kBackrest - 0.52f;
-    auto seat = [&](size_t bay, int side, float along) {
-        const auto [x0, x1] = b[bay];
-        return RestPlace{{x0 + (x1 - x0) * along, car::kFloor, static_cast<float>(side) * seatFront},
-                         side > 0 ? 180.0f : 0.0f,
-                         true};
-    };
-    auto standing = [&](Vec3 at, float yaw) { return RestPlace{{at.x, car::kFloor, at.z}, yaw, false}; };
-    const auto doors = car::doorCentres(look);
-    // Each near the doorway of the car that its partner on the platform waits by (two a door), so
-    // that boarding and alighting are a few steps: door 0 is the one nearest the saloon's far end.
-    // The benches fill the bays between the doorways; the bays at the ends are too short for one.
-    return {{
-        standing({doors[0] + 0.3f, 0, -0.75f}, 10.0f),
-        seat(1, -1, 0.15f),
-        seat(1, 1, 0.8f),
-        standing({b[2].first + 0.45f, 0, 0.1f}, -100.0f),
-        seat(2, 1, 0.75f),
-        seat(3, 1, 0.2f),
-        standing({(b[3].first + b[3].second) * 0.5f, 0, 0.1f}, 80.0f),
-        seat(3, -1, 0.85f),
-    }};
+    // The riders spread along the saloon from its far end to the cab, as their partners wait along the
+    // platform from its far end, so that each one's way to the doors is a few steps; seated and
+    // standing by turns, on the saloon's own seats and places to stand.
+    enum class Kind { Seat, Door, Pole, Aisle };
+    constexpr std::array<Kind, kPassengers> kKinds = {Kind::Door, Kind::Seat,  Kind::Seat, Kind::Pole,
+                                                      Kind::Seat, Kind::Aisle, Kind::Seat, Kind::Pole};
+    std::vector<RestPlace> free;
+    std::vector<Kind> kinds;
+    for (const car::SaloonPlace& s : car::saloonSeats(look)) {
+        free.push_back({s.at, s.yaw, true});
+        kinds.push_back(Kind::Seat);
+    }
+    for (const car::StandingPlace& s : car::saloonStandingPlaces(look)) {
+        free.push_back({s.place.at, s.place.yaw, false});
+        kinds.push_back(s.spot == car::StandingSpot::Door   ? Kind::Door
+                        : s.spot == car::StandingSpot::Pole ? Kind::Pole
+                                                            : Kind::Aisle);
+    }
+    const float from = -look.length * 0.5f + 1.0f, to = look.length * 0.5f - car::kCabLength - 1.0f;
+    RestPlaces out{};
+    std::vector<bool> taken(free.size(), false);
+    int seated = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float wanted = from + (to - from) * (static_cast<float>(i) + 0.5f) / static_cast<float>(kPassengers);
+        // The seated face each other across the aisle by turns: the right bench, then the left.
+        const float side = seated % 2 == 0 ? -1.0f : 1.0f;
+        auto fits = [&](size_t k) {
+            if (taken[k] || kinds[k] != kKinds[i]) return false;
+            if (kKinds[i] == Kind::Seat && free[k].at.z * side < 0.0f) return false;
+            for (size_t j = 0; j < i; ++j) {
+                const Vec3 d = free[k].at - out[j].at;
+                if (std::hypot(d.x, d.z) < 2.0f * kPersonRadius + 0.1f) return false;
+            }
+            return true;
+        };
+        size_t best = free.size();
+        for (size_t k = 0; k < free.size(); ++k)
+            if (fits(k) &&
+                (best == free.size() || std::abs(free[k].at.x - wanted) < std::abs(free[best].at.x - wanted)))
+                best = k;
+        if (best == free.size()) throw std::logic_error("the saloon has no room for its riders");
+        taken[best] = true;
+        out[i] = free[best];
+        if (out[i].seated) ++seated;
+    }
+    return out;
 }
 
 }  // namespace content::general::run

@@ -18,6 +18,8 @@ struct RestPlace {
 };
 
 inline constexpr int kPassengers = 8;
+// The holder of a head car's riders, under its model frame.
+inline constexpr const char* kSalonPeople = "salon_ppl";
 using RestPlaces = std::array<RestPlace, kPassengers>;
 
 // The platform's: two rows along the train's track between the tactile line and the columns.
@@ -28,15 +30,16 @@ RestPlaces saloonPlaces(const trains::TrainLook& look);
 // How much room a person takes about their place, across the ground.
 inline constexpr float kPersonRadius = 0.3f;
 
-// Who the exchange shows at first: four waiting on the platform and three riding, each the other's
-// partner hidden, so that every change of the exchange is one person through the doors.
+// Who the exchange shows at first: four waiting on the platform and four riding, as many as before
+// people were modelled, each the other's partner hidden, so that every change of the exchange is one
+// person through the doors. The exchange never changes the last pair: that rider stays aboard.
 inline constexpr std::array<bool, kPassengers> kOnPlatformAtFirst = {true,  true,  true,  true,
                                                                      false, false, false, false};
-inline constexpr std::array<bool, kPassengers> kAboardAtFirst = {false, false, false, false, true, true, true, false};
+inline constexpr std::array<bool, kPassengers> kAboardAtFirst = {false, false, false, false, true, true, true, true};
 static_assert(
     [] {
-        for (int i = 0; i < kPassengers - 1; ++i)  // the last is never drawn
-            if (kOnPlatformAtFirst[static_cast<size_t>(i)] == kAboardAtFirst[static_cast<size_t>(i)]) return false;
+        for (size_t i = 0; i < kPassengers; ++i)
+            if (kOnPlatformAtFirst[i] == kAboardAtFirst[i]) return false;
         return true;
     }(),
     "each one shown at first has its partner hidden");

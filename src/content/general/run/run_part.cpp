@@ -67,8 +67,6 @@ constexpr float kSignalBesideTrack = 2.3f;
 
 // The exchange's passengers: the platform's eight wait by the head car's doors, each train's eight
 // ride in its head car, each seen only from inside it (its glass hides it from outside).
-constexpr const char* kSalonPeople = "salon_ppl";
-
 game::stop_ctrl_and_ppl::Passengers platformPassengers(GameObject& station) {
     GameObject& holder = station.createChild(line::kPlatformPeople);
     return run::passengers(holder, run::platformPlaces(), run::kOnPlatformAtFirst);
@@ -77,7 +75,7 @@ game::stop_ctrl_and_ppl::Passengers platformPassengers(GameObject& station) {
 game::stop_ctrl_and_ppl::Passengers trainPassengers(const kit::Wiring& w, GameObject& car, const game::TrainInfo& t) {
     GameObject& frame = w.child(car, trains::kModelFrameName);
     auto& inside = w.componentOf<engine::MeshRenderer>(w.child(frame, trains::kInteriorName));
-    GameObject& holder = frame.createChild(kSalonPeople);
+    GameObject& holder = frame.createChild(run::kSalonPeople);
     return run::passengers(holder, run::saloonPlaces(t.look), run::kAboardAtFirst, &inside);
 }
 
