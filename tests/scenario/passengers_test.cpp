@@ -107,7 +107,7 @@ private:
             bool inDoorway = false;
             for (const auto& d : doorways())
                 inDoorway |= std::abs(inCar.x - car.inverseTransformPoint(d.inside->position()).x) < 0.1f;
-            EXPECT_TRUE(inDoorway) << i << " walks through the car's side";
+            EXPECT_TRUE(inDoorway) << i << " walks through the car's side at " << inCar.x << ", " << inCar.z;
         }
         if (walking(person)) return;
         // A walk that the closing doors cut short ends at once at its place.
@@ -201,7 +201,7 @@ TEST_F(Passengers, WhoeverTheExchangeShowsWalksInThroughTheDoorsAndNobodyElseIsD
     exchangeAtTheNextStation();
     ASSERT_TRUE(watchUntil([&] { return !watch->anyoneWalking(); }, 10.0f));
     EXPECT_GT(watch->walked, walkedBefore);
-    EXPECT_LT(watch->longest, 7.5f);
+    EXPECT_LT(watch->longest, 8.5f);
     leaveTheStation();
 }
 

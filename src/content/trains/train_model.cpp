@@ -366,7 +366,7 @@ GameObject& buildCar(GameObject& parent, std::string_view id, bool head, Vec3 ro
     trainCamera(cab);
     // Standing in the saloon, looking down its length.
     GameObject& salon = partAt(car, f, std::string(names ? names->salonCamera : "salon_cam"),
-                               {half - kCabLength - 0.8f, 0.85f, 0.0f}, engine::eulerDegrees(4, -90, 0));
+                               {half - kCabLength - kSaloonEyeBehindCab, 0.85f, 0.0f}, engine::eulerDegrees(4, -90, 0));
     trainCamera(salon);
     out.cabCamera = &cab;
     out.salonCamera = &salon;

@@ -43,6 +43,8 @@ struct CabSpace {
 };
 CabSpace cabSpaceOf(std::string_view id);
 inline constexpr const char* kModelFrameName = "model";
+// The saloon view's eye stands this far behind the cab's back wall, in the aisle, looking down the saloon.
+inline constexpr float kSaloonEyeBehindCab = 0.8f;
 // The car's inside under its model frame: the lining, the saloon and the cab, which hide what is in them from
 // outside.
 inline constexpr const char* kInteriorName = "interior";

@@ -69,17 +69,28 @@ void exchange_walk::walkIn(size_t i, const stop_ctrl_and_ppl::Passengers& inTrai
     const engine::Vec3 inside = door.inside->position();
     const bool platformHidden = platformShown_[i] && !platformShown;
     const bool trainHidden = trainShown_[i] && !trainShown;
-    // Each walks in from where the one hidden was last seen: back the way that one came if it was
-    // on its way, else through the doors; or from the doors when nobody was hidden.
-    auto fromPartner = [](const walking_figure& partner, std::vector<engine::Vec3> throughDoors) {
-        if (partner.isWalking()) return partner.wayBack();
-        throughDoors.insert(throughDoors.begin(), partner.gameObject().position());
-        return throughDoors;
+    // Each walks in from where the one hidden was last seen, else from the doors, and crosses the
+    // car's side only through the doorway: where the start lies across it (below 0 inside the car,
+    // above 1 out on the platform) says which of its two points the way still takes.
+    auto across = [&](engine::Vec3 p) {
+        engine::Vec3 span = outside - inside, off = p - inside;
+        span.y = off.y = 0.0f;
+        return glm::dot(off, span) / glm::dot(span, span);
     };
-    if (trainShown && !trainShown_[i])
-        aboard.walk(platformHidden ? fromPartner(onPlatform, {outside, inside}) : std::vector{outside, inside});
-    if (platformShown && !platformShown_[i])
-        onPlatform.walk(trainHidden ? fromPartner(aboard, {inside, outside}) : std::vector{inside, outside});
+    if (trainShown && !trainShown_[i]) {
+        const engine::Vec3 from = platformHidden ? onPlatform.gameObject().position() : outside;
+        std::vector<engine::Vec3> way{from};
+        if (across(from) > 1.0f) way.push_back(outside);
+        if (across(from) > 0.0f) way.push_back(inside);
+        aboard.walk(way);
+    }
+    if (platformShown && !platformShown_[i]) {
+        const engine::Vec3 from = trainHidden ? aboard.gameObject().position() : inside;
+        std::vector<engine::Vec3> way{from};
+        if (across(from) < 0.0f) way.push_back(inside);
+        if (across(from) < 1.0f) way.push_back(outside);
+        onPlatform.walk(way);
+    }
     // Whoever is hidden is back at their place for the next time they are shown.
     if (platformHidden) onPlatform.finishWalk();
     if (trainHidden) aboard.finishWalk();

@@ -15,10 +15,11 @@ namespace game {
 class walking_figure;
 
 // The exchange shows and hides its passengers, a platform's and a train's of the same index at a
-// time. Whoever it shows walks in: one shown in the train walks from the place on the platform of
-// the one it hid there, through the nearest doorway, to their place in the saloon; one shown on the
-// platform walks out the other way. Who is shown stays the exchange's alone: the walk moves and
-// poses the figures it shows, in game time, and nothing else. Once the doors close or the train
+// time. Whoever it shows walks in: one shown in the train walks from where it hid the one on the
+// platform (at their place, or on their way if they were walking), through the doorway nearest both
+// places, to their place in the saloon; one shown on the platform walks out the other way. Nobody
+// crosses the car's side but in the doorway, whichever way a walk turns back. Who is shown stays the exchange's alone:
+// the walk moves and poses the figures it shows, in game time, and nothing else. Once the doors close or the train
 // moves, whoever is still walking is at their place.
 class exchange_walk : public engine::Component {
 public:

@@ -21,20 +21,6 @@ engine::Vec3 walking_figure::placeInWorld() const {
     return parent ? parent->transformPoint(place_) : place_;
 }
 
-std::vector<engine::Vec3> walking_figure::wayBack() const {
-    if (!walking_) return {};
-    std::vector<engine::Vec3> back{gameObject().position()};
-    float passed = 0.0f;
-    std::vector<engine::Vec3> behind{way_.front()};
-    for (size_t i = 1; i < way_.size(); ++i) {
-        passed += glm::length(way_[i] - way_[i - 1]);
-        if (passed >= covered_) break;
-        behind.push_back(way_[i]);
-    }
-    back.insert(back.end(), behind.rbegin(), behind.rend());
-    return back;
-}
-
 size_t walking_figure::cycleStep(float covered) const {
     if (walkingCycle.empty() || stride <= 0.0f) return 0;
     const float phase = covered / stride - std::floor(covered / stride);

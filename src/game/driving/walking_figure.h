@@ -39,8 +39,6 @@ public:
     bool isWalking() const { return walking_; }
     // Where it stands at rest, in the world.
     engine::Vec3 placeInWorld() const;
-    // On a walk: the way it has come, back from where it is to where it started.
-    std::vector<engine::Vec3> wayBack() const;
     // The step of the walking cycle shown after covering this much ground.
     size_t cycleStep(float covered) const;
 

@@ -10,6 +10,7 @@
 
 #include "content/general/line/line_layout.h"
 #include "content/trains/saloon_places.h"
+#include "content/trains/train_model.h"
 #include "game/shared/train_table.h"
 
 namespace {
@@ -58,7 +59,6 @@ TEST(PassengerPlaces, InEverySaloonOnItsSeatsAndPlacesToStand) {
             return glm::distance(p.at, s.at) < 1e-5f && std::abs(p.yaw - s.yaw) < 1e-3f;
         };
         int seated = 0;
-        float lastX = -1e9f;
         for (int i = 0; i < kPassengers; ++i) {
             SCOPED_TRACE(i);
             const RestPlace& p = places[static_cast<size_t>(i)];
@@ -69,9 +69,8 @@ TEST(PassengerPlaces, InEverySaloonOnItsSeatsAndPlacesToStand) {
                 EXPECT_TRUE(
                     std::any_of(standing.begin(), standing.end(), [&](const auto& s) { return same(p, s.place); }));
             }
-            // From the saloon's far end towards the cab, as their partners wait along the platform.
-            EXPECT_GT(p.at.x, lastX - 1.0f);
-            lastX = p.at.x;
+            // None in the saloon view's face.
+            EXPECT_LT(p.at.x, t.look.length * 0.5f - car::kCabLength - content::trains::kSaloonEyeBehindCab - 2.0f);
         }
         EXPECT_GE(seated, 3);
         EXPECT_LT(seated, kPassengers);

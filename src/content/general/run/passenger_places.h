@@ -30,12 +30,13 @@ RestPlaces saloonPlaces(const trains::TrainLook& look);
 // How much room a person takes about their place, across the ground.
 inline constexpr float kPersonRadius = 0.3f;
 
-// Who the exchange shows at first: four waiting on the platform and four riding, as many as before
-// people were modelled, each the other's partner hidden, so that every change of the exchange is one
-// person through the doors. The exchange never changes the last pair: that rider stays aboard.
-inline constexpr std::array<bool, kPassengers> kOnPlatformAtFirst = {true,  true,  true,  true,
-                                                                     false, false, false, false};
-inline constexpr std::array<bool, kPassengers> kAboardAtFirst = {false, false, false, false, true, true, true, true};
+// Who the exchange shows at first: four waiting on the platform, one by each door, and four riding,
+// spread down the saloon, as many as before people were modelled; each the other's partner hidden, so
+// that every change of the exchange is one person through the doors. The exchange never changes the
+// last pair: that rider stays aboard.
+inline constexpr std::array<bool, kPassengers> kOnPlatformAtFirst = {true, false, true, false,
+                                                                     true, false, true, false};
+inline constexpr std::array<bool, kPassengers> kAboardAtFirst = {false, true, false, true, false, true, false, true};
 static_assert(
     [] {
         for (size_t i = 0; i < kPassengers; ++i)
