@@ -63,6 +63,7 @@ std::vector<Stop> screenWalk(const std::string& language) {
     addFrontEndStops(stops, language);
     addDepotStops(stops);
     addRunStops(stops);
+    addLessonStops(stops);
     return stops;
 }
 

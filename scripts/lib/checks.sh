@@ -45,7 +45,7 @@ check_layers() {
 
 # The game's subsystems in order, by their folders under src/game/: each may include only those before
 # it (DESIGN.md, "Directions between the subsystems").
-GAME_SUBSYSTEMS="shared texts controls depot cab driving informator review frontend autopilot"
+GAME_SUBSYSTEMS="shared texts controls depot cab driving informator review frontend lesson autopilot"
 
 # A game subsystem includes only the subsystems before it in GAME_SUBSYSTEMS (and itself).
 check_subsystems() {

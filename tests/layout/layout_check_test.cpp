@@ -48,6 +48,9 @@ engine::LayoutRules rules() {
         {"exit_canvas/exit_menu*", "*"},
         {"paused_canvas/paused*", "*"},
         {"ResultCanvas/result_window*", "*"},
+        // The lesson's outline lies round the control it points at; its summary over the run, as the result.
+        {"lesson_canvas/highlight*", "*"},
+        {"lesson_canvas/lesson_summary*", "*"},
         // The recorder's panel opens over the run's displays while the player records or plays.
         {"InformatorCanvas/informatorBg/screenControl*", "RunCanvas/*"},
         {"InformatorCanvas/informatorBg/screenControl*", "depot_canvas/Control_angar/run_ui/driving_screen/*"},

@@ -72,7 +72,9 @@ TEST(ControlsScreen, ARebindingPersistsAcrossARestartAndWorksInTheCab) {
         ASSERT_TRUE(h.click(row(3)));
         h.pressKey("K");
         ASSERT_TRUE(h.click(row(3)));
+        // The lesson's way out has the trigger: taken from there.
         h.pressKey("Pad.LeftTrigger");
+        ASSERT_TRUE(h.click(kQuestion + "/Card/Replace"));
         EXPECT_EQ(s.keys(3), "K");
         EXPECT_EQ(s.pad(3), "LT");
     }

@@ -9,9 +9,9 @@ namespace testsupport {
 
 // Latin words that are no English: the game's and the social sites' names and key caps (keyboards
 // everywhere label Enter, Tab and Backspace so).
-inline const std::set<std::string> kNotEnglish = {"Deepline", "DEEPLINE", "Twitter", "YouTube",  "Discord", "GitHub",
-                                                  "Esc",      "LB",       "RB",      "Start",    "Back",    "Pause",
-                                                  "RT",       "Enter",    "Tab",     "Backspace"};
+inline const std::set<std::string> kNotEnglish = {"Deepline", "DEEPLINE", "Twitter", "YouTube", "Discord",  "GitHub",
+                                                  "Esc",      "LB",       "RB",      "Start",   "Back",     "Pause",
+                                                  "RT",       "LT",       "Enter",   "Tab",     "Backspace"};
 
 // The first Latin word of two letters or more that is not one of the above, or a Latin unit after a
 // figure ("1250 m", "90 kph").

@@ -17,6 +17,7 @@ void buildCab(engine::Scene& scene);            // the cab panel, preparation, l
 void buildRun(engine::Scene& scene);            // stops and passengers, signals, the result window, autopilot
 void buildRecorder(engine::Scene& scene);       // the announcement recorder
 void wireRecorder(engine::Scene& scene);        // the route displays it writes on the depot's cars
+void buildLesson(engine::Scene& scene);         // the driving lesson's card, outline and summary
 void wireGeneral(engine::Scene& scene);
 
 void buildGeneral(engine::Scene& scene);

@@ -26,6 +26,7 @@ void buildGeneral(engine::Scene& scene) {
     buildRun(scene);
     buildRecorder(scene);
     wireRecorder(scene);
+    buildLesson(scene);
     wireGeneral(scene);
 }
 

@@ -3,7 +3,7 @@
 //   0 backdrop and emblem, 1 footer with the maker's pages, 2 quality dialog (dimming layer;
 //   0 slider with its four labels at children 3-6, 1 OK and Cancel with the two switches),
 //   3 main buttons (0 new game, 1 language, 2 quality, 3 about, 4 exit, 5 privacy, 6 sound,
-//   7 controls), 4 About panel, 5 loading hints (on their own canvas above the overlay),
+//   7 controls, 8 the driving lesson), 4 About panel, 5 loading hints (on their own canvas above the overlay),
 //   6 loading overlay with its progress bar, 7 the sound dialog and 8 the controls screen
 //   (each found by its own component, not by place).
 #include "content/kit/ui_kit.h"
@@ -105,15 +105,17 @@ void buildMenu(engine::Scene& scene) {
 
     // 3: the main buttons, a column on the left.
     GameObject& column = ui::rect(root, "MainButtons", {-560, 0}, {560, 900});
-    GameObject& newGame = menuButton(column, "NewGame", 350, "menu_new_game", "New game", 120);
-    GameObject& language = menuButton(column, "Language", 227, "menu_language", "Language", 96);
-    GameObject& quality = menuButton(column, "Quality", 122, "menu_quality", "Quality", 96);
-    GameObject& aboutButton = menuButton(column, "About", -193, "menu_about", "About", 96);
-    menuButton(column, "Exit", -298, "menu_exit", "Exit", 96);
-    GameObject& privacy = menuButton(column, "Privacy", -400, "menu_consent", "Privacy", 70, 30);
+    // Top to bottom: new game, the lesson, language, quality, sound, controls, about, exit, privacy.
+    GameObject& newGame = menuButton(column, "NewGame", 372, "menu_new_game", "New game", 100);
+    GameObject& language = menuButton(column, "Language", 171, "menu_language", "Language", 88);
+    GameObject& quality = menuButton(column, "Quality", 74, "menu_quality", "Quality", 88);
+    GameObject& aboutButton = menuButton(column, "About", -217, "menu_about", "About", 88);
+    menuButton(column, "Exit", -314, "menu_exit", "Exit", 88);
+    GameObject& privacy = menuButton(column, "Privacy", -408, "menu_consent", "Privacy", 64, 30);
     // Last among the buttons, so that the places the menu finds the others by stay.
-    GameObject& sound = menuButton(column, "Sound", 17, "menu_sound", "Sound", 96);
-    GameObject& controls = menuButton(column, "Controls", -88, "menu_controls", "Controls", 96);
+    GameObject& sound = menuButton(column, "Sound", -23, "menu_sound", "Sound", 88);
+    GameObject& controls = menuButton(column, "Controls", -120, "menu_controls", "Controls", 88);
+    GameObject& lesson = menuButton(column, "Lesson", 268, "menu_lesson", "Driving lesson", 88);
 
     // 4: the About panel.
     GameObject& about = ui::image(root, "About", {360, 40}, {980, 680}, ui::palette::kDialog);
@@ -184,9 +186,10 @@ void buildMenu(engine::Scene& scene) {
     soundDialog.mainMenu = &m;
 
     // 8: the controls screen, where the sound dialog and the About panel open; the other buttons close it.
-    buildControlsDialog(root, controls, m, {&soundPanel},
-                        {&ui::buttonOf(newGame), &ui::buttonOf(language), &ui::buttonOf(quality),
-                         &ui::buttonOf(aboutButton), &ui::buttonOf(privacy), &ui::buttonOf(sound)});
+    buildControlsDialog(
+        root, controls, m, {&soundPanel},
+        {&ui::buttonOf(newGame), &ui::buttonOf(language), &ui::buttonOf(quality), &ui::buttonOf(aboutButton),
+         &ui::buttonOf(privacy), &ui::buttonOf(sound), &ui::buttonOf(lesson)});
 }
 
 }  // namespace content

@@ -307,6 +307,46 @@ const char* const kEnglish = R"qor($lang:English
 @privacy_accept:Accept and continue
 @privacy_decline:Decline and quit
 @privacy_back:Back to Main Menu
+
+# The driving lesson ({0}, {1}: keys in force; the steps' order is the run's)
+@menu_lesson:Driving lesson
+@keys_lesson_leave:lesson: leave
+@lesson_heading:Lesson · step {0} of {1}
+@lesson_leave:Leave: {0}
+@lesson_step_start:Start the train: press START ({0}).
+@lesson_step_air:The compressor fills the air system. Wait until the AIR bar is full: until then the controller is locked.
+@lesson_step_doors:Before you drive, the doors must be closed. Check the lamp on DOORS: red, they are closed. Press DOORS ({0}) once you have looked.
+@lesson_step_power:Move off: press ▲ POWER ({0}). Each press gives a step more power: X1, X2, X3.
+@lesson_step_limit:Keep under the limit: the figure on the round sign. It drops to 50 before the station; brake with ▼ BRAKE ({0}) in time.
+@lesson_step_brake:Brake with ▼ BRAKE ({0}) so that the train stands with the stop bar's marker in the green band. Stopped short? A little power ({1}).
+@lesson_step_open:You stand in the green band. Open the doors: press DOORS ({0}).
+@lesson_step_exchange:The passengers get off and on. Wait for the signal that the train may leave.
+@lesson_step_close:The exchange is over. Close the doors: press DOORS ({0}).
+@lesson_step_depart:Depart: power up with ▲ POWER ({0}) and leave the station.
+@lesson_step_arrive:Drive on to the next station and stop in its green band, as before: ▲ POWER ({0}), ▼ BRAKE ({1}).
+@lesson_tip_not_started:Nothing works yet: start the train first with START ({0}).
+@lesson_tip_air:The controller is locked while the air charges: wait until the AIR bar is full.
+@lesson_tip_doors_station:The doors open only at a station, with the train standing in the green band.
+@lesson_tip_ahead:A step ahead: the doors were closed, so the controller took it. The lesson goes on from here.
+@lesson_tip_brake_not_power:That was the brake. ▲ POWER ({0}) moves the train.
+@lesson_tip_over_limit:Over the limit: brake with ▼ BRAKE ({0}) until the speed is under the sign's figure.
+@lesson_tip_stopped_short:Stopped short of the green band: a little power ({0}), then brake again ({1}).
+@lesson_tip_stopped_past:Past the green band: the doors stay shut here. Drive on; the lesson tries again at the next station.
+@lesson_tip_missed:The station is behind you. No matter: the lesson tries again at the next one.
+@lesson_tip_stop_first:Stop first: the doors open only while the train stands.
+@lesson_tip_open_first:Open the doors first ({0}): the passengers are waiting.
+@lesson_tip_locked:The controller is locked while the doors are open.
+@lesson_tip_wait_exchange:Wait: the doors can close once the exchange is over.
+@lesson_tip_close_first:Close the doors first ({0}): the controller is locked while they are open.
+@lesson_done_title:Lesson complete
+@lesson_left_title:Lesson left
+@lesson_summary_steps:Steps done: {0} of {1}
+@lesson_summary_time:Time: {0}:{1}
+@lesson_summary_stops:Stops in the green band: {0}
+@lesson_summary_limit:Times over the limit: {0}
+@lesson_summary_tips:Tips for a control used out of turn: {0}
+@lesson_summary_note:A lesson is not scored and counts for no best result.
+@lesson_to_menu:Main menu ({0})
 )qor";
 
 }  // namespace content::translations

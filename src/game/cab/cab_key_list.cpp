@@ -11,7 +11,7 @@ namespace game {
 std::string cab_key_list::listText() {
     std::string text;
     for (const ControlInfo& row : controlTable()) {
-        if (row.group != ControlGroup::Cab && !row.everywhere) continue;
+        if ((row.group != ControlGroup::Cab && !row.everywhere) || row.lessonOnly) continue;
         const std::string keys = shownKeys(engine(), hub_, engine().input().keysFor(row.action));
         text += resolvedWords(engine(), hub_, row.help) + ": " + (keys.empty() ? "\u2014" : keys) + "\n";
     }

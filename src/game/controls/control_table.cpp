@@ -5,6 +5,7 @@
 
 #include "game/controls/cab_actions.h"
 #include "game/controls/depot_actions.h"
+#include "game/controls/lesson_actions.h"
 #include "game/controls/result_actions.h"
 #include "game/shared/line_table.h"
 
@@ -52,6 +53,11 @@ const std::vector<ControlInfo>& controlTable() {
          .keepsAKey = true},
         {.action = cab::kAutopilot, .group = G::Cab, .keys = {"P"}, .help = "@keys_autopilot", .keepsAKey = true},
         {.action = cab::kHelp, .group = G::Cab, .keys = {"F1", "Pad.LeftStick"}, .help = "@keys_help"},
+        {.action = lesson_actions::kLeave,
+         .group = G::Cab,
+         .keys = {"Backspace", "Pad.LeftTrigger"},
+         .help = "@keys_lesson_leave",
+         .lessonOnly = true},
         {.action = D::kPrev, .group = G::Depot, .keys = {"Left", "Pad.DPadLeft"}, .help = "@keys_prev_train"},
         {.action = D::kNext, .group = G::Depot, .keys = {"Right", "Pad.DPadRight"}, .help = "@keys_next_train"},
         {.action = D::kConfirm, .group = G::Depot, .keys = {"Return", "Pad.A"}, .help = "@keys_line_panel"},

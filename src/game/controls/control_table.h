@@ -22,6 +22,8 @@ struct ControlInfo {
     // Done by a key alone (going on from the pause, whose dimmed screen takes no clicks; handing the
     // train to the autopilot): its last key is never taken from it.
     bool keepsAKey = false;
+    // Live in the driving lesson only, whose steps name its keys: the cab's key help leaves it out.
+    bool lessonOnly = false;
 };
 
 const std::vector<ControlInfo>& controlTable();

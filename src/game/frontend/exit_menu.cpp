@@ -56,6 +56,7 @@ void exit_menu::GoToMainMenu() {
     tr_ctrl->expFloat = 0.0f;
     train_controller::controllerPosition = "N";
     Control_angar::currentTrain = kDefaultTrain;
+    DrivingLessonValues::lessonRun = false;
     engine().scenes().loadScene("Out");
 }
 
@@ -63,12 +64,15 @@ void exit_menu::restartRun() {
     if (!ctrl_angar->onLine()) return;
     const std::string train = Control_angar::currentTrain;
     const int32_t line = ctrl_angar->lineIndex;
+    const bool lesson = DrivingLessonValues::lessonRun;
     // Nothing of this run may reach the next: every process-wide value as a new process has it,
     // then the train and the line again.
     tr_ctrl->expFloat = 0.0f;
     resetProcessValues();
     Control_angar::currentTrain = train;
     Control_angar::restartLine = line;
+    // A lesson restarts as the lesson.
+    DrivingLessonValues::lessonRun = lesson;
     engine().scenes().loadScene("general");
 }
 

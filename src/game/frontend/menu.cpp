@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
 #include "game/controls/cab_actions.h"
+#include "game/shared/process_values.h"
 #include "game/shared/stored_quality.h"
 #include "game/texts/hub_text.h"
 
@@ -58,6 +59,7 @@ void menu::start() {
     engine::Button& ok = buttonAt({2, 1, 0});
     engine::Button& exitButton = buttonAt({3, 4});
     engine::Button& about = buttonAt({3, 3});
+    engine::Button& lesson = buttonAt({3, 8});
     engine::GameObject& loading = at({6});
     engine::AudioSource& audio = require(self.getComponent<engine::AudioSource>(), "mainAudio (its own sound source)");
     // 1. The transit scene may still be around.
@@ -98,6 +100,8 @@ void menu::start() {
     exitButton.addListener([this] { exitButtonClick(); });
     aboutButton = &about.gameObject();
     about.addListener([this] { aboutButtonClick(); });
+    lessonButton = &lesson.gameObject();
+    lesson.addListener([this] { lessonButtonClick(); });
     // 10.
     mainAudio = &audio;
     exitFromAbout->addListener([this] { exitFromAboutClick(); });
@@ -188,6 +192,17 @@ void menu::okButtonClick() {
 }
 
 void menu::newGameButtonClick() {
+    startRun(false);
+}
+
+void menu::lessonButtonClick() {
+    startRun(true);
+}
+
+void menu::startRun(bool lesson) {
+    DrivingLessonValues::lessonRun = lesson;
+    // The lesson skips the depot as a restarted run does: its line from the depot exit.
+    ControlAngarValues::restartLine = lesson ? DrivingLessonValues::kLine : 0;
     state = "lima";
     cancelButtonClick();
     okButtonTarget = "gameStart";

@@ -40,6 +40,7 @@ public:
     engine::GameObject* goAngarBg = nullptr;
     engine::GameObject* okButton = nullptr;
     engine::GameObject* aboutButton = nullptr;
+    engine::GameObject* lessonButton = nullptr;
     int previousPos = 0;
     bool canShowBg = false;
     bool canHideBg = false;
@@ -68,6 +69,8 @@ public:
     void cancelButtonClick();
     void okButtonClick();
     void newGameButtonClick();
+    // The driving lesson: a run of its own line from the depot exit.
+    void lessonButtonClick();
     void changeLang();
     void exitButtonClick();
     void aboutButtonClick();
@@ -88,6 +91,7 @@ private:
     engine::GameObject& at(std::initializer_list<size_t> path) const;
     engine::Button& buttonAt(std::initializer_list<size_t> path) const;
     void playClick();
+    void startRun(bool lesson);
     static void setNormalColor(engine::GameObject& button, const engine::Color& c);
     void setLabelBold(int position, bool bold);
     // Puts the dialog's controls back to what is stored, so a cancelled choice is not saved later.

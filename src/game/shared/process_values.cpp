@@ -10,6 +10,7 @@ void resetProcessValues() {
     MessageCreatorValues::hideMessageWithPic = false;
     MessageCreatorValues::currentSecMsgState = false;
     ComplCameraCtrlValues::cmc = false;
+    DrivingLessonValues::lessonRun = false;
 }
 
 }  // namespace game

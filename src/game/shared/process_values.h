@@ -36,6 +36,13 @@ struct ComplCameraCtrlValues {
     static inline bool cmc = false;
 };
 
+// The run now loaded is the driving lesson (the main menu's lesson, or its offer on the first new game).
+struct DrivingLessonValues {
+    static inline bool lessonRun = false;
+    // The line it drives, from the depot exit to its second station.
+    static constexpr int32_t kLine = 1;
+};
+
 // Puts every process-wide value above back to the value a new process starts with. Tests call it
 // before each test, so that none sees another's run; a new process value belongs here as well.
 void resetProcessValues();

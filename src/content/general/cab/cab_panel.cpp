@@ -19,6 +19,8 @@ constexpr Color kIndicatorOff{0.54509807f, 0.54509807f, 0.54509807f, 1.0f};
 constexpr Color kIndicatorRed{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr Color kIndicatorBlue{0.0f, 0.58431375f, 1.0f, 1.0f};
 constexpr Color kLampOff{0.35f, 0.06f, 0.05f, 1.0f};
+// Deep enough for the red lamp to read on a usable button (3:1), which the doors' is at a stop.
+constexpr Color kIndicatorButton{0.13f, 0.15f, 0.20f, 1.0f};
 
 // A fixed label in the player's language: the scene holds the English text, and the text of the
 // id (given without its "@") replaces it when the label is first shown.
@@ -34,7 +36,7 @@ engine::GameObject& translatedButton(engine::GameObject& button, const char* id)
 // A panel button: its label at child 0 and its indicator lamp, a text, at child 1.
 engine::GameObject& indicatorButton(engine::GameObject& parent, const char* name, Vec2 pos, const char* label,
                                     const char* labelId, Color indicator) {
-    auto& b = translatedButton(ui::button(parent, name, pos, {190, 84}, label, palette::kButtonDark, 26), labelId);
+    auto& b = translatedButton(ui::button(parent, name, pos, {190, 84}, label, kIndicatorButton, 26), labelId);
     auto& labelRect = ui::rectOf(*b.child(0));
     labelRect.anchorMin = labelRect.anchorMax = {0.5f, 0.5f};
     labelRect.sizeDelta = {190, 40};
