@@ -21,6 +21,7 @@
 #include "game/driving/signal_state.h"
 #include "game/driving/stop_and_limit_distances.h"
 #include "game/driving/stop_tone.h"
+#include "game/shared/controller_position.h"
 #include "game/shared/metre.h"
 #include "game/texts/hub_text.h"
 #include "game/texts/text_template.h"
@@ -34,14 +35,6 @@ constexpr float kFullBrake = 1.3f;
 constexpr float kFullPower = 0.65f;
 // How far short of a red signal the player stands, metres as the display shows them.
 constexpr float kRedStandOff = 40.0f;
-constexpr const char* kPositions[] = {"T3", "T2", "T1", "N", "X1", "X2", "X3"};
-
-int positionIndex(const std::string& shown) {
-    for (int i = 0; i < 7; ++i)
-        if (shown == kPositions[i]) return i;
-    return -1;
-}
-
 // The figure in a shown distance ("Stop mark in 23 m", "Signal: red (1250 m)"), the decimal comma
 // read as a point.
 std::optional<float> figureIn(std::string shown) {
@@ -144,9 +137,10 @@ void WalkDriver::press(engine::Button* button) {
 }
 
 void WalkDriver::steer(const std::string& position) {
-    const int now = positionIndex(pilot_->controllerText->text), wanted = positionIndex(position);
-    if (now < 0 || wanted < 0 || now == wanted) return;
-    press(now < wanted ? pilot_->controllerUp : pilot_->controllerDown);
+    const std::optional<int> now = game::controllerIndexOf(pilot_->controllerText->text),
+                             wanted = game::controllerIndexOf(position);
+    if (!now || !wanted || *now == *wanted) return;
+    press(*now < *wanted ? pilot_->controllerUp : pilot_->controllerDown);
 }
 
 float WalkDriver::brakingDistance() const {
