@@ -131,6 +131,7 @@ uniform float uReflectivity;
 uniform vec3 uCameraPosition;
 uniform vec3 uFog;
 uniform float uFar;
+uniform float uKeep;
 out vec4 fragColor;
 void main() {
     vec4 albedo = vColor;
@@ -165,7 +166,9 @@ void main() {
         rgb = mix(rgb, uFog, f * f);
     }
 #endif
-    fragColor = vec4(rgb, albedo.a);
+    // What a black veil over the whole screen leaves of the light (1: no veil); clamped first, as the
+    // framebuffer would clamp it.
+    fragColor = vec4(clamp(rgb, 0.0, 1.0) * uKeep, albedo.a);
 }
 )";
 
@@ -197,11 +200,12 @@ const char* kTextFragment = R"(#version 330 core
 in vec2 vUv;
 uniform sampler2D uAtlas;
 uniform vec4 uColor;
+uniform float uKeep;
 out vec4 fragColor;
 void main() {
     float a = texture(uAtlas, vUv).r * uColor.a;
     if (a < 0.01) discard;
-    fragColor = vec4(uColor.rgb, a);
+    fragColor = vec4(clamp(uColor.rgb, 0.0, 1.0) * uKeep, a);
 }
 )";
 
@@ -399,6 +403,7 @@ void SceneRenderer::setViewUniforms(MeshProgram& p, const View& view) {
     program.set("uReflection", 2);
     program.set("uFar", view.farClip);
     program.set("uFog", fog_);
+    program.set("uKeep", keep_);
 }
 
 void SceneRenderer::drawBatches(const View& view) {
@@ -692,6 +697,7 @@ void SceneRenderer::drawView(Engine& engine, const View& view, const Camera*) {
         glDisable(GL_CULL_FACE);
         textProgram_.use();
         textProgram_.set("uAtlas", 0);
+        textProgram_.set("uKeep", keep_);
         glActiveTexture(GL_TEXTURE0);
         glBindVertexArray(textVao_);
         glBindBuffer(GL_ARRAY_BUFFER, textVbo_);
@@ -729,7 +735,8 @@ void SceneRenderer::drawView(Engine& engine, const View& view, const Camera*) {
     glBindVertexArray(0);
 }
 
-void SceneRenderer::render(Engine& engine, int width, int height) {
+void SceneRenderer::render(Engine& engine, int width, int height, float keep) {
+    keep_ = keep;
     gather(engine);
     drawCalls_ = 0;
     trianglesDrawn_ = 0;
@@ -772,7 +779,7 @@ void SceneRenderer::render(Engine& engine, int width, int height) {
         switch (cam.clear) {
             case Camera::Clear::Skybox:
             case Camera::Clear::SolidColor:
-                glClearColor(cam.background.r, cam.background.g, cam.background.b, 1.0f);
+                glClearColor(cam.background.r * keep, cam.background.g * keep, cam.background.b * keep, 1.0f);
                 glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
                 break;
             case Camera::Clear::DepthOnly:
@@ -810,6 +817,8 @@ void SceneRenderer::renderCubemap(Engine& engine, const RenderRequests::CubemapR
                            [&](const MaterialPtr& m) { return m && m->reflection == request.target; });
     });
     if (!reflected) return;
+    // What the screen's veil hides is the screen's, not the reflected world's.
+    keep_ = 1.0f;
     GpuCubemap& gpu = cache_.cubemap(request.target);
     renderingInto_ = request.target.get();
     // Each face's frame, so that a lookup along a world direction finds what lies that way.

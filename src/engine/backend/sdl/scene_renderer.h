@@ -35,8 +35,10 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // Renders every camera into the bound framebuffer of the given size.
-    void render(Engine& engine, int width, int height);
+    // Renders every camera into the bound framebuffer of the given size. `keep` is what a black veil
+    // the UI draws over the whole screen leaves of every pixel (1: none): drawn darker here at once,
+    // the veil itself costs nothing.
+    void render(Engine& engine, int width, int height, float keep = 1.0f);
     // Fills the six faces of a requested cube map from its position.
     void renderCubemap(Engine& engine, const RenderRequests::CubemapRender& request);
 
@@ -132,6 +134,7 @@ private:
     Mat4 viewProjection_{1.0f};
     Vec3 fog_{0.0f};
     bool fogOn_ = false;
+    float keep_ = 1.0f;  // the veil's, for the pass being drawn
     GlProgram textProgram_;
     GLuint textVao_ = 0, textVbo_ = 0;
     GLuint instanceBuffer_ = 0;

@@ -330,7 +330,9 @@ void SdlBackend::renderFrame(Engine& engine) {
     if (softwareRenderer_) appliedSamples_ = 0;
     // Stretching a smaller picture costs a software renderer more than drawing it at full size.
     targets_->begin(dw, dh, softwareRenderer_ ? 1.0f : preset.renderScale, appliedSamples_);
-    scene_->render(engine, targets_->width(), targets_->height());
+    // A veil the UI draws over the whole screen darkens the 3D pass as it is drawn.
+    const float keep = ui_->findVeil(engine, engine.app().screenWidth(), engine.app().screenHeight());
+    scene_->render(engine, targets_->width(), targets_->height(), keep);
     targets_->finish();
     ui_->render(engine, engine.app().screenWidth(), engine.app().screenHeight(), dw, dh);
     if (overlayShown_)

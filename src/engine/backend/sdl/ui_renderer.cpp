@@ -195,9 +195,15 @@ void UiRenderer::drawElement(const GameObject& o, const Canvas& canvas) {
         for (const auto& c : o.components()) {
             auto* g = dynamic_cast<const Graphic*>(c.get());
             if (!g || !g->enabled()) continue;
+            if (g == veil_) {
+                underVeil_ = false;
+                continue;
+            }
             Color color = g->color;
             if (auto t = tints_.find(g); t != tints_.end()) color = color * t->second->tint();
             if (color.a <= 0.0f) continue;
+            // Blended over this and then veiled, or veiled with the rest and blended then: the same.
+            if (underVeil_) color = {color.r * keep_, color.g * keep_, color.b * keep_, color.a};
             if (auto* img = dynamic_cast<const Image*>(g)) {
                 Rect drawn = r;
                 float u1 = 1.0f;
@@ -271,15 +277,64 @@ void UiRenderer::drawElement(const GameObject& o, const Canvas& canvas) {
         glDisable(GL_SCISSOR_TEST);
 }
 
+std::vector<Canvas*> UiRenderer::canvasesInOrder(Engine& engine) const {
+    std::vector<Canvas*> canvases;
+    for (Scene* s : engine.scenes().liveScenes()) s->findObjectsOfType<Canvas>(canvases);
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return canvases;
+}
+
+// The first veil drawn in o's tree, looked for in the order drawElement walks it; none inside a mask,
+// whose clip would keep it off part of the screen.
+const Graphic* UiRenderer::veilIn(const GameObject& o, const Canvas& canvas) {
+    if (!o.activeSelf()) return nullptr;
+    if (auto* rt = o.getComponent<RectTransform>(); rt && !placed_.count(&o)) {
+        for (const auto& c : o.components()) {
+            auto* img = dynamic_cast<const Image*>(c.get());
+            if (!img || !img->enabled() || img->texture || img->fillAmount < 1.0f || tints_.count(img)) continue;
+            const Color& color = img->color;
+            if (color.r != 0.0f || color.g != 0.0f || color.b != 0.0f || color.a <= 0.0f || color.a >= 1.0f) continue;
+            const Rect r = rt->rect();
+            const Vec2 tl = canvas.canvasToScreen({r.x, r.y + r.height}, width_, height_);
+            const Vec2 br = canvas.canvasToScreen({r.x + r.width, r.y}, width_, height_);
+            if (tl.x <= 0.0f && tl.y <= 0.0f && br.x >= static_cast<float>(width_) &&
+                br.y >= static_cast<float>(height_))
+                return img;
+        }
+    }
+    if (const auto* mask = o.getComponent<RectMask>(); mask && mask->enabled()) return nullptr;
+    for (size_t i = 0; i < o.childCount(); ++i)
+        if (const Graphic* g = veilIn(*o.child(i), canvas)) return g;
+    return nullptr;
+}
+
+float UiRenderer::findVeil(Engine& engine, int width, int height) {
+    width_ = width;
+    height_ = height;
+    veil_ = nullptr;
+    keep_ = 1.0f;
+    if (!foldVeils) return keep_;
+    for (Canvas* canvas : canvasesInOrder(engine)) {
+        if (!canvas->isActiveAndEnabled()) continue;
+        tints_.clear();
+        placed_.clear();
+        collectControls(canvas->gameObject());
+        if ((veil_ = veilIn(canvas->gameObject(), *canvas))) {
+            keep_ = 1.0f - veil_->color.a;
+            break;
+        }
+    }
+    return keep_;
+}
+
 void UiRenderer::render(Engine& engine, int width, int height, int viewportWidth, int viewportHeight) {
     width_ = width;
     height_ = height;
     elements_ = 0;
     linear_ = engine.quality().current().linearFiltering;
-    std::vector<Canvas*> canvases;
-    for (Scene* s : engine.scenes().liveScenes()) s->findObjectsOfType<Canvas>(canvases);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    const std::vector<Canvas*> canvases = canvasesInOrder(engine);
+    underVeil_ = veil_ != nullptr;
 
     drawCalls_ = 0;
     passPixels_.clear();
@@ -297,6 +352,9 @@ void UiRenderer::render(Engine& engine, int width, int height, int viewportWidth
         }
     }
     endPass();
+    veil_ = nullptr;
+    keep_ = 1.0f;
+    underVeil_ = false;
 }
 
 void UiRenderer::beginPass(int width, int height, int viewportWidth, int viewportHeight) {

@@ -28,6 +28,11 @@ namespace engine::sdl {
 
 class UiRenderer {
 public:
+    // Whether a veil (a black, translucent, untextured image over the whole screen, as under a panel that
+    // dims what is behind it) is folded into what is under it instead of blended over it (off: drawn as
+    // a quad, to compare). A software renderer pays for a blended screen as for a textured one.
+    static inline bool foldVeils = true;
+
     UiRenderer(GpuCache& cache, FontAtlas& atlas);
     ~UiRenderer();
     UiRenderer(const UiRenderer&) = delete;
@@ -36,6 +41,10 @@ public:
     // Draws over the bound framebuffer: the UI is laid out on a screen of width x height
     // (the pointer's coordinates) and drawn into a viewport of the drawable's size.
     void render(Engine& engine, int width, int height, int viewportWidth, int viewportHeight);
+    // Finds the veil the next render draws first, if any, and says what it leaves of every pixel under
+    // it (1: nothing veiled): the 3D pass, drawn before, is drawn that much darker; render then draws
+    // what comes before the veil darker too, and leaves the veil out.
+    float findVeil(Engine& engine, int width, int height);
     int elementsDrawn() const { return elements_; }
     int drawCalls() const { return drawCalls_; }
     // Counting the pixels each canvas shades (benchmarks ask; it waits for the driver).
@@ -63,6 +72,8 @@ private:
     GLuint samplerFor(const Texture& texture, float texelsWide, float pixelsWide, float pixelsHigh) const;
     void flush();
     void collectControls(const GameObject& o);
+    std::vector<Canvas*> canvasesInOrder(Engine& engine) const;
+    const Graphic* veilIn(const GameObject& o, const Canvas& canvas);
 
     GpuCache& cache_;
     FontAtlas& atlas_;
@@ -86,6 +97,9 @@ private:
     PixelCounter counter_;
     std::unordered_map<const Graphic*, const Selectable*> tints_;
     std::unordered_map<const GameObject*, Rect> placed_;  // handles and fills moved to their control's value
+    const Graphic* veil_ = nullptr;                       // the veil folded into what is under it, as findVeil found it
+    float keep_ = 1.0f;                                   // what it leaves of what is under it
+    bool underVeil_ = false;                              // drawing what comes before the veil
 };
 
 }  // namespace engine::sdl
