@@ -108,7 +108,7 @@ TEST(FrontendLaunch, ChangeOfLanguageShowsTheListWithTheCurrentOneChosen) {
     h.load("menu");
     h.step();
     ASSERT_TRUE(h.click("Canvas/Menu/MainButtons/Language"));
-    EXPECT_FALSE(h.engine().settings().hasKey("firstRun"));
+    EXPECT_EQ(h.engine().settings().getInt("firstRun", 0), 0) << "the language is no longer confirmed";
     EXPECT_EQ(h.engine().settings().getString("currentLangCode"), "en");
     ASSERT_TRUE(reach(h, "lic"));
     EXPECT_FALSE(h.active("Canvas/Foreground"));

@@ -31,7 +31,11 @@ void Engine::frame(float dt) {
     dispatcher_.runFrame(*this, scenes_.liveSceneList());
     sceneLoadPoll_.run(log_, [&] { scenes_.advanceBackground(); });
     mixerPoll_.run(log_, [&] { mixer_.advance(time_.deltaTime()); });
+    const int loads = scenes_.loadCount();
     sceneLoadPoll_.run(log_, [&] { scenes_.endOfFrame(); });
+    // A scene that came in now is drawn first as its start steps leave it, not as it was built (with
+    // every panel they hide still showing).
+    if (scenes_.loadCount() != loads) dispatcher_.runStarts(*this, scenes_.liveSceneList());
 }
 
 }  // namespace engine

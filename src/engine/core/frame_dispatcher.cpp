@@ -58,10 +58,7 @@ bool FrameDispatcher::runs(const Component& c) {
     return c.started_ && !c.unwired_ && c.enabled_ && !c.gameObject().destroyed() && c.gameObject().activeInHierarchy();
 }
 
-void FrameDispatcher::runFrame(Engine& engine, const std::vector<Scene*>& scenes) {
-    endQuietRepeats(engine);
-    // Snapshots: components added during the walk wait for the next frame, and
-    // destroys are deferred to the end of the frame, so every pointer stays valid.
+void FrameDispatcher::runStarts(Engine& engine, const std::vector<Scene*>& scenes) {
     Due& due = due_;
     takeDue(scenes, due);
     if (!startCheckedOnce_ || due != startChecked_) {
@@ -92,6 +89,14 @@ void FrameDispatcher::runFrame(Engine& engine, const std::vector<Scene*>& scenes
             takeDue(scenes, due);
         }
     }
+}
+
+void FrameDispatcher::runFrame(Engine& engine, const std::vector<Scene*>& scenes) {
+    endQuietRepeats(engine);
+    // Snapshots: components added during the walk wait for the next frame, and
+    // destroys are deferred to the end of the frame, so every pointer stays valid.
+    runStarts(engine, scenes);
+    const Due& due = due_;
 
     walk_.clear();
     for (Scene* s : scenes) walk_.insert(walk_.end(), s->ticking_.begin(), s->ticking_.end());

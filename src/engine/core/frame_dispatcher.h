@@ -47,6 +47,9 @@ public:
 
     // Start steps of the components that are due, then the per-frame steps.
     void runFrame(Engine& engine, const std::vector<Scene*>& scenes);
+    // Start steps of the components that are due, alone: a scene loaded at the end of a frame is set
+    // up before that frame is drawn.
+    void runStarts(Engine& engine, const std::vector<Scene*>& scenes);
 
 private:
     struct Repeat {

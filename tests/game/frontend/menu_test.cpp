@@ -109,7 +109,7 @@ TEST(Menu, ChangeOfLanguageDeletesOnlyFirstRun) {
     f.open();
     ASSERT_TRUE(f.h.click("Canvas/Menu/MainButtons/Language"));
     auto& settings = f.h.engine().settings();
-    EXPECT_FALSE(settings.hasKey("firstRun"));
+    EXPECT_EQ(settings.getInt("firstRun", 0), 0) << "the language is no longer confirmed";
     EXPECT_EQ(settings.getString("currentLangCode"), "en");
     EXPECT_EQ(settings.getInt("gdprOk"), 1);
     EXPECT_EQ(settings.getInt("qual"), 3);

@@ -73,7 +73,8 @@ TEST(TextTranslationSelector, WithoutConsentTheHubGoesAndTheConsentSceneComes) {
     // The language scene's hub went; the one that lives is the consent scene's own, for its texts.
     const auto hubs = f.h.engine().scenes().findObjectsOfType<game::TextTranslationHub>(true);
     ASSERT_EQ(hubs.size(), 1u);
-    EXPECT_EQ(hubs[0]->currentDatabaseContent.id, std::nullopt) << "no language is loaded before one is chosen";
+    // Set up as soon as the consent scene comes in, it speaks the language confirmed before.
+    EXPECT_NE(hubs[0]->currentDatabaseContent.id, std::nullopt);
     // With consent, the next visit starts a new hub that lives on.
     f.h.engine().settings().setInt("gdprOk", 1);
     f.h.engine().settings().deleteKey("firstRun");
