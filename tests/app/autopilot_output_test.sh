@@ -9,7 +9,7 @@ coordinates='^\(-?[0-9]+\.[0-9]+, '
 
 rm -rf "$data"
 out="$("$game" --headless --autopilot --data-dir "$data" 2>&1)"
-for label in "Autopilot: train " "Line: " "Fines: " "Passengers carried: " "Score: " "Share of the best score: " \
+for label in "Autopilot: train " "Line: " "Fines: " "Passengers in and out: " "Score: " "Share of the best score: " \
   "Mark: " "Game time: " "Fines by kind: " "Punctuality: " "Station 1: due " "Record: " "Plot: "; do
   if ! printf '%s\n' "$out" | grep -q "^$label"; then
     echo "No line starts with \"$label\" in what the run printed:"

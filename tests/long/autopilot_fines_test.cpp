@@ -173,7 +173,7 @@ TEST(AutopilotFaults, RedSignalAndOverspeedCostExactlyWhatTheRulesSay) {
     EXPECT_NEAR(redSignals[0].distance, signalFineAt, 1.0f);
     // Seven stops, each in the band with its bonus, passengers out and in adding up to the total.
     ASSERT_EQ(stations.size(), 7u);
-    int moved = 0;
+    int moved = 0, boarded = 0, alighted = 0;
     for (const game::TraceEvent& s : stations) {
         EXPECT_TRUE(s.stopped && s.inBand);
         // In the band is within half its width of the stop mark.
@@ -182,8 +182,16 @@ TEST(AutopilotFaults, RedSignalAndOverspeedCostExactlyWhatTheRulesSay) {
                                             game::stop_ctrl_and_ppl::kFillPerUnit);
         EXPECT_FLOAT_EQ(s.points, game::stop_ctrl_and_ppl::kStopBonus);
         moved += s.passengersIn + s.passengersOut;
+        boarded += s.passengersIn;
+        alighted += s.passengersOut;
     }
     EXPECT_EQ(moved, 280);
+    // The cab's figure is who is on board: what boarded less what alighted, where an alighting drawn
+    // while nobody is aboard takes no one off.
+    auto* stop = h.engine().scenes().findObjectOfType<game::stop_ctrl_and_ppl>(true);
+    const int onBoard = std::stoi(stop->passangerCountText->text);
+    EXPECT_GE(onBoard, boarded - alighted);
+    EXPECT_LE(onBoard, boarded);
     // One sample a metre over the whole run; the limit in a curve's 35 where the overspeed began.
     EXPECT_NEAR(static_cast<float>(trace->samples().size()), trace->distance(), 2.0f);
     const auto at = static_cast<size_t>(overspeedFrom);

@@ -111,7 +111,7 @@ const char* const kEnglish = R"qor($lang:English
 @controller_lock:Controller locked
 @fines_total:Fines: 
 @msg_autobrake:End of the line: automatic braking
-@passengers_transported:Passengers carried: 
+@passengers_transported:Passengers in and out: 
 @score:Score: 
 
 # Cab panel and train preparation
@@ -141,7 +141,7 @@ const char* const kEnglish = R"qor($lang:English
 @inf_failed_no_microphone:Recording failed: no microphone found
 @inf_failed_silent:Recording failed: the microphone gave no sound
 @inf_failed_not_saved:Recording failed: it could not be saved (is the disk full?)
-@passenger_count_label:Passengers
+@passenger_count_label:On board
 @result_per_cent_label:Of the possible score
 @result_mark_label:Mark
 @autopilot_sign:The autopilot drives: P takes the train back

@@ -111,7 +111,7 @@ const char* const kRussian = R"qor($lang:Русский
 @controller_lock:Контроллер заблокирован
 @fines_total:Штрафы: 
 @msg_autobrake:Конец линии: автоматическое торможение
-@passengers_transported:Перевезено пассажиров: 
+@passengers_transported:Пассажиров вошло и вышло: 
 @score:Очки: 
 
 # Пульт кабины и подготовка состава
@@ -141,7 +141,7 @@ const char* const kRussian = R"qor($lang:Русский
 @inf_failed_no_microphone:Запись не удалась: микрофон не найден
 @inf_failed_silent:Запись не удалась: микрофон не дал звука
 @inf_failed_not_saved:Запись не удалась: её не удалось сохранить (диск полон?)
-@passenger_count_label:Пассажиры
+@passenger_count_label:В поезде
 @result_per_cent_label:От возможного счёта
 @result_mark_label:Оценка
 @autopilot_sign:Ведёт автопилот: P — вернуть управление

@@ -45,7 +45,7 @@ std::string describeResult(const autopilot_player& player) {
     std::ostringstream out;
     out << labelled("Line", r.lineName) << "\n"
         << labelled("Fines", r.fines) << "\n"
-        << labelled("Passengers carried", r.passengers) << "\n"
+        << labelled("Passengers in and out", r.passengers) << "\n"
         << labelled("Score", r.score) << "\n"
         << labelled("Share of the best score", r.perCent) << "\n"
         << labelled("Mark", r.mark) << "\n";
