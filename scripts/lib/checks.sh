@@ -1,4 +1,5 @@
-# Source checks that scripts/test runs before it builds: the one-way include rule and the formatting.
+# Source checks that scripts/test runs before it builds: the one-way include rule, the one text lookup
+# and the formatting.
 # shellcheck shell=bash
 
 # The tracked C++ sources, relative to the root (every one in the tree outside a git checkout).
@@ -91,6 +92,22 @@ check_format() {
     echo "Format check failed: these files differ from .clang-format. Format them with"
     echo "  clang-format -i <file>..."
     echo "$files"
+    return 1
+  fi
+}
+
+# Every text a component shows goes through the one lookup, hubText (DESIGN.md): no other file of the
+# product calls TextTranslationHub::GetTextById. The hub's own files declare and define it; tests may
+# read the hub directly to check what the screen shows against it.
+check_text_lookup() {
+  local found
+  found="$(cd "$ROOT" && source_files | grep -E '^(src|apps|bench|fuzz)/' |
+    grep -vxE 'src/game/texts/(hub_text|text_translation_hub)\.(cpp|h)' |
+    xargs -r grep -nE 'GetTextById[[:space:]]*\(' || true)"
+  if [ -n "$found" ]; then
+    echo "Text lookup check failed: a component looks a text up with hubText (src/game/texts/hub_text.h),"
+    echo "never with TextTranslationHub::GetTextById:"
+    sed 's/^/  /' <<<"$found"
     return 1
   fi
 }

@@ -127,6 +127,21 @@ TEST(DepotHall, ADragInsideACabOrASaloonTurnsThatViewAndNotTheHall) {
     }
 }
 
+// A hall whose model went missing is a fault of the scene: a drag on the hall names what is missing in
+// the log instead of turning nothing without a word.
+TEST(DepotHall, ADragOnAHallWithoutItsModelNamesTheModelInTheLog) {
+    engine::Harness h;
+    driving_test::loadGeneral(h);
+    h.get("depo").setName("depo_gone");
+    drag(h, "depot_canvas/Control_angar/scroll_viewPort");
+    bool named = false;
+    for (const std::string& line : h.engine().log().lines())
+        named =
+            named || (line.find("scroll_port on 'depot_canvas/Control_angar/scroll_viewPort'") != std::string::npos &&
+                      line.find("missing required link: object \"depo\"") != std::string::npos);
+    EXPECT_TRUE(named);
+}
+
 // The ring of arrows at the top of the hall is a hint, not a button: it says in the player's language
 // that a drag turns the view, takes no pointer (a drag that starts on it turns the hall), and is gone
 // over the line panel, where there is nothing to drag.

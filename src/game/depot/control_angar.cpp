@@ -39,6 +39,16 @@ void straightenLook(engine::GameObject* o) {
     }
 }
 
+// The depot model's drag look, which the hall's drag area and the carousel turn: a scene without it is
+// not wired, and the asking component's step ends naming what it missed.
+engine::DragLook& depotLook(const engine::Component& asking) {
+    engine::GameObject* depo = asking.engine().scenes().findObject("depo");
+    if (!depo) throw engine::MissingLinks(asking, {"object \"depo\" (the depot model)"});
+    auto* look = depo->getComponent<engine::DragLook>();
+    if (!look) throw engine::MissingLinks(asking, {"the drag look of \"depo\""});
+    return *look;
+}
+
 }  // namespace
 
 const Control_angar::Placement* Control_angar::placementOf(std::string_view train) {
@@ -46,16 +56,12 @@ const Control_angar::Placement* Control_angar::placementOf(std::string_view trai
     return t ? &t->placement : nullptr;
 }
 
-void Control_angar::cmeraActive(engine::Engine& engine, bool toActivate) {
-    engine::GameObject* depo = engine.scenes().findObject("depo");
-    if (!depo) return;
-    if (auto* look = depo->getComponent<engine::DragLook>()) look->setEnabled(toActivate);
+void Control_angar::cmeraActive(const engine::Component& asking, bool toActivate) {
+    depotLook(asking).setEnabled(toActivate);
 }
 
-void Control_angar::straightenDepot(engine::Engine& engine) {
-    engine::GameObject* depo = engine.scenes().findObject("depo");
-    if (!depo) return;
-    if (auto* look = depo->getComponent<engine::DragLook>()) look->resetLook();
+void Control_angar::straightenDepot(const engine::Component& asking) {
+    depotLook(asking).resetLook();
 }
 
 void Control_angar::start() {
@@ -219,7 +225,7 @@ void Control_angar::restoreArrows() {
 void Control_angar::setHallTurn(bool on) {
     require(scroll_viewPort->getComponent<scroll_port>(), "the drag area's scroll_port (scroll_viewPort)")
         .setEnabled(on);
-    if (!on) cmeraActive(engine(), false);
+    if (!on) cmeraActive(*this, false);
 }
 
 void Control_angar::cabCam() {

@@ -84,10 +84,11 @@ public:
     trains_rotator* trains_select = nullptr;
 
     // Lets the depot model be turned by dragging, or stops it. The static has no scene of its
-    // own, so it is given the engine whose live scenes hold "depo".
-    static void cmeraActive(engine::Engine& engine, bool toActivate);
+    // own: it finds "depo" among the live scenes of the component that asks, and a missing model
+    // or drag look ends that component's step naming it.
+    static void cmeraActive(const engine::Component& asking, bool toActivate);
     // Undoes the player's turn of the depot model, so that the next train's viewpoint frames it.
-    static void straightenDepot(engine::Engine& engine);
+    static void straightenDepot(const engine::Component& asking);
 
     void cabCam();
     void cabCamToAngar();

@@ -17,11 +17,11 @@ void scroll_port::awake() {
 void scroll_port::onPointerDown() {
     // Switched off while the player looks round a cab or a saloon: a drag there turns that view alone.
     if (!enabled()) return;
-    Control_angar::cmeraActive(engine(), true);
+    Control_angar::cmeraActive(*this, true);
 }
 
 void scroll_port::onPointerUp() {
-    Control_angar::cmeraActive(engine(), false);
+    Control_angar::cmeraActive(*this, false);
 }
 
 }  // namespace game

@@ -89,7 +89,7 @@ void trains_rotator::change_all() {
     if (i != kEntries - 1) next_btn_text->text = names_simple[at + 1];
     if (i != 0) prev_btn_text->text = names_simple[at - 1];
     Control_angar::currentTrain = names_simple[at];
-    Control_angar::straightenDepot(engine());
+    Control_angar::straightenDepot(*this);
     // Last: a failed lookup of the unit leaves the choice made and only the speed unchanged.
     max_spd->text = shownSpeed(spds[at]);
 }

@@ -33,11 +33,12 @@ void coupled_car::start() {
 }
 
 void coupled_car::update() {
-    const TrainInfo* train = trainInfo(Control_angar::currentTrain);
-    if (!train) return;
+    // The carousel names only the table's trains: any other is a fault, named in the log.
+    const TrainInfo& train =
+        require(trainInfo(Control_angar::currentTrain), "the train table's row of Control_angar::currentTrain");
     const engine::GameObject& root = gameObject();
-    const float coupling = train->placement.c;
-    const float drop = train->placement.b;
+    const float coupling = train.placement.c;
+    const float drop = train.placement.b;
 
     // The path grows by the root's travel; a new train or a jump starts it afresh.
     if (trail_.empty() || coupling != coupling_ ||

@@ -19,6 +19,7 @@
 #include "game/driving/train_controller.h"
 #include "game/driving/way_builder.h"
 #include "game/shared/train_id.h"
+#include "game/shared/train_table.h"
 #include "game/shared/view_id.h"
 #include "game/texts/hub_text.h"
 #include "game/texts/text_translation_hub.h"
@@ -44,6 +45,12 @@ void stop_ctrl_and_ppl::start() {
                   {"trainSystemsControlScript", trainSystemsControlScript}});
     stopPosIndicator = &require(stopProgressWindow->getComponentInChildren<engine::Scrollbar>(true),
                                 "stopPosIndicator (the scrollbar in stopProgressWindow)");
+    // Every passenger the exchange may switch, on the platform and in each train.
+    const auto requirePeople = [this](const Passengers& people, const std::string& field) {
+        for (size_t n = 0; n < people.size(); ++n) require(people[n], field + "[" + std::to_string(n) + "]");
+    };
+    requirePeople(pipl_station, "pipl_station");
+    for (const TrainInfo& t : kTrains) requirePeople(*trainPassengers(t.id), "the passengers of " + std::string(t.id));
     doorsClsButton->addListener([this] { passangersMover(); });
     translationHub = TextTranslationHub::find(engine());
 }
@@ -170,11 +177,11 @@ void stop_ctrl_and_ppl::changeOnePair() {
     // Entry 7 is never drawn.
     randomSelect = engine().random().range(0, 6);
     plusOrMinus = engine().random().range(0, 2);
-    auto toggle = [](engine::GameObject* o) {
-        if (o) o->setActive(!o->activeSelf());
-    };
-    toggle(pipl_station[randomSelect]);
-    if (Passengers* inTrain = trainPassengers(Control_angar::currentTrain)) toggle((*inTrain)[randomSelect]);
+    const auto toggle = [](engine::GameObject& o) { o.setActive(!o.activeSelf()); };
+    const Passengers& inTrain =
+        require(trainPassengers(Control_angar::currentTrain), "the passengers of " + Control_angar::currentTrain);
+    toggle(*pipl_station[randomSelect]);
+    toggle(*inTrain[randomSelect]);
     ctrl_spd_fines->allPassangerCounter += kPassengersPerChange;
     if (plusOrMinus < 2)
         passangersCountOp += kPassengersPerChange;

@@ -108,9 +108,12 @@ struct StopScene : runtest::Translated {
                 GameObject& onPlatform = station.createChild("platform_" + std::to_string(i));
                 onPlatform.setActive(i < 4);
                 stop->pipl_station[i] = &onPlatform;
-                GameObject& inTrain = trainRoot.createChild("inside_" + std::to_string(i));
-                inTrain.setActive(i >= 4);
-                stop->pipl_trin_717[i] = &inTrain;
+                // Every train has its own, as in the game; the one driven here is the 81-717.
+                for (auto passengers : game::kTrainPassengerFields) {
+                    GameObject& inTrain = trainRoot.createChild("inside_" + std::to_string(i));
+                    inTrain.setActive(i >= 4);
+                    (stop->*passengers)[i] = &inTrain;
+                }
             }
             stop->ctrl_spd_fines = totals;
             stop->tr_ctrl_script = motion;
