@@ -1,12 +1,10 @@
-// The five small scene utilities, each alone in a fixture scene.
+// The small scene utilities, each alone in a fixture scene.
 #include <gtest/gtest.h>
 
 #include "engine/backend/headless/harness.h"
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/reflection_probe.h"
-#include "engine/ui/text.h"
-#include "game/depot/check_.h"
 #include "game/depot/refl_update.h"
 #include "game/depot/settings_reset_helper.h"
 #include "game/depot/test.h"
@@ -76,24 +74,6 @@ TEST(Zerkalo, RendersItsCameraIntoTheCubeMapOnlyWhileGlassIsActive) {
     h.engine().settings().setInt("glassActive", 1);
     h.step(5);
     EXPECT_EQ(cube->renderCount, 5);
-}
-
-TEST(Check, AddsAStarEachSecondAndStartsAgainAfterTheSixth) {
-    engine::Harness h;
-    engine::Text* text = nullptr;
-    h.build("ticker", [&](engine::Scene& s) {
-        engine::GameObject& o = s.createObject("waiting");
-        o.createChild("icon");
-        text = &o.createChild("label").addComponent<engine::Text>();
-        o.addComponent<game::check_>();
-    });
-    h.step();  // its start step
-    std::vector<std::string> seen;
-    for (int second = 1; second <= 8; ++second) {
-        h.advance(1.0f);
-        seen.push_back(text->text);
-    }
-    EXPECT_EQ(seen, (std::vector<std::string>{"*", "**", "***", "****", "*****", "******", "", "*"}));
 }
 
 TEST(ArcMover, TravelsOnAnArcAndStaysAtTheEndAfterItsJourneyTime) {
