@@ -1,5 +1,6 @@
 // The autopilot handed the train (key P) in every state a player can leave it in at a station: it goes on
-// from there, makes every stop still to make and brings the run to the result window without a fine.
+// from there, makes every stop still to make and brings the run to the result window without a fine; handed
+// it further along the line, it still slows for the line's end.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -9,6 +10,7 @@
 
 #include "game/autopilot/autopilot.h"
 #include "game/driving/final_result.h"
+#include "game/shared/driving_style.h"
 #include "game/shared/view_id.h"
 #include "scenario/hand_driver.h"
 
@@ -150,5 +152,32 @@ INSTANTIATE_TEST_SUITE_P(AtTheFirstStation, AutopilotTakeover, testing::ValuesIn
                              }
                              return name;
                          });
+
+// Handed the train in the tunnel after the player drove through the first station, the autopilot knows
+// the station is behind: past the line's last station it comes to the end point as slowly as on a run it
+// drove from the start, instead of at the turnaround's limit.
+TEST(AutopilotTakeoverMidLine, ComesToTheEndOfTheLineAtItsEndSpeed) {
+    engine::Harness h;
+    h.engine().mixer().keepRendered = false;
+    driving_test::loadGeneral(h);
+    ASSERT_TRUE(driving_test::chooseLineAndGo(h, 3));
+    ASSERT_TRUE(driving_test::startTrain(h));
+    HandDriver hands(h);
+    ASSERT_TRUE(hands.driveToStation());
+    ASSERT_TRUE(h.stepUntil(
+        [&] {
+            hands.hold(30);
+            return hands.limit() != 50;
+        },
+        120.0f))
+        << "out of the first station";
+
+    h.pressKey("P");
+    auto* pilot = h.engine().scenes().findObjectOfType<game::autopilot>(true);
+    ASSERT_TRUE(pilot->driving);
+    auto* end = h.engine().scenes().findObjectOfType<game::final_result>(true);
+    ASSERT_TRUE(h.stepUntil([&] { return end->once; }, 3600.0f)) << "at the end point";
+    EXPECT_LE(hands.speed(), static_cast<int>(game::driving_style::kEndSpeed) + 1);
+}
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "engine/ui/ui_events.h"
 #include "game/cab/train_systems_control.h"
 #include "game/depot/control_angar.h"
+#include "game/driving/stop_ctrl_and_ppl.h"
+#include "game/driving/way_builder.h"
 #include "game/shared/line_table.h"
 #include "game/shared/metre.h"
 #include "game/shared/train_table.h"
@@ -124,7 +126,18 @@ void autopilot::takeOver() {
     heldShut_ = 0.0f;
     exchangeFor_ = 0.0f;
     whereInStationUnknown_ = inStation_;
-    if (inStation_) ++stationsSeen_;
+    stationsSeen_ = stationsBehind();
+}
+
+int32_t autopilot::stationsBehind() const {
+    // A driver handed the train mid-line knows how far along the line it is: the stations whose stop
+    // marker lies behind, as the announcements count them, and the one it stands in before its marker.
+    // It may have driven none of them itself, or left some to the player since it last drove.
+    auto* line = engine().scenes().findObjectOfType<way_builder>(true);
+    auto* stop = engine().scenes().findObjectOfType<stop_ctrl_and_ppl>(true);
+    if (!line || !stop) return stationsSeen_ + (inStation_ ? 1 : 0);
+    const bool beforeMarker = stop->trainFrontRadar->position().x < stop->stopMarker->position().x;
+    return line->specialStationIndex + (inStation_ && beforeMarker ? 1 : 0);
 }
 
 bool autopilot::usable(engine::Button* button) const {

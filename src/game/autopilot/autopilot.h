@@ -103,6 +103,8 @@ private:
     // Handed the train: what it knows of the run is read afresh from the screen, since the player may
     // have left it anywhere (standing at a platform, the doors open, the stop lost, in another view).
     void takeOver();
+    // The stations whose 50 has begun, as the driver taking over reckons them.
+    int32_t stationsBehind() const;
     void drive(float dt);
     // The speed the train should have now, units per second.
     float targetSpeed(float v, float dt);
