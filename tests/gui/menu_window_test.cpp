@@ -26,21 +26,6 @@
 namespace gui {
 namespace {
 
-void pushMouse(Uint32 type, engine::Vec2 at) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        e.motion.x = static_cast<Sint32>(at.x);
-        e.motion.y = static_cast<Sint32>(at.y);
-    } else {
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.x = static_cast<Sint32>(at.x);
-        e.button.y = static_cast<Sint32>(at.y);
-    }
-    SDL_PushEvent(&e);
-}
-
 engine::Vec2 centreOf(WindowRun& run, const engine::GameObject& o) {
     const auto& app = run.engine().app();
     return engine::UiEvents::screenCenterOf(o, app.screenWidth(), app.screenHeight());

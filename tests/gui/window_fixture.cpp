@@ -1,6 +1,8 @@
 // The GUI test window.
 #include "window_fixture.h"
 
+#include <SDL.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
@@ -48,6 +50,21 @@ engine::Vec2 WindowRun::project(const engine::Vec3& world, const engine::Vec3& e
     const float aspect = static_cast<float>(kWidth) / static_cast<float>(kHeight);
     const float ndcX = v.x * f / aspect / v.z, ndcY = v.y * f / v.z;
     return {(ndcX * 0.5f + 0.5f) * kWidth, (0.5f - ndcY * 0.5f) * kHeight};
+}
+
+void pushMouse(uint32_t type, engine::Vec2 at) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = static_cast<Sint32>(at.x);
+        e.motion.y = static_cast<Sint32>(at.y);
+    } else {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.x = static_cast<Sint32>(at.x);
+        e.button.y = static_cast<Sint32>(at.y);
+    }
+    SDL_PushEvent(&e);
 }
 
 Rgb pixelAt(const engine::sdl::FramePixels& f, int x, int y) {

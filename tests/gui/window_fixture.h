@@ -2,6 +2,7 @@
 // data folder, the SDL backend at a fixed frame time, and readable frames.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -40,6 +41,10 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::sdl::SdlBackend> backend_;
 };
+
+// A left-button mouse event at a window point, queued for SDL as the X server would send it: the
+// type is SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN or SDL_MOUSEBUTTONUP.
+void pushMouse(uint32_t sdlEventType, engine::Vec2 at);
 
 // Red, green and blue channels of a pixel, 0..255.
 struct Rgb {
