@@ -205,6 +205,32 @@ TEST_F(Passengers, WhoeverTheExchangeShowsWalksInThroughTheDoorsAndNobodyElseIsD
     leaveTheStation();
 }
 
+// Shown, hidden half-way and shown again, as a quick run of the exchange's changes may do to one pair:
+// each walk turns back where the last one was, and still crosses the car's side only in the doorway.
+TEST_F(Passengers, AWalkTurnedBackTwiceStillCrossesOnlyInTheDoorway) {
+    exchangeAtTheNextStation();
+    ASSERT_TRUE(watchUntil([&] { return !watch->anyoneWalking(); }, 10.0f));
+    auto& aboard = *stop->trainPassengers(game::Control_angar::currentTrain);
+    for (size_t i = 0; i + 1 < content::general::run::kPassengers; ++i) {
+        SCOPED_TRACE(i);
+        // The exchange's change: the pair's one on the platform and one aboard swap, taken in by a
+        // frame before the watch looks.
+        auto change = [&] {
+            stop->pipl_station[i]->setActive(!stop->pipl_station[i]->activeSelf());
+            aboard[i]->setActive(!aboard[i]->activeSelf());
+            h.step();
+        };
+        const int shownBefore = watch->shown;
+        for (float wait : {1.2f, 0.6f, 0.2f}) {
+            change();
+            watchUntil([] { return false; }, wait);
+        }
+        ASSERT_TRUE(watchUntil([&] { return !watch->anyoneWalking(); }, 10.0f));
+        EXPECT_EQ(watch->shown, shownBefore + 3);
+    }
+    leaveTheStation();
+}
+
 // Through a whole run the autopilot plays, station after station: the people drawn are the exchange's.
 TEST(PassengersThroughARun, ThePeopleDrawnAreAlwaysTheOnesTheExchangeShows) {
     engine::Harness h;
