@@ -10,6 +10,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/temp_folder.h"
+#include "game/review/record_trace.h"
 #include "game/review/run_breakdown.h"
 #include "game/review/run_record.h"
 #include "game/review/run_record_index.h"
@@ -52,5 +53,20 @@ void BM_BestResultsParsingEveryRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_BestResultsFromTheIndex)->Arg(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BestResultsParsingEveryRecord)->Arg(300)->Unit(benchmark::kMillisecond);
+
+// As a run goes on the line it reads the best run's trace to race against: a line-5 run of some 30 km.
+void BM_BestRunTraceOfALongLine(benchmark::State& state) {
+    const engine::TempFolder folder("deepline-bench-best");
+    std::vector<game::TraceSample> samples(30000, game::TraceSample{480, 90, 4});
+    for (uint32_t m = 0; m < samples.size(); ++m) samples[m].timeTenths = 200 + m;
+    const game::RunResult r{"81-720", 5, 0, 400, 900, 90, 5};
+    std::ofstream(folder.path() / "run-best.json") << game::recordJson("2026-12-24T17:00:00Z", r, {}, samples, {});
+    game::BestResult best;
+    best.file = "run-best.json";
+    engine::Log log;
+    log.setEcho(false);
+    for (auto _ : state) benchmark::DoNotOptimize(game::bestRunTrace(folder.path(), best, log));
+}
+BENCHMARK(BM_BestRunTraceOfALongLine)->Unit(benchmark::kMillisecond);
 
 }  // namespace

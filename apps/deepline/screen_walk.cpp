@@ -38,10 +38,12 @@ void writeEarlierRun(engine::Harness& h, int line, int score, const std::vector<
     const game::RunResult earlier{game::Control_angar::currentTrain, line, 3, 200, score, 0, 1};
     game::RunBreakdown kept;
     for (int l : late) kept.timings.push_back({.due = 60, .arrived = 60 + l, .late = l, .stop = true});
+    std::vector<game::TraceSample> steady(12001, game::TraceSample{.speedTenths = 450, .limit = 90});
+    for (uint32_t m = 0; m < steady.size(); ++m) steady[m].timeTenths = m * 100 / 125;
     const std::filesystem::path runs = h.engine().dataFolder() / game::kRunsFolder;
     std::filesystem::create_directories(runs);
     engine::writeFileReplacing(runs / ("run-20000101000000-" + name + "-line" + std::to_string(line) + ".json"),
-                               game::recordJson("2000-01-01T00:00:00Z", earlier, kept, {}, {}));
+                               game::recordJson("2000-01-01T00:00:00Z", earlier, kept, steady, {}));
 }
 
 void addLanguageFiles(engine::Harness& h, int total) {

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/depot/control_angar.h"
 #include "game/driving/sign_control.h"
+#include "game/review/best_run_race.h"
 #include "screen_walk_driver.h"
 #include "screen_walk_steps.h"
 
@@ -81,6 +82,16 @@ void addFirstStationStops(Stops& stops) {
         return settled(
             h, d.drive([&] { d.hold(15); }, [&] { return d.speed() > 5 && d.dueStateReads("@due_early"); }, 30.0f));
     });
+    // The race against the best run, ahead and behind by minutes and seconds.
+    for (const long behind : {-754L, 754L})
+        addStop(stops, behind < 0 ? "race_ahead" : "race_behind", [behind](engine::Harness& h) {
+            auto* race = find<game::best_run_race>(h);
+            if (!race || !race->panel || !race->raceText) return false;
+            race->panel->setActive(true);
+            race->raceText->text = game::best_run_race::line(behind, [&h](const char* id) { return text(h, id); });
+            race->raceText->color = behind < 0 ? game::best_run_race::kAhead : game::best_run_race::kBehind;
+            return true;
+        });
     addStop(stops, "autopilot_driving", [](engine::Harness& h) {
         WalkDriver d(h);
         return d.autopilotUntil([&] { return d.speed() >= 30; }, 60.0f);

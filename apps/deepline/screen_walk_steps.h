@@ -26,7 +26,8 @@ bool clickAndSettle(engine::Harness& h, const std::string& path, float seconds =
 std::string text(engine::Harness& h, const char* id);
 
 // A record of an earlier run of the chosen train on this line with this score, and the timetable
-// kept at the stations given (their lateness in seconds).
+// kept at the stations given (their lateness in seconds); it kept 45 km/h over 12 km, to be raced
+// against and drawn beside the run.
 void writeEarlierRun(engine::Harness& h, int line, int score, const std::vector<int>& late = {},
                      const std::string& name = "earlier");
 

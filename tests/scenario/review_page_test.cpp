@@ -1,7 +1,8 @@
 // The result window's review on the real driving scene, read as the player reads it: where the train
 // stood at a station is the distance from the stop mark the driving screen showed there, in the player's
 // language; a stop run through reads as missed; the plot's labels are as large as the page's text; a new
-// best is announced only for a run better than an earlier one of the same train, and names the train.
+// best is announced only for a run better than an earlier one of the same train, and names the train; the
+// plot draws the best run beside this one.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,10 +19,12 @@
 #include "game/driving/final_result.h"
 #include "game/driving/stop_and_limit_distances.h"
 #include "game/driving/stop_ctrl_and_ppl.h"
+#include "game/review/record_trace.h"
 #include "game/review/run_plot.h"
 #include "game/review/run_record.h"
 #include "game/review/run_review.h"
 #include "game/review/run_review_page.h"
+#include "game/review/run_trace.h"
 
 namespace {
 
@@ -130,6 +133,36 @@ TEST_F(DetailsPage, AStationRunThroughIsAMissedStopAndThePlotReadsAsLargeAsThePa
     const float shownPerPixel = plotRect->height() / static_cast<float>(page.plot->texture->height());
     EXPECT_GE(game::PlotFrame::kLabelSize * shownPerPixel, static_cast<float>(page.stations[0].where->fontSize));
     EXPECT_GE(game::PlotFrame::kLabelSize * shownPerPixel, static_cast<float>(page.fines->fontSize));
+}
+
+// The best run of the train on the line, drawn on the page's plot in its own colour, with its swatch in
+// the legend; the run's own speed is drawn over it.
+TEST_F(DetailsPage, ThePlotDrawsTheBestRunBesideThisOneWithItsLegend) {
+    std::vector<game::TraceSample> steady(3000, game::TraceSample{.speedTenths = 700, .limit = 80});
+    for (size_t m = 0; m < steady.size(); ++m) steady[m].timeTenths = static_cast<uint32_t>(m);
+    const game::RunResult r{"81-717", 1, 0, 0, 300, 0, 4};
+    const std::filesystem::path runs = h.dataFolder() / game::kRunsFolder;
+    std::filesystem::create_directories(runs);
+    std::ofstream(runs / "run-20261201000000-81-717-line1.json")
+        << game::recordJson("2026-12-01T00:00:00Z", r, {}, steady, {});
+    go("en");
+    game::run_review_page& page = endAndOpenDetails();
+    ASSERT_TRUE(page.page->activeInHierarchy());
+    ASSERT_TRUE(page.plot->texture);
+    const engine::Texture& shown = *page.plot->texture;
+    // The page shows the plot with its first row at the bottom.
+    const auto at = [&](int x, int y) { return shown.pixel(x, shown.height() - 1 - y); };
+    const auto is = [](const engine::Color& a, const engine::Color& b) {
+        return std::abs(a.r - b.r) < 0.02f && std::abs(a.g - b.g) < 0.02f && std::abs(a.b - b.b) < 0.02f;
+    };
+    game::RecordTrace best;
+    best.speedKmh.assign(steady.size(), 70.0f);
+    const game::PlotFrame f = game::plotFrameOf(page.review->trace->samples(), &best);
+    EXPECT_TRUE(is(at(f.xOf(1500.0f), f.yOf(70.0f)), game::kPlotBest));
+    bool swatch = false;
+    for (int x = 0; x < shown.width(); ++x)
+        for (int y = 0; y < game::PlotFrame::kTop; ++y) swatch = swatch || is(at(x, y), game::kPlotBest);
+    EXPECT_TRUE(swatch) << "the legend names the best run";
 }
 
 TEST(NewBest, OnlyARunBetterThanAnEarlierOneOfTheTrainIsANewBestAndItNamesTheTrain) {

@@ -209,6 +209,7 @@ const char* const kEnglish = R"qor($lang:English
 @plot_km:km
 @plot_speed:speed
 @plot_limit:speed limit
+@plot_best:best run
 @review_details:DETAILS
 @review_back:BACK
 @review_fines:Fines
@@ -236,6 +237,9 @@ const char* const kEnglish = R"qor($lang:English
 @best_mark:, mark 
 @best_none_with:No runs yet with
 @best_on_time:On time {0}/{1}
+
+# Racing the best run: the time ahead of (−) or behind (+) it at the same distance
+@race_vs_best:{0} vs best
 
 # The depot
 @depot_turn_hint:Drag to look around

@@ -209,6 +209,7 @@ const char* const kRussian = R"qor($lang:Русский
 @plot_km:км
 @plot_speed:скорость
 @plot_limit:ограничение скорости
+@plot_best:лучшая поездка
 @review_details:ПОДРОБНО
 @review_back:НАЗАД
 @review_fines:Штрафы
@@ -236,6 +237,9 @@ const char* const kRussian = R"qor($lang:Русский
 @best_mark:, оценка 
 @best_none_with:Ещё не было поездок на
 @best_on_time:Вовремя {0}/{1}
+
+# Гонка с рекордом: на сколько поезд впереди (−) или позади (+) рекордной поездки на том же месте
+@race_vs_best:{0} к рекорду
 
 # Депо
 @depot_turn_hint:Потяните, чтобы осмотреться

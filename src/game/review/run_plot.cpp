@@ -76,20 +76,26 @@ int PlotFrame::yOf(float kmh) const {
     return kHeight - kBottom - 1 - static_cast<int>(std::lround(std::clamp(kmh / maxSpeed, 0.0f, 1.0f) * h));
 }
 
-PlotFrame plotFrameOf(const std::vector<TraceSample>& samples) {
+PlotFrame plotFrameOf(const std::vector<TraceSample>& samples, const RecordTrace* best) {
     PlotFrame f;
     // A kilometre at least, so the ticks stay in tenths of a kilometre.
     f.maxDistance = std::max(1000.0f, static_cast<float>(samples.size()) * run_trace::kStep);
     float top = 90.0f;
     for (const TraceSample& s : samples) top = std::max({top, s.speedTenths / 10.0f, static_cast<float>(s.limit)});
+    if (best) {
+        f.maxDistance = std::max(f.maxDistance, best->length());
+        for (float v : best->speedKmh) top = std::max(top, v);
+    }
     // A little room above the highest limit or speed, in whole tens.
     f.maxSpeed = std::ceil((top + 5.0f) / 10.0f) * 10.0f;
     return f;
 }
 
 engine::TexturePtr drawRunPlot(const std::vector<TraceSample>& samples, const std::vector<TraceEvent>& events,
-                               engine::Font& font, const PlotTexts& texts) {
-    const PlotFrame f = plotFrameOf(samples);
+                               engine::Font& font, const PlotTexts& texts, const RecordTrace* best) {
+    // A best run without samples has nothing to draw, nor to name in the legend.
+    if (best && best->speedKmh.empty()) best = nullptr;
+    const PlotFrame f = plotFrameOf(samples, best);
     auto t = std::make_shared<engine::Texture>("run_plot", PlotFrame::kWidth, PlotFrame::kHeight);
     t->repeat = false;
     t->fill(kPlotBackground);
@@ -123,6 +129,12 @@ engine::TexturePtr drawRunPlot(const std::vector<TraceSample>& samples, const st
             for (int y = y1; y <= y0; y += 6) line(*t, x, y, x, std::min(y0, y + 3), kPlotStation);
         }
 
+    // The best run's speed under this run's lines.
+    if (best)
+        for (size_t i = 1; i < best->speedKmh.size(); ++i)
+            line(*t, f.xOf(static_cast<float>(i - 1) * best->stepMetres), f.yOf(best->speedKmh[i - 1]),
+                 f.xOf(static_cast<float>(i) * best->stepMetres), f.yOf(best->speedKmh[i]), kPlotBest, 2);
+
     // The limit as a step line, then the speed over it.
     for (size_t i = 1; i < samples.size(); ++i) {
         const int xa = f.xOf(static_cast<float>(i - 1) * run_trace::kStep);
@@ -150,7 +162,11 @@ engine::TexturePtr drawRunPlot(const std::vector<TraceSample>& samples, const st
     t->fillRect(static_cast<int>(lx), swatchY, 30, 4, kPlotSpeed);
     lx += 40.0f + engine::drawTextInto(*t, font, texts.speed, lx + 40.0f, ly, kLabelSize, kAxis) + 30.0f;
     t->fillRect(static_cast<int>(lx), swatchY, 30, 4, kPlotLimit);
-    engine::drawTextInto(*t, font, texts.limit, lx + 40.0f, ly, kLabelSize, kAxis);
+    lx += 40.0f + engine::drawTextInto(*t, font, texts.limit, lx + 40.0f, ly, kLabelSize, kAxis) + 30.0f;
+    if (best) {
+        t->fillRect(static_cast<int>(lx), swatchY, 30, 4, kPlotBest);
+        engine::drawTextInto(*t, font, texts.best, lx + 40.0f, ly, kLabelSize, kAxis);
+    }
     t->touch();
     return t;
 }

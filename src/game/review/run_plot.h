@@ -1,5 +1,6 @@
 // The run drawn as a picture: speed (a line) and the limit in force (a step line) against the distance,
-// stations as vertical marks, fines as red points, the axes labelled in km and km/h. Rows run top down.
+// the best run's speed beside it, stations as vertical marks, fines as red points, the axes labelled in
+// km and km/h. Rows run top down.
 #pragma once
 
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "engine/math/math.h"
 #include "engine/render/texture.h"
+#include "game/review/record_trace.h"
 #include "game/review/run_trace.h"
 
 namespace engine {
@@ -36,16 +38,20 @@ inline constexpr engine::Color kPlotSpeed{0.35f, 0.95f, 0.55f, 1.0f};
 inline constexpr engine::Color kPlotLimit{1.0f, 0.78f, 0.15f, 1.0f};
 inline constexpr engine::Color kPlotStation{0.35f, 0.6f, 1.0f, 1.0f};
 inline constexpr engine::Color kPlotFine{1.0f, 0.12f, 0.12f, 1.0f};
+inline constexpr engine::Color kPlotBest{0.85f, 0.45f, 1.0f, 1.0f};
 
 struct PlotTexts {
     std::string km;            // the distance axis' unit
     std::string kmh;           // the speed axis' unit
     std::string speed, limit;  // the legend
+    std::string best{};        // the legend's name for the best run
     std::string decimalSeparator = ".";
 };
 
-PlotFrame plotFrameOf(const std::vector<TraceSample>& samples);
+// The frame that holds the run, and the best run beside it when there is one.
+PlotFrame plotFrameOf(const std::vector<TraceSample>& samples, const RecordTrace* best = nullptr);
+// The best run, when given, is drawn in its own colour under the run's speed and named in the legend.
 engine::TexturePtr drawRunPlot(const std::vector<TraceSample>& samples, const std::vector<TraceEvent>& events,
-                               engine::Font& font, const PlotTexts& texts);
+                               engine::Font& font, const PlotTexts& texts, const RecordTrace* best = nullptr);
 
 }  // namespace game

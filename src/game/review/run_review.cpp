@@ -16,6 +16,7 @@
 #include "game/driving/final_result.h"
 #include "game/driving/run_timetable.h"
 #include "game/driving/spd_ctrl_system.h"
+#include "game/review/best_run_race.h"
 #include "game/review/run_plot.h"
 #include "game/review/run_trace.h"
 #include "game/texts/hub_text.h"
@@ -39,7 +40,12 @@ engine::Font& run_review::font() {
 }
 
 void run_review::start() {
-    requireLinks({{"trace", trace}, {"end", end}, {"limits", limits}, {"depot", depot}, {"timetable", timetable}});
+    requireLinks({{"trace", trace},
+                  {"end", end},
+                  {"limits", limits},
+                  {"depot", depot},
+                  {"timetable", timetable},
+                  {"race", race}});
 }
 
 void run_review::update() {
@@ -65,8 +71,9 @@ void run_review::finish() {
     texts.kmh = hubText(engine(), hub, "@speed_unit");
     texts.speed = hubText(engine(), hub, "@plot_speed");
     texts.limit = hubText(engine(), hub, "@plot_limit");
+    texts.best = hubText(engine(), hub, "@plot_best");
     texts.decimalSeparator = hubText(engine(), hub, kDecimalSeparatorId);
-    plot_ = drawRunPlot(trace->samples(), trace->events(), font(), texts);
+    plot_ = drawRunPlot(trace->samples(), trace->events(), font(), texts, race->bestRun());
 
     const std::filesystem::path folder = engine().dataFolder() / kRunsFolder;
     // The depot that began this run has named any damaged record in the log already.

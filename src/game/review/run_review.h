@@ -19,6 +19,7 @@ class GameObject;
 namespace game {
 
 class Control_angar;
+class best_run_race;
 class final_result;
 class run_timetable;
 class run_trace;
@@ -31,6 +32,7 @@ public:
     spd_ctrl_system* limits = nullptr;
     Control_angar* depot = nullptr;
     run_timetable* timetable = nullptr;
+    best_run_race* race = nullptr;  // the best run, drawn beside this one on the plot
 
     // Filled once the result window is open.
     bool done() const { return done_; }

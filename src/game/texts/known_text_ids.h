@@ -142,6 +142,7 @@ inline constexpr const char* kKnownTextIds[] = {
     "@plot_km",
     "@plot_speed",
     "@plot_limit",
+    "@plot_best",
     "@review_details",
     "@review_back",
     "@review_fines",
@@ -169,6 +170,8 @@ inline constexpr const char* kKnownTextIds[] = {
     "@best_mark",
     "@best_none_with",
     "@best_on_time",
+    // Racing the best run
+    "@race_vs_best",
     "@depot_turn_hint",
     "@depot_to_line",
     "@hint_pass_through",

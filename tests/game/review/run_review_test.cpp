@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/temp_folder.h"
+#include "game/review/record_trace.h"
 #include "game/review/run_breakdown.h"
 #include "game/review/run_plot.h"
 #include "game/review/run_record.h"
@@ -77,6 +78,42 @@ TEST(RunPlot, DrawsTheLimitTheSpeedTheStationAndTheFineWhereTheyAre) {
     for (const Case& c : cases) EXPECT_TRUE(near(plot->pixel(f.xOf(c.metres), f.yOf(c.kmh)), c.colour)) << c.what;
     // The limit steps down at the kilometre: the 90 is not drawn past it.
     EXPECT_FALSE(near(plot->pixel(f.xOf(1200.0f), f.yOf(90.0f)), game::kPlotLimit));
+}
+
+// The best run's speed in its own colour under the run's, and named in the legend after the limit.
+TEST(RunPlot, DrawsTheBestRunBesideTheRunAndNamesItInTheLegend) {
+    const FaultRun run;
+    game::RecordTrace best;
+    best.speedKmh.assign(2501, 70.0f);
+    const game::PlotTexts texts{"km", "km/h", "v", "lim", "best run"};
+    const auto plot = game::drawRunPlot(run.samples, run.events, game::run_review::font(), texts, &best);
+    const game::PlotFrame f = game::plotFrameOf(run.samples, &best);
+    EXPECT_FLOAT_EQ(f.maxDistance, 2500.0f) << "the best run's whole length is in the frame";
+    EXPECT_TRUE(near(plot->pixel(f.xOf(1300.0f), f.yOf(70.0f)), game::kPlotBest));
+    EXPECT_TRUE(near(plot->pixel(f.xOf(2250.0f), f.yOf(70.0f)), game::kPlotBest)) << "past this run's end";
+    EXPECT_TRUE(near(plot->pixel(f.xOf(250.0f), f.yOf(40.0f)), game::kPlotSpeed)) << "this run's speed over it";
+    // The legend: a swatch of the best's colour above the plot, then its name; none without a best.
+    const auto legendColumns = [](const engine::Texture& t, const engine::Color& c) {
+        int first = -1;
+        for (int x = 0; x < t.width() && first < 0; ++x)
+            for (int y = 0; y < game::PlotFrame::kTop; ++y)
+                if (near(t.pixel(x, y), c)) first = x;
+        return first;
+    };
+    const int swatch = legendColumns(*plot, game::kPlotBest);
+    EXPECT_GT(swatch, legendColumns(*plot, game::kPlotLimit));
+    game::PlotTexts unnamed = texts;
+    unnamed.best.clear();
+    const auto withoutName = game::drawRunPlot(run.samples, run.events, game::run_review::font(), unnamed, &best);
+    bool named = false;
+    for (int x = swatch + 30; x < plot->width() && !named; ++x)
+        for (int y = 0; y < game::PlotFrame::kTop && !named; ++y) named = plot->pixel(x, y) != withoutName->pixel(x, y);
+    EXPECT_TRUE(named) << "the best run's name beside its swatch";
+    const auto alone = game::drawRunPlot(run.samples, run.events, game::run_review::font(), texts);
+    EXPECT_EQ(legendColumns(*alone, game::kPlotBest), -1);
+    const game::RecordTrace empty;
+    const auto nothingToDraw = game::drawRunPlot(run.samples, run.events, game::run_review::font(), texts, &empty);
+    EXPECT_EQ(legendColumns(*nothingToDraw, game::kPlotBest), -1) << "a best without samples is not named";
 }
 
 TEST(RunPlot, ScalesToTheLineAndItsHighestLimit) {

@@ -43,6 +43,7 @@
 #include "game/driving/train_controller.h"
 #include "game/driving/way_builder.h"
 #include "game/frontend/follow_active.h"
+#include "game/review/best_run_race.h"
 #include "game/review/run_review.h"
 #include "game/review/run_review_page.h"
 #include "game/review/run_trace.h"
@@ -207,6 +208,19 @@ void buildRun(engine::Scene& scene) {
         trace.timetable = &w.component<game::run_timetable>();
     }
 
+    // The race against the best run, under the distances.
+    game::best_run_race* raced = nullptr;
+    {
+        const run::RacePanel shown = run::racePanel(canvas);
+        auto& race = runRoot.createChild("best_run_race").addComponent<game::best_run_race>();
+        raced = &race;
+        race.trace = traced;
+        race.timetable = &w.component<game::run_timetable>();
+        race.depot = &depot;
+        race.panel = shown.panel;
+        race.raceText = &ui::textOf(*shown.text);
+    }
+
     // The end of the run.
     {
         GameObject& unit = runRoot.createChild("final_result");
@@ -244,6 +258,7 @@ void buildRun(engine::Scene& scene) {
         review.limits = &limits;
         review.depot = &depot;
         review.timetable = &w.component<game::run_timetable>();
+        review.race = raced;
 
         auto& details = result.window->addComponent<game::run_review_page>();
         details.review = &review;

@@ -37,6 +37,13 @@ struct SignalDisplay {
 };
 SignalDisplay signalDisplay(engine::GameObject& canvas);
 
+// The race against the best run under the stop and limit distances: a panel (hidden) and its text.
+struct RacePanel {
+    engine::GameObject* panel = nullptr;
+    engine::GameObject* text = nullptr;
+};
+RacePanel racePanel(engine::GameObject& canvas);
+
 // The result window (hidden) with its background, texts and the button out of the run.
 struct ResultWindow {
     engine::GameObject* window = nullptr;
