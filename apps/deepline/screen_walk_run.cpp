@@ -141,9 +141,14 @@ void addFirstStationStops(Stops& stops) {
         h.advance(6.0f);
         return true;
     });
-    addStop(stops, "message_msg_nxt_station", [](engine::Harness& h) {
+    // The exchange seen from the platform, as the station view shows it, then the cab again.
+    const std::string ui = std::string(cab::kCanvas) + "/" + cab::kUi + "/";
+    addStop(stops, "station_view",
+            [ui](engine::Harness& h) { return clickAndSettle(h, ui + cab::kStationViewButton, 1.5f); });
+    addStop(stops, "message_msg_nxt_station", [ui](engine::Harness& h) {
         WalkDriver d(h);
-        return settled(h, h.stepUntil([&] { return d.showing("@msg_nxt_station"); }, 30.0f));
+        return h.click(ui + cab::kCabViewButton) &&
+               settled(h, h.stepUntil([&] { return d.showing("@msg_nxt_station"); }, 30.0f));
     });
 }
 
