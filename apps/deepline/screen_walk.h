@@ -20,9 +20,6 @@ struct Stop {
 // Every stop in order, for a game in this language (a built-in code); the harness is fresh.
 std::vector<Stop> screenWalk(const std::string& language);
 
-// The driving lesson's steps, from the main menu's button to its summary (screen_walk_lesson.cpp).
-void addLessonStops(std::vector<Stop>& stops);
-
 // Writes language files until the folder holds this many (copies of English under other names).
 void addLanguageFiles(engine::Harness& h, int total);
 

@@ -73,13 +73,16 @@ void addFrontEndStops(Stops& stops, const std::string& language) {
         return clickAndSettle(h, "Canvas/Dialog/Quit") && reachScene(h, "menu") &&
                clickAndSettle(h, "Canvas/Menu/MainButtons/Language") && reachScene(h, "lic");
     });
-    addStop(stops, "loading", [](engine::Harness& h) {
+    // The first new game offers the driving lesson; "Not now" goes on to the depot.
+    addStop(stops, "lesson_offer", [](engine::Harness& h) {
         // A run of line 1 before, which kept the timetable at nine of its ten stations: the line panel
         // shows it.
         writeEarlierRun(h, 1, -100, {2, -4, 0, 8, 3, -1, 25, 6, 4, 0}, "kept");
         return clickAndSettle(h, "Canvas/Confirm") && reachScene(h, "menu") &&
-               clickAndSettle(h, "Canvas/Menu/MainButtons/NewGame", 0.5f);
+               clickAndSettle(h, "Canvas/Menu/MainButtons/NewGame", 0.5f) && h.active("Canvas/Menu/LessonOffer");
     });
+    addStop(stops, "loading",
+            [](engine::Harness& h) { return clickAndSettle(h, "Canvas/Menu/LessonOffer/Card/Skip", 0.5f); });
 }
 
 }  // namespace deepline::tour

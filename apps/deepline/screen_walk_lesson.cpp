@@ -12,18 +12,13 @@
 #include "game/driving/stop_ctrl_and_ppl.h"
 #include "game/driving/train_controller.h"
 #include "game/lesson/driving_lesson.h"
-#include "screen_walk.h"
+#include "screen_walk_steps.h"
 
 namespace deepline::tour {
 
 namespace {
 
 namespace lesson = content::general::lesson;
-
-template <class T>
-T* live(engine::Harness& h) {
-    return h.engine().scenes().findObjectOfType<T>(true);
-}
 
 // A press of the first key the player has for the action.
 bool press(engine::Harness& h, const char* action, float settle = 0.5f) {
@@ -35,15 +30,15 @@ bool press(engine::Harness& h, const char* action, float settle = 0.5f) {
 }
 
 bool atStep(engine::Harness& h, game::LessonStep step) {
-    auto* l = live<game::driving_lesson>(h);
+    auto* l = find<game::driving_lesson>(h);
     return l && l->step() == step;
 }
 
 // The train's front that far past the station's stop marker (before it when negative), standing or at
 // the speed given in scene units per second.
 bool placeFront(engine::Harness& h, float pastStopMarker, float speed) {
-    auto* stop = live<game::stop_ctrl_and_ppl>(h);
-    auto* motion = live<game::train_controller>(h);
+    auto* stop = find<game::stop_ctrl_and_ppl>(h);
+    auto* motion = find<game::train_controller>(h);
     if (!stop || !motion) return false;
     engine::GameObject& train = motion->gameObject();
     train.setRotation(engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
@@ -56,9 +51,9 @@ bool placeFront(engine::Harness& h, float pastStopMarker, float speed) {
 
 }  // namespace
 
-void addLessonStops(std::vector<Stop>& stops) {
-    auto add = [&](std::string name, std::function<bool(engine::Harness&)> f) {
-        stops.push_back({std::move(name), std::move(f)});
+void addLessonStops(Stops& stops) {
+    const auto add = [&](std::string name, std::function<bool(engine::Harness&)> reach) {
+        addStop(stops, std::move(name), std::move(reach));
     };
     namespace cab = game::cab_actions;
     using S = game::LessonStep;
@@ -84,7 +79,7 @@ void addLessonStops(std::vector<Stop>& stops) {
     // Standing in the green band, as a brake at the right place leaves the bar.
     add("lesson_open_doors", [](engine::Harness& h) {
         for (int i = 0; i < 6; ++i) press(h, cab::kDown, 0.0f);
-        auto* stop = live<game::stop_ctrl_and_ppl>(h);
+        auto* stop = find<game::stop_ctrl_and_ppl>(h);
         if (!stop || !placeFront(h, -game::stop_ctrl_and_ppl::kStopMarkBeforeMarker, 0.0f)) return false;
         stop->stopPosIndicator->setValue((game::stop_ctrl_and_ppl::kGreenFrom + game::stop_ctrl_and_ppl::kGreenTo) *
                                          0.5f);
@@ -106,7 +101,7 @@ void addLessonStops(std::vector<Stop>& stops) {
         const std::string leave = std::string(lesson::kCanvas) + "/" + lesson::kCard + "/" + lesson::kLeave;
         if (!h.click(leave)) return false;
         h.advance(0.5f);
-        auto* l = live<game::driving_lesson>(h);
+        auto* l = find<game::driving_lesson>(h);
         return l && l->finished();
     });
 }

@@ -40,5 +40,7 @@ T* find(engine::Harness& h) {
 void addFrontEndStops(Stops& stops, const std::string& language);
 void addDepotStops(Stops& stops);
 void addRunStops(Stops& stops);
+// The driving lesson, from the main menu's button to its summary.
+void addLessonStops(Stops& stops);
 
 }  // namespace deepline::tour

@@ -9,7 +9,17 @@
 #include <regex>
 #include <set>
 
+#include "content/game_scenes.h"
+#include "content/general/lesson/lesson_names.h"
+#include "content/translations/translation_setup.h"
+#include "engine/core/scene.h"
 #include "engine/ui/text.h"
+#include "game/controls/cab_actions.h"
+#include "game/controls/key_caption.h"
+#include "game/lesson/driving_lesson.h"
+#include "game/texts/hub_text.h"
+#include "game/texts/known_text_ids.h"
+#include "game/texts/text_template.h"
 #include "screen_walk.h"
 #include "support/english_words.h"
 
@@ -33,6 +43,7 @@ engine::LayoutRules rules() {
         // The menu's dialogs dim everything under them; its emblem lies under the panels that open there.
         {"Canvas/Menu/QualityDialog", "*"},
         {"Canvas/Menu/LoadingOverlay", "*"},
+        {"Canvas/Menu/LessonOffer*", "*"},
         {"Canvas/Menu/Backdrop/*", "Canvas/Menu/QualityDialog*"},
         {"Canvas/Menu/Backdrop/*", "Canvas/Menu/About*"},
         {"Canvas/Menu/Backdrop/*", "Canvas/Menu/SoundDialog*"},
@@ -126,6 +137,48 @@ TEST_P(LayoutCheck, EveryStopAtEveryShape) {
     std::string all;
     for (const auto& key : order) all += key + " (" + shapesOf[key] + ")\n";
     EXPECT_TRUE(order.empty()) << order.size() << " layout problems in " << language << ":\n" << all;
+}
+
+// Every step of the driving lesson and every tip it may give, on its card at every shape: the walk shows
+// each step but only some of the tips. The keys named are the longest the lesson names.
+TEST_P(LayoutCheck, EveryLessonTextFitsItsCard) {
+    const std::string language = GetParam();
+    engine::Font font;
+    const engine::LayoutRules layoutRules = rules();
+    std::vector<std::string> problems;
+    for (const Shape& shape : kShapes) {
+        engine::Harness h;
+        h.engine().app().setScreenSize(shape.width, shape.height);
+        content::registerScenes(h.engine());
+        content::translations::prepareLanguage(h.engine(), language);
+        h.load("menu");
+        h.step();
+        const std::string card = std::string(content::general::lesson::kCanvas) + "/" + content::general::lesson::kCard;
+        ASSERT_TRUE(h.click("Canvas/Menu/MainButtons/Lesson"));
+        ASSERT_TRUE(h.stepUntil([&] { return h.find(card) && h.active(card); }, 40.0f));
+        auto* lesson = h.engine().scenes().findObjectOfType<game::driving_lesson>();
+        ASSERT_NE(lesson, nullptr);
+        game::TextTranslationHub* hub = nullptr;
+        std::string keys;
+        for (const char* action : {game::cab_actions::kUp, game::cab_actions::kDown, game::cab_actions::kDoors})
+            if (std::string k = game::shownKeys(h.engine(), hub, h.engine().input().keysFor(action));
+                k.size() > keys.size())
+                keys = k;
+        for (const std::string& id : game::knownTextIds()) {
+            const bool step = id.rfind("@lesson_step_", 0) == 0, tip = id.rfind("@lesson_tip_", 0) == 0;
+            if (!step && !tip) continue;
+            engine::Text& shown = step ? *lesson->instruction : *lesson->tip;
+            const std::string before = shown.text;
+            shown.text = game::fillIn(game::hubText(h.engine(), hub, id), {keys, keys});
+            for (const std::string& p : engine::checkLayout(h.engine(), font, layoutRules).problems)
+                if (p.rfind(content::general::lesson::kCanvas, 0) == 0)
+                    problems.push_back(id + " (" + shape.name + "): " + withoutFigures(p));
+            shown.text = before;
+        }
+    }
+    std::string all;
+    for (const auto& p : problems) all += p + "\n";
+    EXPECT_TRUE(problems.empty()) << all;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LayoutCheck, ::testing::Values("en", "ru"));

@@ -11,6 +11,7 @@
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "frontend_test_support.h"
 #include "game/cab/light_and_sound_station.h"
 #include "game/cab/train_systems_control.h"
 #include "game/depot/control_angar.h"
@@ -45,7 +46,7 @@ TEST(DepotScenario, FromNewGameThroughTheDepotOntoTheLineWithEachTrain) {
         game::resetProcessValues();  // each run as in a new process
         h.load("menu");
         h.step();
-        ASSERT_TRUE(h.click("Canvas/Menu/MainButtons/NewGame"));
+        ASSERT_TRUE(frontend_test::newGame(h));
         ASSERT_TRUE(h.stepUntil([&] { return sceneName(h) == "general"; }, 20.0f));
         h.step(2);
 
@@ -123,7 +124,7 @@ TEST(DepotScenario, AfterAResultTheNextGameRunsTheTrainTheCarouselShows) {
     auto newGame = [&] {
         h.load("menu");
         h.step();
-        if (!h.click("Canvas/Menu/MainButtons/NewGame")) return false;
+        if (!frontend_test::newGame(h)) return false;
         if (!h.stepUntil([&] { return sceneName(h) == "general"; }, 20.0f)) return false;
         h.step(2);
         return true;
@@ -154,7 +155,7 @@ TEST(DepotScenario, AfterAResultTheNextGameRunsTheTrainTheCarouselShows) {
     // The next game: the depot shows the first train, and going without touching the carousel
     // places that train.
     h.step(2);  // the menu starts and binds its buttons
-    ASSERT_TRUE(h.click("Canvas/Menu/MainButtons/NewGame"));
+    ASSERT_TRUE(frontend_test::newGame(h));
     ASSERT_TRUE(h.stepUntil([&] { return sceneName(h) == "general"; }, 20.0f));
     h.step(2);
     EXPECT_EQ(h.text(kRoot + "/train_card/name_train"), first.caption);

@@ -133,7 +133,7 @@ TEST(FrontendMenu, AboutClosesTheQualityDialogAndFadesTheDimmingOut) {
 
 TEST(FrontendMenu, NewGameFadesToBlackAndLoadsTheDrivingSceneWithABar) {
     MenuFixture f;
-    ASSERT_TRUE(f.h.click("Canvas/Menu/MainButtons/NewGame"));
+    ASSERT_TRUE(newGame(f.h));
     EXPECT_TRUE(f.h.active("Canvas/Menu/LoadingOverlay"));
     EXPECT_TRUE(f.h.active("Canvas/Menu/LoadingHints/Title"));
     EXPECT_EQ(f.h.engine().settings().getInt("openedCamp"), 1);
@@ -162,7 +162,7 @@ TEST(FrontendMenu, NewGameFadesToBlackAndLoadsTheDrivingSceneWithABar) {
 
 TEST(FrontendMenu, FromTheRunsExitPanelThroughTheTransitSceneBackToTheMenu) {
     MenuFixture f;
-    ASSERT_TRUE(f.h.click("Canvas/Menu/MainButtons/NewGame"));
+    ASSERT_TRUE(newGame(f.h));
     ASSERT_TRUE(reach(f.h, "general", 10.0f));
     engine::GameObject* topBar = f.h.engine().scenes().findObject("top_bar");
     ASSERT_NE(topBar, nullptr);

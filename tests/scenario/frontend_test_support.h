@@ -36,6 +36,12 @@ inline std::string languageButton(engine::Harness& h, const std::string& firstLi
     return "";
 }
 
+// New game as a player clicks it: past the lesson's offer, which the first new game makes, with "Not now".
+inline bool newGame(engine::Harness& h) {
+    if (!h.click("Canvas/Menu/MainButtons/NewGame")) return false;
+    return !h.active("Canvas/Menu/LessonOffer") || h.click("Canvas/Menu/LessonOffer/Card/Skip");
+}
+
 // A first launch as a player makes it: from the intro through the consent and the language screen (English)
 // to the main menu; false where a step cannot be taken.
 inline bool firstLaunchToMenu(engine::Harness& h) {

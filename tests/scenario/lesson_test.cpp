@@ -145,7 +145,7 @@ TEST(Lesson, PlayedThroughToTheSecondStationWithATipForEachControlUsedOutOfTurn)
     const std::string lines = h.text(kSummary + lesson::kSummaryLines);
     EXPECT_NE(lines.find("Steps done: 11 of 11"), std::string::npos) << lines;
     EXPECT_NE(lines.find("Stops in the green band: 2"), std::string::npos) << lines;
-    EXPECT_NE(lines.find("Tips for a control used out of turn: 3"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("Tips given: 3"), std::string::npos) << lines;
 
     // The key goes back to the menu; the lesson left no record of a run, so no best either.
     EXPECT_EQ(h.text(kSummary + lesson::kSummaryButton), "Main menu (Enter, pad A)");
@@ -180,6 +180,43 @@ TEST(Lesson, SaysTheKeysThePlayerBoundAndCanBeLeftAtAnyStepForItsSummary) {
     EXPECT_NE(h.text(kSummary + lesson::kSummaryLines).find("Пройдено шагов: 1 из 11"), std::string::npos);
     ASSERT_TRUE(h.click(kSummary + lesson::kSummaryButton));
     ASSERT_TRUE(h.stepUntil([&] { return sceneName(h) == "menu"; }, 20.0f));
+}
+
+TEST(Lesson, OfferedOnTheFirstNewGameOnlyAndTakenFromThere) {
+    const std::string offer = "Canvas/Menu/LessonOffer";
+    const auto menu = [](engine::Harness& h) {
+        content::registerScenes(h.engine());
+        content::translations::prepareLanguage(h.engine(), "en");
+        h.load("menu");
+        h.step();
+    };
+    {
+        // Taken: the lesson's run.
+        engine::Harness h;
+        menu(h);
+        ASSERT_TRUE(h.click("Canvas/Menu/MainButtons/NewGame"));
+        ASSERT_TRUE(h.active(offer));
+        EXPECT_EQ(h.text(offer + "/Card/Title"), "New to the cab?");
+        EXPECT_FALSE(h.active("Canvas/Menu/LoadingOverlay"));
+        ASSERT_TRUE(h.click(offer + "/Card/Take"));
+        ASSERT_TRUE(
+            h.stepUntil([&] { return sceneName(h) == "general" && h.active(kCard + lesson::kHeading); }, 40.0f));
+    }
+    // Declined with the way back: the new game goes on to the depot, and the next one asks no more.
+    engine::Harness h;
+    menu(h);
+    ASSERT_TRUE(h.click("Canvas/Menu/MainButtons/NewGame"));
+    ASSERT_TRUE(h.active(offer));
+    h.pressKey("Escape");
+    EXPECT_FALSE(h.active(offer));
+    ASSERT_TRUE(h.stepUntil([&] { return sceneName(h) == "general"; }, 20.0f));
+    h.step(2);
+    EXPECT_FALSE(h.active(lesson::kCanvas));
+    h.load("menu");
+    h.step();
+    ASSERT_TRUE(h.click("Canvas/Menu/MainButtons/NewGame"));
+    EXPECT_FALSE(h.active(offer));
+    EXPECT_TRUE(h.active("Canvas/Menu/LoadingOverlay"));
 }
 
 }  // namespace

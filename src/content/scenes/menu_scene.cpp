@@ -3,9 +3,9 @@
 //   0 backdrop and emblem, 1 footer with the maker's pages, 2 quality dialog (dimming layer;
 //   0 slider with its four labels at children 3-6, 1 OK and Cancel with the two switches),
 //   3 main buttons (0 new game, 1 language, 2 quality, 3 about, 4 exit, 5 privacy, 6 sound,
-//   7 controls, 8 the driving lesson), 4 About panel, 5 loading hints (on their own canvas above the overlay),
-//   6 loading overlay with its progress bar, 7 the sound dialog and 8 the controls screen
-//   (each found by its own component, not by place).
+//   7 controls, 8 the driving lesson), 4 About panel, 5 loading hints (on their own canvas above
+//   the overlay), 6 loading overlay with its progress bar, 7 the sound dialog, 8 the controls screen
+//   and 9 the lesson's offer (each found by its own component, not by place).
 #include "content/kit/ui_kit.h"
 #include "content/scenes/controls_dialog_builder.h"
 #include "content/scenes/front_end_art.h"
@@ -15,6 +15,7 @@
 #include "engine/core/scene.h"
 #include "game/controls/control_bindings.h"
 #include "game/frontend/follow_active.h"
+#include "game/frontend/lesson_offer.h"
 #include "game/frontend/menu.h"
 #include "game/frontend/social_buttons.h"
 #include "game/frontend/sound_dialog.h"
@@ -190,6 +191,25 @@ void buildMenu(engine::Scene& scene) {
         root, controls, m, {&soundPanel},
         {&ui::buttonOf(newGame), &ui::buttonOf(language), &ui::buttonOf(quality), &ui::buttonOf(aboutButton),
          &ui::buttonOf(privacy), &ui::buttonOf(sound), &ui::buttonOf(lesson)});
+
+    // 9: the lesson's offer, over a dimming layer that takes every press meant for the menu under it.
+    GameObject& offerLayer = ui::fill(root, "LessonOffer");
+    offerLayer.addComponent<engine::Image>().color = {0, 0, 0, 0.6f};
+    GameObject& card = ui::image(offerLayer, "Card", {360, 40}, {980, 560}, ui::palette::kDialog);
+    front::label(card, "Title", {0, 200}, {900, 70}, "lesson_offer_title", "New to the cab?", 48, ui::palette::kText,
+                 Text::Align::MiddleCenter, true);
+    front::label(card, "Text", {0, 30}, {880, 220}, "lesson_offer_text", "", 32, ui::palette::kTextDim,
+                 Text::Align::UpperCenter);
+    GameObject& take = front::labelledButton(card, "Take", {-230, -190}, {420, 96}, "lesson_offer_take",
+                                             "Take the lesson", ui::palette::kOk, 34);
+    GameObject& skip = front::labelledButton(card, "Skip", {230, -190}, {420, 96}, "lesson_offer_skip", "Not now",
+                                             ui::palette::kButtonDark, 34);
+    auto& offer = offerLayer.addComponent<game::lesson_offer>();
+    offer.panel = &offerLayer;
+    offer.takeButton = &ui::buttonOf(take);
+    offer.skipButton = &ui::buttonOf(skip);
+    offer.mainMenu = &m;
+    m.offer = &offer;
 }
 
 }  // namespace content

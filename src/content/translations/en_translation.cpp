@@ -348,9 +348,13 @@ const char* const kEnglish = R"qor($lang:English
 @lesson_summary_time:Time: {0}:{1}
 @lesson_summary_stops:Stops in the green band: {0}
 @lesson_summary_limit:Times over the limit: {0}
-@lesson_summary_tips:Tips for a control used out of turn: {0}
+@lesson_summary_tips:Tips given: {0}
 @lesson_summary_note:A lesson is not scored and counts for no best result.
 @lesson_to_menu:Main menu ({0})
+@lesson_offer_title:New to the cab?
+@lesson_offer_text:A short driving lesson takes you through a run on the first line, from starting the train to the second station, one step at a time. It stays in the main menu for later.
+@lesson_offer_take:Take the lesson
+@lesson_offer_skip:Not now
 )qor";
 
 }  // namespace content::translations

@@ -15,6 +15,7 @@
 #include "game/driving/final_result.h"
 #include "game/frontend/gdpr_info.h"
 #include "game/frontend/grid_layout.h"
+#include "game/frontend/lesson_offer.h"
 #include "game/frontend/menu.h"
 #include "game/shared/train_id.h"
 #include "game/texts/text_translation_selector.h"
@@ -103,6 +104,12 @@ void autopilot_player::update() {
             return;
         }
         pressWhenVisible(english);
+        return;
+    }
+    // The first new game offers the lesson: the autopilot goes on to the depot, as a player who knows the way.
+    if (auto* offer = scenes.findObjectOfType<lesson_offer>(); offer && offer->panel && offer->panel->activeSelf()) {
+        say("going on without the lesson");
+        pressWhenVisible(&offer->skipButton->gameObject());
         return;
     }
     if (auto* mainMenu = scenes.findObjectOfType<menu>()) {

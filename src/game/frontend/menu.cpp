@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
 #include "game/controls/cab_actions.h"
+#include "game/frontend/lesson_offer.h"
 #include "game/shared/process_values.h"
 #include "game/shared/stored_quality.h"
 #include "game/texts/hub_text.h"
@@ -42,7 +43,8 @@ void menu::start() {
                   {"checkbox", checkbox},
                   {"glassCheck", glassCheck},
                   {"chgLang", chgLang},
-                  {"chgGDPR", chgGDPR}});
+                  {"chgGDPR", chgGDPR},
+                  {"offer", offer}});
     auto& settings = engine().settings();
     auto& scenes = engine().scenes();
     engine::GameObject& self = gameObject();
@@ -192,6 +194,8 @@ void menu::okButtonClick() {
 }
 
 void menu::newGameButtonClick() {
+    // The first new game offers the lesson first; its answer starts one or the other.
+    if (offer->offerOnce()) return;
     startRun(false);
 }
 
@@ -201,6 +205,8 @@ void menu::lessonButtonClick() {
 
 void menu::startRun(bool lesson) {
     DrivingLessonValues::lessonRun = lesson;
+    // A player who took the lesson needs no offer of it.
+    if (lesson) engine().settings().setInt(lesson_offer::kOfferedKey, 1);
     // The lesson skips the depot as a restarted run does: its line from the depot exit.
     ControlAngarValues::restartLine = lesson ? DrivingLessonValues::kLine : 0;
     state = "lima";

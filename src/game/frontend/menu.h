@@ -23,6 +23,8 @@
 
 namespace game {
 
+class lesson_offer;
+
 class menu : public engine::Component {
 public:
     // The normal colours that mark which main-menu button's panel is open; dark enough blues for
@@ -41,6 +43,8 @@ public:
     engine::GameObject* okButton = nullptr;
     engine::GameObject* aboutButton = nullptr;
     engine::GameObject* lessonButton = nullptr;
+    // The lesson's offer, which the first new game makes before it starts.
+    lesson_offer* offer = nullptr;
     int previousPos = 0;
     bool canShowBg = false;
     bool canHideBg = false;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -70,7 +71,6 @@ void driving_lesson::start() {
                   {"summaryButton", summaryButton},
                   {"summaryButtonLabel", summaryButtonLabel},
                   {"highlight", highlight},
-                  {"startPress", startPress},
                   {"powerPress", powerPress},
                   {"brakePress", brakePress},
                   {"doorsPress", doorsPress}});
@@ -82,7 +82,6 @@ void driving_lesson::start() {
         gameObject().setActive(false);
         return;
     }
-    startPress->addPointerDown([this] { pointed_.start = true; });
     powerPress->addPointerDown([this] { pointed_.power = true; });
     brakePress->addPointerDown([this] { pointed_.brake = true; });
     doorsPress->addPointerDown([this] { pointed_.doors = true; });
@@ -123,7 +122,6 @@ driving_lesson::Tries driving_lesson::tries() {
     // A paused run, or one behind its exit menu, takes no controls: nothing was tried.
     if (engine().time().paused()) return {};
     const auto& input = engine().input();
-    t.start = t.start || input.actionPressed(cab_actions::kStart);
     t.power = t.power || input.actionPressed(cab_actions::kUp);
     t.brake = t.brake || input.actionPressed(cab_actions::kDown);
     t.doors = t.doors || input.actionPressed(cab_actions::kDoors);
@@ -146,6 +144,7 @@ void driving_lesson::update() {
     if (startedAt_ < 0.0f) {
         startedAt_ = engine().time().time();
         wasBeyond_ = frontBeyondStopMarker();
+        pointed_ = {};  // a press during the fade was on the black screen
         card->setActive(true);
         show();
     }
@@ -185,7 +184,7 @@ void driving_lesson::follow(const Tries& t) {
         if (stop->stopPosIndicator->value() < stop_ctrl_and_ppl::kGreenFrom)
             giveTip("@lesson_tip_stopped_short", cab::kUp, cab::kDown);
         else
-            giveTip("@lesson_tip_stopped_past");
+            giveLastingTip("@lesson_tip_stopped_past");
     };
 
     switch (step_) {
@@ -223,7 +222,7 @@ void driving_lesson::follow(const Tries& t) {
             }
             if (leftStation) {
                 go(LessonStep::Limit);
-                return giveTip("@lesson_tip_missed");
+                return giveLastingTip("@lesson_tip_missed");
             }
             if (inStopWindow()) judgeStand();
             if (t.doors) giveTip(standing() ? "@lesson_tip_doors_station" : "@lesson_tip_stop_first");
@@ -283,6 +282,11 @@ void driving_lesson::giveTip(const char* id, const char* keyAction, const char* 
     show();
 }
 
+void driving_lesson::giveLastingTip(const char* id) {
+    giveTip(id);
+    tipLeft_ = std::numeric_limits<float>::infinity();
+}
+
 void driving_lesson::show() {
     const LessonStepInfo& info = lessonStepInfo(step_);
     heading->text = fillIn(text("@lesson_heading"), {std::to_string(indexOf(step_) + 1), std::to_string(kStepCount)});
@@ -320,6 +324,8 @@ void driving_lesson::finish(bool completed) {
     highlight->target = nullptr;
     // The summary's key is the result window's, whose gamepad button is the horn's in the cab.
     panel->hornBtnObj->setActive(false);
+    // The run ends here: the controller to full brake, as the end of a line brakes the train.
+    while (panel->controllerDown->interactable && panel->controllerValInt > 0) panel->controllerDown->click();
     card->setActive(false);
     summary->setActive(true);
 }

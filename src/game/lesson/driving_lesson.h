@@ -60,12 +60,12 @@ public:
     // The objects a step outlines, by LessonTarget.
     std::array<engine::GameObject*, kLessonTargetCount> targets{};
     // Presses on the cab's controls, heard also while a control takes none.
-    engine::PointerHandler* startPress = nullptr;
     engine::PointerHandler* powerPress = nullptr;
     engine::PointerHandler* brakePress = nullptr;
     engine::PointerHandler* doorsPress = nullptr;
 
-    static constexpr float kTipSeconds = 8.0f;
+    // How long a tip stays; one about a station left behind stays until the next step.
+    static constexpr float kTipSeconds = 12.0f;
 
     LessonStep step() const { return step_; }
     bool finished() const { return finished_; }
@@ -82,12 +82,14 @@ protected:
 private:
     // What the player tried this frame, by key, pad or pointer.
     struct Tries {
-        bool start = false, power = false, brake = false, doors = false;
+        bool power = false, brake = false, doors = false;
     };
     Tries tries();
     void follow(const Tries& t);
     void go(LessonStep next);
     void giveTip(const char* id, const char* keyAction = nullptr, const char* secondKeyAction = nullptr);
+    // A tip kept until the step changes.
+    void giveLastingTip(const char* id);
     void finish(bool completed);
     void show();
     std::string text(const char* id);

@@ -271,6 +271,10 @@ inline constexpr const char* kKnownTextIds[] = {
     "@lesson_summary_tips",
     "@lesson_summary_note",
     "@lesson_to_menu",
+    "@lesson_offer_title",
+    "@lesson_offer_text",
+    "@lesson_offer_take",
+    "@lesson_offer_skip",
 };
 
 // The full list, the lines' and their stations' names included, in a stable order.

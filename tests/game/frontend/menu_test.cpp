@@ -11,6 +11,7 @@
 #include "content/translations/translation_setup.h"
 #include "engine/backend/headless/harness.h"
 #include "engine/core/scene.h"
+#include "game/frontend/lesson_offer.h"
 
 TEST(Menu, HintThresholds) {
     struct Case {
@@ -35,6 +36,8 @@ struct MenuFixture {
     explicit MenuFixture(const char* code = "en") {
         content::registerScenes(h.engine());
         content::translations::prepareLanguage(h.engine(), code);
+        // The lesson was offered before: these tests follow the new game's way to the depot.
+        h.engine().settings().setInt(game::lesson_offer::kOfferedKey, 1);
     }
     void open() {
         h.load("menu");

@@ -111,7 +111,6 @@ void buildLesson(engine::Scene& scene) {
     target(T::BrakeButton) = &w.given(prepare.controller_t, "train_prepare.controller_t").gameObject();
     target(T::LimitSign) = w.given(limits.maxSpdText, "spd_ctrl_system.maxSpdText").gameObject().parent();
     target(T::StopBar) = &w.given(stop.stopProgressWindow, "stop_ctrl_and_ppl.stopProgressWindow");
-    l.startPress = &pressesOn(*target(T::StartButton));
     l.powerPress = &pressesOn(*target(T::PowerButton));
     l.brakePress = &pressesOn(*target(T::BrakeButton));
     l.doorsPress = &pressesOn(*target(T::DoorsButton));
