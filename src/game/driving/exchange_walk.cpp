@@ -21,7 +21,9 @@ bool shown(const engine::GameObject* passenger) {
 }  // namespace
 
 walking_figure& exchange_walk::figureOf(engine::GameObject& passenger) const {
-    return require(passenger.getComponent<walking_figure>(), "the walking_figure of " + passenger.name());
+    // Asked for every passenger every frame the train runs: the message is made only when it is missing.
+    if (walking_figure* figure = passenger.getComponent<walking_figure>()) return *figure;
+    return require<walking_figure>(nullptr, "the walking_figure of " + passenger.name());
 }
 
 void exchange_walk::start() {
