@@ -34,6 +34,9 @@ void takeColours(engine::Mesh& into, const engine::Mesh& source, size_t from) {
 
 MeshBuilder::MeshBuilder(std::string name) : name_(std::move(name)) {}
 
+MeshBuilder::MeshBuilder(std::string name, std::vector<engine::MaterialPtr> fixedSlots)
+    : name_(std::move(name)), materials_(std::move(fixedSlots)) {}
+
 int MeshBuilder::slot(const engine::MaterialPtr& material) {
     const auto it = std::find(materials_.begin(), materials_.end(), material);
     if (it != materials_.end()) return static_cast<int>(it - materials_.begin());

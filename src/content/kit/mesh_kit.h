@@ -32,6 +32,10 @@ public:
     };
 
     explicit MeshBuilder(std::string name = "mesh");
+    // Parts go into sub-meshes by material, in the order the materials are first used; slots given
+    // here come first, in their order, used or not, so that a component that dresses a mesh's
+    // materials by index finds them where it looks.
+    MeshBuilder(std::string name, std::vector<engine::MaterialPtr> fixedSlots);
 
     // The detail of the parts added from now on.
     void setDetail(Detail detail) { detail_ = detail; }

@@ -16,6 +16,9 @@ public:
     float characterSize = 0.1f;
     bool bold = false;
     enum class Anchor { Left, Center, Right } anchor = Anchor::Center;
+
+    // The font size its glyphs are laid out and drawn at, scaled to the line height.
+    static constexpr int kGlyphPixels = 64;
 };
 
 }  // namespace engine

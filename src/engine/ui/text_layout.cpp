@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/text_mesh.h"
+
 namespace engine {
 
 void appendUtf8(std::string& out, char32_t c) {
@@ -234,6 +236,14 @@ Rect inkExtent(const std::vector<PlacedGlyph>& glyphs) {
         hi = glm::max(hi, g.max);
     }
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+float textMeshWidth(Font& font, const std::string& text, float characterSize, bool bold) {
+    const float size = std::max(characterSize, 1e-4f);
+    const float ppu = font.metrics(bold, TextMesh::kGlyphPixels).lineHeight / size;
+    TextLayoutBox box;
+    box.wrap = false;
+    return inkExtent(layoutText(font, {{text, TextMesh::kGlyphPixels / ppu}}, bold, ppu, box)).width;
 }
 
 }  // namespace engine

@@ -44,6 +44,9 @@ std::vector<PlacedGlyph> layoutText(Font& font, const Text& text, const Rect& re
 // The box the glyphs' ink covers; empty (zero size) when nothing is drawn.
 Rect inkExtent(const std::vector<PlacedGlyph>& glyphs);
 
+// How wide a 3D text's ink comes out, in scene units, laid out on one line as the window draws it.
+float textMeshWidth(Font& font, const std::string& text, float characterSize, bool bold);
+
 // Code points of UTF-8 text; a malformed byte becomes U+FFFD.
 std::u32string decodeUtf8(const std::string& text);
 // Appends a code point as UTF-8; one that UTF-8 cannot carry (a surrogate, beyond U+10FFFF) as U+FFFD.

@@ -219,7 +219,7 @@ constexpr std::array<int, 6> kSoftwarePixelLights{0, 0, 0, 0, 1, 2};
 constexpr std::array<bool, 6> kSoftwareBlendsMipmaps{false, false, false, false, true, true};
 
 // A 3D text's glyphs are drawn from this font size and scaled to its line height.
-constexpr int kTextMeshPixels = 64;
+constexpr int kTextMeshPixels = TextMesh::kGlyphPixels;
 
 Mat4 localMatrix(const GameObject& o) {
     return glm::translate(Mat4(1.0f), o.localPosition()) * glm::mat4_cast(o.localRotation()) *
