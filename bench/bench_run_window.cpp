@@ -1,5 +1,5 @@
 // Frame times in the window at 1280x720, where the player meets them: the run scene at speed on
-// lines 1 and 5 in each of the three views (cab, saloon, station), the depot (its hall, a cab view and
+// every line in each of the three views (cab, saloon, station), the depot (its hall, a cab view and
 // the line panel) and the main menu; and the time from nothing to the menu's first frame and from the
 // menu to the depot's.
 // Each case prints the median and the 95th-percentile frame time, the median as a multiple of the
@@ -252,7 +252,7 @@ void BM_RunInWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_RunInWindow)
     ->ArgNames({"line", "view"})
-    ->ArgsProduct({{1, 5}, {1, 2, 3}})
+    ->ArgsProduct({{1, 2, 3, 4, 5}, {1, 2, 3}})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

@@ -1,9 +1,12 @@
 // The track from the train's start onto the main track: an S-bend with its four points, in a tunnel.
 #include <cmath>
 
-#include "content/general/line/art/line_mesh.h"
+#include "content/general/line/art/line_paths.h"
+#include "content/general/line/art/tunnel_art.h"
+#include "content/general/line/line_detail.h"
 #include "content/general/line/line_layout.h"
 #include "content/general/line/line_sections.h"
+#include "engine/core/engine.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/driving/track_section.h"
@@ -18,8 +21,7 @@ constexpr float kDegToRad = 3.14159265f / 180.0f;
 constexpr float kSettleRoom = 80.0f;  // from the bend's end to the first station
 }  // namespace
 
-engine::GameObject& buildDepotExit(engine::Scene& scene, const LineTextures& tex, const engine::Vec3& railStart,
-                                   float& stationEntryX) {
+engine::GameObject& buildDepotExit(engine::Scene& scene, const engine::Vec3& railStart, float& stationEntryX) {
     using engine::Vec3;
     engine::GameObject& exit = scene.createObject(kDepotExit);
     const float shift = railStart.z - kMainTrackZ;  // positive: the bend goes right, toward −z
@@ -67,28 +69,18 @@ engine::GameObject& buildDepotExit(engine::Scene& scene, const LineTextures& tex
     }
     poly.push_back({endX + 1.0f, y, kMainTrackZ});
     const auto path = resample(poly, 4.0f);
-    MeshBuilder mb("depot_exit", 4);
-    addTunnelShell(mb, 0, path);
-    addTrack(mb, 1, 2, path);
+    engine::Engine& e = scene.engine();
+    const TunnelPaints p = sharedTunnelPaints(e);
+    kit::MeshBuilder mb("depot_exit");
+    // The mesh has fewer corners along its straights than the track the distances are measured on.
+    addTunnelStretch(mb, p, resample(poly, 15.0f), lineDetail(e.settings()).lampEvery);
     // A closed end behind the start.
-    mb.box(0, {railStart.x - 40.0f, y + kTunnelHeight * 0.5f, railStart.z},
-           {0.4f, kTunnelHeight + 0.5f, 2 * kTunnelHalfWidth});
-    float run = 0.0f;
-    for (size_t i = 1; i < path.size(); ++i) {
-        run += glm::length(path[i] - path[i - 1]);
-        if (std::fmod(run, 16.0f) < 4.0f) {
-            const Vec3 dir = glm::normalize(path[i] - path[i - 1]);
-            const Vec3 right = glm::normalize(glm::cross(Vec3(0, 1, 0), dir));
-            mb.box(3, path[i] + right * (kTunnelHalfWidth - 0.15f) + Vec3(0, 2.6f, 0), {0.3f, 0.18f, 0.3f});
-        }
-    }
-    exit.addComponent<engine::MeshRenderer>(mb.finish(),
-                                            std::vector{litMaterial("depot_lining", {1, 1, 1, 1}, tex.tunnelLining),
-                                                        litMaterial("depot_bed", {0.9f, 0.9f, 0.9f, 1}, tex.trackBed),
-                                                        litMaterial("depot_rails", {0.55f, 0.55f, 0.58f, 1}),
-                                                        lampMaterial("depot_lamps", {0.9f, 0.95f, 1.0f, 1})});
+    mb.box(p.floor, {railStart.x - 40.2f, y - 0.4f, railStart.z - kTunnelHalfWidth},
+           {railStart.x - 39.8f, y + kTunnelHeight, railStart.z + kTunnelHalfWidth});
+    kit::attach(exit, mb.finish());
     // The exit stands at the world's origin, so its path in the world is its track.
     exit.addComponent<game::track_section>().centreline = path;
+    addTunnelDetail(exit, poly, 1.0f);
     for (float x = railStart.x; x < endX; x += 25.0f) {
         engine::GameObject& l = exit.createChild("depot_exit_light");
         l.setPosition({x, y + 3.2f, x < p3.x ? railStart.z : kMainTrackZ});

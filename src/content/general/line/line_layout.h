@@ -17,6 +17,7 @@ inline constexpr const char* kStation = "station";
 inline constexpr const char* kStationModel = "station_model";  // its renderer's slots 6, 25, 26 are dressed
 inline constexpr const char* kStationName = "station_name";    // the name sign (3D text)
 inline constexpr const char* kStationClock = "station_clock";  // the clock display (3D text and `time`)
+inline constexpr const char* kStationDress = "station_dress";  // each line's dress of the hall, one shown
 inline constexpr const char* kStationAudio = "station_audio";  // the station's ambient sound
 inline constexpr const char* kAdsLite = "ads_lite";
 inline constexpr const char* kStandingPeople = "standing_ppl";  // children: the standing passengers

@@ -10,12 +10,14 @@
 #include "content/kit/wiring.h"
 #include "content/trains/train_model.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "game/depot/control_angar.h"
 #include "game/driving/coupled_car.h"
 #include "game/driving/line_track.h"
+#include "game/driving/station_style.h"
 #include "game/driving/time.h"
 #include "game/driving/track_section.h"
 #include "game/driving/train_controller.h"
@@ -85,21 +87,19 @@ void buildLine(engine::Scene& scene) {
     GameObject& root = w.object(ln::kTrainRoot);
     GameObject& front = w.child(root, ln::kFrontRadar);
     auto& depot = w.component<game::Control_angar>();
-    const ln::LineTextures tex = ln::makeLineTextures();
     const Vec3 railStart = root.position() - Vec3(0, ln::kRootAboveRail, 0);
 
     float entryX = 0.0f;
-    GameObject& depotExit = ln::buildDepotExit(scene, tex, railStart, entryX);
+    GameObject& depotExit = ln::buildDepotExit(scene, railStart, entryX);
     const float railY = railStart.y;
     const Vec3 stationAt{entryX + ln::kStationHalfLength, railY - ln::kStationRailY,
                          ln::kMainTrackZ - ln::kStationTrackZ};
-    const ln::StationParts station = ln::buildStation(scene, tex, stationAt);
+    const ln::StationParts station = ln::buildStation(scene, stationAt);
     // Every line starts with a straight tunnel, so it may wait beyond the first station from the start.
     GameObject& straight = ln::buildStraightTunnel(
-        scene, tex, {stationAt.x + ln::kStationHalfLength + ln::kStrTunnelHalfLength - 0.77f, railY, ln::kMainTrackZ});
-    GameObject& curved = ln::buildCurvedTunnel(scene, tex, {kParkedTurn.x, railY, kParkedTurn.z});
-    GameObject& oborot =
-        ln::buildTurnaround(scene, tex, {kParkedOborot.x, railY + ln::kOborotOffsetY, kParkedOborot.z});
+        scene, {stationAt.x + ln::kStationHalfLength + ln::kStrTunnelHalfLength - 0.77f, railY, ln::kMainTrackZ});
+    GameObject& curved = ln::buildCurvedTunnel(scene, {kParkedTurn.x, railY, kParkedTurn.z});
+    GameObject& oborot = ln::buildTurnaround(scene, {kParkedOborot.x, railY + ln::kOborotOffsetY, kParkedOborot.z});
 
     GameObject& line = scene.createObject(ln::kLine);
     // The track as laid, through every section, for the distances a driver reads.
@@ -119,6 +119,7 @@ void buildLine(engine::Scene& scene) {
     wb.stationRend = &w.componentOf<engine::MeshRenderer>(w.child(*station.root, ln::kStationModel));
     wb.stationNameText = &w.componentOf<engine::TextMesh>(w.child(*station.root, ln::kStationName));
     wb.ctrl_angar = &depot;
+    const ln::LineTextures& tex = ln::lineTextures(scene.engine());
     wb.wallTexture = tex.walls;
     wb.platformTexture = tex.platforms;
     wb.headerTexture = tex.headers;
@@ -128,6 +129,7 @@ void buildLine(engine::Scene& scene) {
     wb.headerMaterial = station.headerMaterial;
 
     w.componentOf<game::time>(w.child(*station.root, ln::kStationClock)).frontRadar = &front;
+    w.componentOf<game::station_style>(w.child(*station.root, ln::kStationDress)).ctrl_angar = &depot;
 
     auto& tc = root.addComponent<game::train_controller>();
     wireController(w, tc, root, depotExit, curved, wb);

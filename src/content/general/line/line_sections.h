@@ -17,18 +17,17 @@ struct StationParts {
 };
 
 // The station, its origin at `origin` (world); markers and dressing are children found by name.
-StationParts buildStation(engine::Scene& scene, const LineTextures& tex, const engine::Vec3& origin);
+StationParts buildStation(engine::Scene& scene, const engine::Vec3& origin);
 // The straight tunnel, origin on the rail top at the track's middle.
-engine::GameObject& buildStraightTunnel(engine::Scene& scene, const LineTextures& tex, const engine::Vec3& origin);
+engine::GameObject& buildStraightTunnel(engine::Scene& scene, const engine::Vec3& origin);
 // The curved tunnel: entry along +x, a right bend onto −z, the middle, a left bend back onto +x 524.89 lower in z.
-engine::GameObject& buildCurvedTunnel(engine::Scene& scene, const LineTextures& tex, const engine::Vec3& origin);
+engine::GameObject& buildCurvedTunnel(engine::Scene& scene, const engine::Vec3& origin);
 // The turnaround with its end point, waiting at `origin` until the line builder lays it.
-engine::GameObject& buildTurnaround(engine::Scene& scene, const LineTextures& tex, const engine::Vec3& origin);
+engine::GameObject& buildTurnaround(engine::Scene& scene, const engine::Vec3& origin);
 // The track from the train's start onto the main track: an S-bend when the start lies off it, then
 // straight along the main track far enough for the train to settle. Its four points are the children of
 // kDepotExitPoints; stationEntryX receives where the first station's entry lies.
-engine::GameObject& buildDepotExit(engine::Scene& scene, const LineTextures& tex, const engine::Vec3& railStart,
-                                   float& stationEntryX);
+engine::GameObject& buildDepotExit(engine::Scene& scene, const engine::Vec3& railStart, float& stationEntryX);
 
 // Where the curved tunnel's track runs, in its own frame (x from the entry face, centred on the box).
 struct CurvedTunnelShape {
@@ -36,6 +35,9 @@ struct CurvedTunnelShape {
     float entryZ;      // the entering track's local z
     float exitZ;       // the leaving track's local z
     float middleX;     // the local x of the middle section
+    // The entry, the right bend, the middle, the left bend and the exit, each from where the one
+    // before it ends; the centreline runs through them all.
+    std::vector<std::vector<engine::Vec3>> stretches;
     std::vector<engine::Vec3> centreline;
 };
 CurvedTunnelShape curvedTunnelShape();
@@ -43,12 +45,6 @@ CurvedTunnelShape curvedTunnelShape();
 // Shared pieces.
 engine::MaterialPtr litMaterial(const char* name, engine::Color color, engine::TexturePtr tex = nullptr);
 engine::MaterialPtr lampMaterial(const char* name, engine::Color glow);
-// Rails, bed and tunnel shell along a path (points in the section's own frame, y on the rail top).
-void addTrack(class MeshBuilder& mb, size_t bedSub, size_t railSub, const std::vector<engine::Vec3>& path);
-void addTunnelShell(MeshBuilder& mb, size_t shellSub, const std::vector<engine::Vec3>& path);
-// The shell's two parts: the walls and roof, and the floor beside the bed.
-void addTunnelLining(MeshBuilder& mb, size_t sub, const std::vector<engine::Vec3>& path);
-void addTunnelFloor(MeshBuilder& mb, size_t sub, const std::vector<engine::Vec3>& path);
 engine::GameObject& marker(engine::GameObject& parent, const char* name, const engine::Vec3& local);
 
 }  // namespace content::line

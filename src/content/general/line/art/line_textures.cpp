@@ -6,6 +6,8 @@
 #include <random>
 #include <string>
 
+#include "engine/core/engine.h"
+
 namespace content::line {
 
 namespace {
@@ -97,8 +99,6 @@ TexturePtr header(const std::string& name, Color field, Color border) {
     return t;
 }
 
-}  // namespace
-
 LineTextures makeLineTextures() {
     LineTextures t;
     const Color grout{0.55f, 0.55f, 0.52f, 1.0f};
@@ -124,30 +124,34 @@ LineTextures makeLineTextures() {
         header("header_light_red", {0.86f, 0.84f, 0.78f, 1}, {0.62f, 0.12f, 0.12f, 1}),
     };
 
-    // Tunnel lining: cast-iron rings, bolted segments.
-    t.tunnelLining = blank("tunnel_lining", 64);
-    t.tunnelLining->fill({0.20f, 0.20f, 0.21f, 1});
-    for (int y = 0; y < 64; y += 16) t.tunnelLining->fillRect(0, y, 64, 3, {0.10f, 0.10f, 0.10f, 1});
-    for (int x = 0; x < 64; x += 21) t.tunnelLining->fillRect(x, 0, 2, 64, {0.13f, 0.13f, 0.13f, 1});
-
-    // Track bed: dark ballast with wooden sleepers across.
-    t.trackBed = blank("track_bed", 64);
+    // The lining: cast-iron segments in rings, two rings to a repeat along the track (v), their
+    // flanges' joints with a row of bolts, and the joints between a ring's segments staggered from
+    // ring to ring (u runs round the tunnel).
     {
+        const int size = 128;
+        t.tunnelLining = blank("tunnel_lining", size);
         std::mt19937 rng(31);
-        std::uniform_real_distribution<float> n(-0.05f, 0.05f);
-        for (int y = 0; y < 64; ++y)
-            for (int x = 0; x < 64; ++x) {
-                const bool sleeper = (y % 32) < 12;
-                const float g = n(rng);
-                const Color c =
-                    sleeper ? Color{0.28f + g, 0.20f + g, 0.14f + g, 1} : Color{0.17f + g, 0.16f + g, 0.15f + g, 1};
-                t.trackBed->setPixel(x, y, c);
+        std::uniform_real_distribution<float> n(-0.04f, 0.04f);
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                // Rust and soot in broad soft patches over a fine grain.
+                const float patch = 0.06f * std::sin(x * 0.09f + 1.3f) * std::sin(y * 0.07f + 0.4f);
+                const float g = 0.92f + patch + n(rng);
+                t.tunnelLining->setPixel(x, y, {g, g * 0.97f, g * 0.93f, 1});
             }
+        const Color joint{0.45f, 0.44f, 0.42f, 1}, bolt{1.0f, 0.98f, 0.94f, 1};
+        for (int ring : {32, 96}) {
+            t.tunnelLining->fillRect(0, ring - 1, size, 3, joint);
+            for (int x = 4; x < size; x += 16) t.tunnelLining->fillRect(x, ring - 4, 2, 2, bolt);
+        }
+        for (int x : {40, 104}) t.tunnelLining->fillRect(x, 33, 2, 62, joint);
+        t.tunnelLining->fillRect(72, 97, 2, 31, joint);
+        t.tunnelLining->fillRect(72, 0, 2, 31, joint);
     }
-    t.ceiling = tiles("ceiling_plaster", {0.80f, 0.80f, 0.78f, 1}, {0.70f, 0.70f, 0.68f, 1}, 2, 2, false, 41);
-    t.edgeStrip = blank("platform_edge", 32);
-    t.edgeStrip->fill({0.92f, 0.80f, 0.25f, 1});
-    for (int x = 0; x < 32; x += 4) t.edgeStrip->fillRect(x, 0, 1, 32, {0.55f, 0.48f, 0.18f, 1});
+    // Ribs along the strip, felt underfoot, in the warning yellow; pale, so that a tint could change it.
+    t.tactile = blank("platform_tactile", 32);
+    t.tactile->fill({0.95f, 0.80f, 0.20f, 1});
+    for (int y = 0; y < 32; y += 8) t.tactile->fillRect(0, y, 32, 3, {0.72f, 0.58f, 0.12f, 1});
 
     // The light box's poster: a sky-blue field with a bold band, readable as an advert from the cab.
     t.adsPoster = blank("ads_poster", 64);
@@ -155,6 +159,13 @@ LineTextures makeLineTextures() {
     t.adsPoster->fillRect(0, 40, 64, 14, {0.98f, 0.85f, 0.20f, 1});
     t.adsPoster->fillRect(8, 10, 20, 22, {0.95f, 0.95f, 0.95f, 1});
     return t;
+}
+
+}  // namespace
+
+const LineTextures& lineTextures(engine::Engine& engine) {
+    return *engine.resources().get<LineTextures>("line/textures",
+                                                 [] { return std::make_shared<LineTextures>(makeLineTextures()); });
 }
 
 }  // namespace content::line

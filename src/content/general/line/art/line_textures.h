@@ -1,9 +1,13 @@
-// The line's textures, generated in code: station walls, platforms, headers, tunnel lining and track bed.
+// The line's textures, generated in code: station walls, platforms, headers, the tunnels' lining.
 #pragma once
 
 #include <vector>
 
 #include "engine/render/texture.h"
+
+namespace engine {
+class Engine;
+}
 
 namespace content::line {
 
@@ -11,13 +15,12 @@ struct LineTextures {
     std::vector<engine::TexturePtr> walls;      // 10 wall finishes
     std::vector<engine::TexturePtr> platforms;  // 3 platform floors
     std::vector<engine::TexturePtr> headers;    // 2 header bands
-    engine::TexturePtr tunnelLining;            // cast-iron rings of the tunnels
-    engine::TexturePtr trackBed;                // sleepers on ballast
-    engine::TexturePtr ceiling;
+    engine::TexturePtr tunnelLining;            // the tunnels' cast-iron rings, pale: a tint colours them
     engine::TexturePtr adsPoster;
-    engine::TexturePtr edgeStrip;  // the platform's warning edge
+    engine::TexturePtr tactile;  // the platform's ribbed warning strip
 };
 
-LineTextures makeLineTextures();
+// Drawn once, the first time a scene asks, and shared by every scene after.
+const LineTextures& lineTextures(engine::Engine& engine);
 
 }  // namespace content::line
