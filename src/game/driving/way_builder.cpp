@@ -2,6 +2,7 @@
 #include "game/driving/way_builder.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -28,10 +29,6 @@ constexpr std::string_view O = sectionType(Section::Turnaround);
 // The entry at index, or nullptr past either end.
 const std::string* entryAt(std::span<const std::string> entries, int32_t index) {
     return index >= 0 && static_cast<size_t>(index) < entries.size() ? &entries[static_cast<size_t>(index)] : nullptr;
-}
-
-float halfWidthX(const engine::MeshRenderer& rend) {
-    return rend.worldBounds().size().x * 0.5f;
 }
 
 }  // namespace
@@ -88,9 +85,9 @@ void way_builder::start() {
                   {"ads_lite", ads_lite},
                   {"columnMaterial", columnMaterial},
                   {"headerMaterial", headerMaterial}});
-    tunnelStrRend = &require(tunnelStreight->getComponent<engine::MeshRenderer>(), "tunnelStrRend (of tunnelStreight)");
-    tunnelTurnRend =
-        &require(tunnelWithTurn->getComponent<engine::MeshRenderer>(), "tunnelTurnRend (of tunnelWithTurn)");
+    if (!(stationSize > 0.0f && tunnelStrSize > 0.0f && tunnelTurnSize > 0.0f))
+        throw std::logic_error(
+            "way_builder: the sections' sizes (stationSize, tunnelStrSize, tunnelTurnSize) not given");
     translationHub = TextTranslationHub::find(engine());
     // The names first: a missing text leaves the plans unlaid rather than half the run set up.
     for (size_t i = 0; i < kLines.size(); ++i) {
@@ -105,10 +102,6 @@ void way_builder::start() {
         plan.assign(static_cast<size_t>(kLines[i].planSlots), std::string());
         for (size_t s = 0; s < kLines[i].stations.size(); ++s) plan[s] = sectionType(kLines[i].stations[s].next);
     }
-
-    stationSize = halfWidthX(*stationRend);
-    tunnelStrSize = halfWidthX(*tunnelStrRend);
-    tunnelTurnSize = halfWidthX(*tunnelTurnRend);
 
     // The first station and the run's column and header dressing.
     auto& rnd = engine().random();

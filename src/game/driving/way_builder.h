@@ -44,9 +44,9 @@ public:
     engine::GameObject* startPositionStrTunnel = nullptr;
     engine::GameObject* startPositionTunnelTurn = nullptr;
     engine::GameObject* startPositionStation = nullptr;
-    engine::MeshRenderer* tunnelStrRend = nullptr;
-    engine::MeshRenderer* tunnelTurnRend = nullptr;
     engine::MeshRenderer* stationRend = nullptr;
+    // How far from a section's middle the next one is laid, for each kind of section: the scene's
+    // lengths, given, so that how the sections look changes nothing of where the track runs.
     float stationSize = 0.0f;
     float tunnelStrSize = 0.0f;
     float tunnelTurnSize = 0.0f;

@@ -93,6 +93,13 @@ inline constexpr float kOborotOffsetX = 294.88f;
 inline constexpr float kOborotOffsetY = -2.08f;
 inline constexpr float kOborotOffsetZ = -0.25f;
 
+// How far from a section's middle the line builder lays the next one, by the kind of section: the
+// lengths the line's layout, its distances and its timetable were fitted to, whatever the sections'
+// models reach (the station's counts its end walls, the curved tunnel's its lining in the bends).
+inline constexpr float kStationLaidHalf = 50.95f;
+inline constexpr float kStrTunnelLaidHalf = kStrTunnelHalfLength;
+inline constexpr float kTurnTunnelLaidHalf = 180.075f;
+
 // Tunnel cross-section.
 inline constexpr float kTunnelHalfWidth = 2.9f;
 inline constexpr float kTunnelHeight = 5.2f;

@@ -117,6 +117,9 @@ void buildLine(engine::Scene& scene) {
     wb.startPositionTunnelTurn = &w.child(curved, ln::kTurnTunnelEntry);
     wb.startPositionStation = &w.child(*station.root, ln::kStationEntry);
     wb.stationRend = &w.componentOf<engine::MeshRenderer>(w.child(*station.root, ln::kStationModel));
+    wb.stationSize = ln::kStationLaidHalf;
+    wb.tunnelStrSize = ln::kStrTunnelLaidHalf;
+    wb.tunnelTurnSize = ln::kTurnTunnelLaidHalf;
     wb.stationNameText = &w.componentOf<engine::TextMesh>(w.child(*station.root, ln::kStationName));
     wb.ctrl_angar = &depot;
     const ln::LineTextures& tex = ln::lineTextures(scene.engine());

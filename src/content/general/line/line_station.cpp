@@ -187,7 +187,8 @@ StationParts buildStation(engine::Scene& scene, const Vec3& origin) {
     };
     GameObject& nameSignObject = sign(kStationName, kStopMarkerX + 1.0f, -1.0f);
     signs.nameText = nameSignObject.getComponent<engine::TextMesh>();
-    sign("station_name_copy", -24.0f, -1.0f);
+    // On the same wall where the train runs in, and where the station view sees it over the train.
+    for (float x : {-24.0f, 18.0f}) sign("station_name_copy", x, -1.0f);
     for (float x : {-10.0f, 22.0f}) sign("station_name_copy", x, 1.0f);
 
     // The clock display above the far portal of the train's track, facing the incoming train, and the
