@@ -8,6 +8,7 @@
 
 #include "game/review/run_record.h"
 #include "game/review/run_record_index.h"
+#include "game/review/run_replay.h"
 #include "game/shared/line_table.h"
 
 namespace {
@@ -47,6 +48,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         requireInRange(game::readRecordText(text));
     } catch (const std::runtime_error&) {
         // The documented error: a damaged record, skipped with a log line.
+    }
+    try {
+        // What it accepts for a replay is whole: every input within the frames it counts.
+        if (const auto replay = game::readReplayText(text)) {
+            const uint64_t frames = replay->frameCount();
+            for (const game::FrameRun& r : replay->frameTimes) require(r.frames > 0 && r.seconds >= 0.0f);
+            for (const game::RunInput& i : replay->inputs) require(i.frame < frames);
+        }
+    } catch (const std::runtime_error&) {
+        // The documented error: a record that cannot be played again.
     }
     try {
         const game::RecordIndex index = game::readRecordIndexText(text);

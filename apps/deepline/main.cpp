@@ -11,6 +11,7 @@
 #include "game/review/tidy_data_folder.h"
 #include "game/shared/stored_sound.h"
 #include "options.h"
+#include "replay_main.h"
 #include "run.h"
 #include "tour.h"
 
@@ -33,7 +34,7 @@ int main(int argc, char** argv) {
 
     // The autopilot starts as a first launch does, in a data folder of its own unless one is given.
     std::optional<std::filesystem::path> dataDir = options.dataDir;
-    if (options.autopilot && !dataDir) dataDir = deepline::freshAutopilotFolder();
+    if ((options.autopilot || options.replay) && !dataDir) dataDir = deepline::freshAutopilotFolder();
     const engine::DataFolderChoice choice = engine::chooseDataFolder(dataDir);
     if (!choice.note.empty()) std::cerr << "deepline: " << choice.note << ".\n";
     const std::filesystem::path& dataFolder = choice.folder;
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     if (lock.state() == engine::InstanceLock::State::Held) game::tidyDataFolder(dataFolder, engine.log());
     content::registerScenes(engine);
     game::applySound(engine.mixer(), game::storedSound(engine.settings()));
+    if (options.replay) return deepline::runReplayHeadless(engine, *options.replay);
     engine.scenes().loadSceneNow(content::kFirstScene);
 
     if (options.autopilot) {

@@ -73,7 +73,10 @@ std::string usage() {
         game::trainIdList(", ") +
         "\n"
         "  --line N          the autopilot's line, " +
-        lineRange() + "\n";
+        lineRange() +
+        "\n"
+        "  --replay RECORD   play the run of a record (runs/*.json) again headless, print its result and\n"
+        "                    say where it departs from the record; it writes no record\n";
     if (windowAvailable())
         u += "  --window WxH      open the window at this size (default 1280x720)\n"
              "  --fullscreen      start in full screen (F11 switches)\n"
@@ -128,6 +131,14 @@ Options parseOptions(const std::vector<std::string>& args, std::string& error) {
                 return o;
             }
             o.frames = n;
+        } else if (a == "--replay") {
+            const std::string* v = value("a run's record (a .json file of the runs folder)");
+            if (!v) return o;
+            if (v->empty()) {
+                error = "--replay needs a run's record";
+                return o;
+            }
+            o.replay = *v;
         } else if (a == "--autopilot") {
             o.autopilot = true;
         } else if (a == "--train") {
@@ -192,11 +203,13 @@ Options parseOptions(const std::vector<std::string>& args, std::string& error) {
     }
     if ((trainOrLineGiven(args)) && !o.autopilot) {
         error = "--train and --line choose the autopilot's run: add --autopilot";
+    } else if (o.replay && (o.autopilot || o.screenshot || o.fullscreen || o.fixedDt || o.frames)) {
+        error = "--replay plays the record's own frames headless: leave out the other run options";
     } else if (o.screenshot && !o.frames) {
         error = "--screenshot needs --frames N to say which frame to save";
     } else if (o.headless && (o.screenshot || o.fullscreen || o.fixedDt)) {
         error = "--headless draws nothing: leave out --screenshot, --fullscreen and --fixed-dt";
-    } else if (o.tourDir && (o.headless || o.autopilot || o.screenshot || o.frames || o.dataDir)) {
+    } else if (o.tourDir && (o.replay || o.headless || o.autopilot || o.screenshot || o.frames || o.dataDir)) {
         error = "--tour plays its own game in a fresh data folder: leave out the other run options";
     }
     return o;

@@ -31,6 +31,8 @@ struct Options {
     bool autopilot = false;
     std::string train{game::kDefaultTrain};
     int line = 1;
+    // A run's record to play again headless, checking it against the record.
+    std::optional<std::filesystem::path> replay;
 };
 
 // Whether this build has the window; without it every run is headless.

@@ -35,6 +35,9 @@ public:
     Time& time() { return time_; }
     Log& log() { return log_; }
     Random& random() { return random_; }
+    // For draws that only change how things look: kept apart so that however many of them a scene makes,
+    // the draws that decide what happens come out the same for the same seed.
+    Random& looksRandom() { return looksRandom_; }
     SceneManager& scenes() { return scenes_; }
     SettingsStore& settings() { return *settings_; }
     AppServices& app() { return app_; }
@@ -61,6 +64,7 @@ private:
     Log log_;
     Time time_;
     Random random_;
+    Random looksRandom_;
     std::unique_ptr<SettingsStore> settings_;
     AppServices app_;
     Input input_;

@@ -31,6 +31,11 @@ void Input::keyUp(std::string_view key) {
 
 void Input::releaseAll() {
     for (const auto& k : heldKeys_) queued_.emplace_back(k, false);
+    for (const auto& a : heldActions_) queuedActions_.emplace_back(a, false);
+}
+
+void Input::pressAction(std::string_view action, bool down) {
+    queuedActions_.emplace_back(std::string(action), down);
 }
 
 void Input::actionsOf(const std::string& key, Names& into) const {
@@ -51,7 +56,15 @@ void Input::beginFrame() {
         actionsOf(key, down ? pressed_ : released_);
     }
     queued_.clear();
-    held_.clear();
+    for (const auto& [action, down] : queuedActions_) {
+        (down ? pressed_ : released_).insert(action);
+        if (down)
+            heldActions_.insert(action);
+        else
+            heldActions_.erase(action);
+    }
+    queuedActions_.clear();
+    held_ = heldActions_;
     for (const auto& key : heldKeys_) actionsOf(key, held_);
 }
 

@@ -24,6 +24,8 @@ public:
     void keyUp(std::string_view key);
     // Releases every key (window focus lost).
     void releaseAll();
+    // An action going down or up at the next frame without a key, as a replay presses it.
+    void pressAction(std::string_view action, bool down);
 
     // Down this frame, held, released this frame.
     bool actionPressed(std::string_view action) const { return pressed_.count(action) > 0; }
@@ -45,7 +47,9 @@ private:
     // (key, action), in the order bound; a key may drive several actions.
     std::vector<std::pair<std::string, std::string>> bindings_;
     std::vector<std::pair<std::string, bool>> queued_;
+    std::vector<std::pair<std::string, bool>> queuedActions_;
     Names heldKeys_;
+    Names heldActions_;  // held by pressAction
     Names held_, pressed_, released_;
     std::vector<std::string> keysPressed_;
 };

@@ -17,6 +17,7 @@ TimeOfDay systemTimeOfDay() {
 Time::Time() : clock_(systemTimeOfDay) {}
 
 void Time::beginFrame(float dt) {
+    frameTime_ = dt;
     deltaTime_ = paused_ ? 0.0f : dt;
     time_ += deltaTime_;
     ++frameCount_;

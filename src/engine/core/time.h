@@ -17,6 +17,8 @@ public:
     Time();
 
     float deltaTime() const { return deltaTime_; }
+    // The frame's time as the loop gave it, paused or not: what a replay feeds the loop again.
+    float frameTime() const { return frameTime_; }
     float time() const { return static_cast<float>(time_); }
     double timeExact() const { return time_; }
     float timeSinceLevelLoad() const { return static_cast<float>(time_ - levelLoadedAt_); }
@@ -36,6 +38,7 @@ public:
 
 private:
     float deltaTime_ = 0.0f;
+    float frameTime_ = 0.0f;
     double time_ = 0.0;
     double levelLoadedAt_ = 0.0;
     uint64_t frameCount_ = 0;

@@ -16,7 +16,7 @@ void camera_effects::update() {
     const float step = dt * effects_spd * kRate;
 
     if (!calculated) {
-        effectRange = engine().random().range(kMinRange, kMaxRange);
+        effectRange = engine().looksRandom().range(kMinRange, kMaxRange);
         calculated = true;
     }
     const float top = zeroPosition + effectRange;

@@ -361,6 +361,7 @@ void Control_angar::goToLine() {
     if (const Placement* p = placementOf(currentTrain)) placeTrain(*p);
 
     onLine_ = true;
+    onLineFrame_ = engine().time().frameCount();
     informatorBtn->setActive(true);
     trainControlScript->setEnabled(true);
     directLight->setEnabled(false);

@@ -53,6 +53,8 @@ public:
     engine::GameObject* goToLineBgObj = nullptr;  // full-screen overlay of the fade to the line
     engine::GameObject* camSetup = nullptr;       // the run's camera set-up control
     bool onLine() const { return onLine_; }
+    // The engine's frame that put the train on the line: a run's log begins with the frame after it.
+    uint64_t onLineFrame() const { return onLineFrame_; }
     engine::Image* raitingImg = nullptr;
     engine::ClipPtr clickBtnSound;
     int32_t lineIndex = 0;  // a line of the line table, 1 to kLineCount; 0 while no line is chosen
@@ -134,7 +136,8 @@ private:
     engine::Image& lineEntryImage(int line) const;
     engine::GameObject& ownChild(size_t index) const;
 
-    bool onLine_ = false;         // goToLine has run
+    bool onLine_ = false;  // goToLine has run
+    uint64_t onLineFrame_ = 0;
     int32_t restartPending_ = 0;  // the line of a restarted run, until the first frame puts the train on it
 };
 

@@ -77,6 +77,10 @@ void sign_control::update() {
     }
 }
 
+bool sign_control::red() const {
+    return redLight->enabled();
+}
+
 void sign_control::show(bool red) {
     setLamp(*greenLight, !red);
     setLamp(*redLight, red);

@@ -37,13 +37,15 @@ public:
     message_creator* messageCreatorScript = nullptr;
     TextTranslationHub* translationHub = nullptr;
 
+    bool red() const;
+    // Lights one lamp of the head and darkens the other (a replay sets the aspect its run began with).
+    void show(bool red);
+
 protected:
     void start() override;
     void update() override;
 
 private:
-    // Lights one lamp of the head and darkens the other.
-    void show(bool red);
     static void setLamp(engine::Light& light, bool on);
 };
 

@@ -104,7 +104,7 @@ void way_builder::start() {
     }
 
     // The first station and the run's column and header dressing.
-    auto& rnd = engine().random();
+    auto& rnd = engine().looksRandom();
     if (auto m = stationRend->material(kPlatformSlot)) m->setMainTexture(platformTexture.at(rnd.range(0, 2)));
     if (auto m = stationRend->material(kWallSlot)) m->setMainTexture(wallTexture.at(rnd.range(0, 9)));
     if (auto m = stationRend->material(kTrackWallSlot)) m->setMainTexture(wallTexture.at(rnd.range(0, 9)));
@@ -171,7 +171,7 @@ void way_builder::calculateNewPositionTunnel(std::string_view obj) {
 
 void way_builder::calculateStationPosition(std::string_view afterTunnelType) {
     if (!clearToCalculateStation) return;
-    auto& rnd = engine().random();
+    auto& rnd = engine().looksRandom();
     engine::Vec3 p = station->position();
     if (afterTunnelType == S) {
         p.x = tunnelStreight->position().x + stationSize + tunnelStrSize - 0.75f;
@@ -199,7 +199,7 @@ void way_builder::calculateStationPosition(std::string_view afterTunnelType) {
 void way_builder::dressStation() {
     clearToCalculate = true;
     clearToCalculateStation = false;
-    auto& rnd = engine().random();
+    auto& rnd = engine().looksRandom();
     if (auto m = stationRend->material(kPlatformSlot)) m->setMainTexture(platformTexture.at(rnd.range(0, 2)));
     if (auto m = stationRend->material(kWallSlot)) m->setMainTexture(wallTexture.at(rnd.range(0, 9)));
     if (auto m = stationRend->material(kTrackWallSlot)) m->setMainTexture(wallTexture.at(rnd.range(0, 9)));

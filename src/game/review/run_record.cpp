@@ -40,7 +40,8 @@ json eventJson(const TraceEvent& e) {
 }  // namespace
 
 std::string recordJson(const std::string& date, const RunResult& r, const RunBreakdown& breakdown,
-                       const std::vector<TraceSample>& samples, const std::vector<TraceEvent>& events) {
+                       const std::vector<TraceSample>& samples, const std::vector<TraceEvent>& events,
+                       const RunReplay* replay) {
     json fines = json::array();
     for (const FineRow& f : breakdown.fines)
         fines.push_back({{"kind", traceEventName(f.kind)}, {"count", f.count}, {"points", f.points}});
@@ -82,6 +83,7 @@ std::string recordJson(const std::string& date, const RunResult& r, const RunBre
     summary.result = r;
     if (!breakdown.timings.empty()) summary.punctuality = punctualityOf(breakdown.timings);
     putRunSummary(record, summary);
+    if (replay) putReplay(record, *replay);
     return record.dump(1);
 }
 

@@ -12,6 +12,7 @@
 
 #include "deepline_version.h"
 #include "game/review/run_breakdown.h"
+#include "game/review/run_replay.h"
 #include "game/review/run_trace.h"
 
 namespace engine {
@@ -57,9 +58,11 @@ struct RunRecord {
 // Metres in one of a record's distance units (a scene unit is its train's metre).
 float metresPerRecordUnit(const RunRecord& record);
 
-// The JSON text of a run's record; its punctuality comes from the breakdown's timings.
+// The JSON text of a run's record; its punctuality comes from the breakdown's timings. With the run's
+// replay it can be played again (run_replay.h).
 std::string recordJson(const std::string& date, const RunResult& result, const RunBreakdown& breakdown,
-                       const std::vector<TraceSample>& samples, const std::vector<TraceEvent>& events);
+                       const std::vector<TraceSample>& samples, const std::vector<TraceEvent>& events,
+                       const RunReplay* replay = nullptr);
 // Reads a record's summary; throws std::runtime_error saying what is wrong with it. The file is read
 // within a bound, and its text with a bounded depth, keeping nothing of the trace.
 RunRecord readRecord(const std::filesystem::path& file);

@@ -17,6 +17,7 @@
 #include "game/driving/run_timetable.h"
 #include "game/driving/spd_ctrl_system.h"
 #include "game/review/best_run_race.h"
+#include "game/review/run_inputs.h"
 #include "game/review/run_plot.h"
 #include "game/review/run_trace.h"
 #include "game/texts/hub_text.h"
@@ -45,7 +46,8 @@ void run_review::start() {
                   {"limits", limits},
                   {"depot", depot},
                   {"timetable", timetable},
-                  {"race", race}});
+                  {"race", race},
+                  {"inputs", inputs}});
 }
 
 void run_review::update() {
@@ -80,8 +82,10 @@ void run_review::finish() {
     const auto best = bestResults(loadRecords(folder, engine().log(), nullptr, SkippedRecords::Unnamed), result_.train);
     if (auto it = best.find(result_.line); it != best.end()) previousBest_ = it->second;
     // Only a run better than an earlier one of the same train on the line is a new best.
-    newBest_ = previousBest_ && result_.score > previousBest_->score;
-    writeRecord(utcNow());
+    newBest_ = !replay && previousBest_ && result_.score > previousBest_->score;
+    const std::string date = utcNow();
+    recordText_ = recordJson(date, result_, breakdown_, trace->samples(), trace->events(), &inputs->log());
+    if (!replay) writeRecord(date);
 }
 
 void run_review::writeRecord(const std::string& date) {
@@ -103,7 +107,7 @@ void run_review::writeRecord(const std::string& date) {
         pixels.rgba = plot_->rgba();
         if (std::string error; !engine::writePng(png, pixels, error)) throw std::runtime_error(error);
         try {
-            engine::writeFileReplacing(json, recordJson(date, result_, breakdown_, trace->samples(), trace->events()));
+            engine::writeFileReplacing(json, recordText_);
         } catch (const std::exception&) {
             // No plot without its record (a full disk between the two).
             std::error_code ignored;

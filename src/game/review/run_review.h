@@ -22,6 +22,7 @@ class Control_angar;
 class best_run_race;
 class final_result;
 class run_timetable;
+class run_inputs;
 class run_trace;
 class spd_ctrl_system;
 
@@ -33,6 +34,9 @@ public:
     Control_angar* depot = nullptr;
     run_timetable* timetable = nullptr;
     best_run_race* race = nullptr;  // the best run, drawn beside this one on the plot
+    run_inputs* inputs = nullptr;   // what the record keeps to play the run again
+    // A replay reviews its run as the run did but writes no record, so it changes no best.
+    bool replay = false;
 
     // Filled once the result window is open.
     bool done() const { return done_; }
@@ -41,6 +45,8 @@ public:
     const Punctuality& punctuality() const { return punctuality_; }
     // The plot with row 0 at the top, as in its PNG file.
     const engine::TexturePtr& plot() const { return plot_; }
+    // The record's JSON text, as written (or, for a replay, as it would be).
+    const std::string& recordText() const { return recordText_; }
     const std::filesystem::path& recordPath() const { return recordPath_; }
     const std::filesystem::path& plotPath() const { return plotPath_; }
     // Why the record could not be written ("" when it was).
@@ -65,6 +71,7 @@ private:
     RunBreakdown breakdown_;
     Punctuality punctuality_;
     engine::TexturePtr plot_;
+    std::string recordText_;
     std::filesystem::path recordPath_, plotPath_;
     std::string writeError_;
     std::optional<BestResult> previousBest_;

@@ -44,6 +44,7 @@
 #include "game/driving/way_builder.h"
 #include "game/frontend/follow_active.h"
 #include "game/review/best_run_race.h"
+#include "game/review/run_inputs.h"
 #include "game/review/run_review.h"
 #include "game/review/run_review_page.h"
 #include "game/review/run_trace.h"
@@ -125,6 +126,10 @@ void buildRun(engine::Scene& scene) {
     // The run's panels draw on a canvas of their own, over the driving screen and the cab panel, and
     // are there only while the depot shows the run's interface: never over the depot hall.
     GameObject& runRoot = scene.createObject("run");
+    // The run's input log, first of the run's parts so that it has begun before any of them draws at
+    // random, and so that the review at the end reads the log with its own frame in it.
+    auto& inputs = runRoot.createChild("run_inputs").addComponent<game::run_inputs>();
+    inputs.depot = &depot;
     GameObject& runCanvas = ui::canvas(scene, "RunCanvas", kRunCanvasOrder);
     runCanvas.addComponent<game::FollowActive>().target = &runUi;
     GameObject& canvas = ui::fill(runCanvas, "run_panels");
@@ -182,6 +187,7 @@ void buildRun(engine::Scene& scene) {
         GameObject& signal = run::blockSignal(holder);
         signal.setLocalPosition(spots::kSecondPosition);
         auto& control = signal.addComponent<game::sign_control>();
+        inputs.signal = &control;
         control.forFines = &limits;
         control.messageCreatorScript = &messages;
         auto& state = display.display->addComponent<game::signal_state>();
@@ -259,6 +265,7 @@ void buildRun(engine::Scene& scene) {
         review.depot = &depot;
         review.timetable = &w.component<game::run_timetable>();
         review.race = raced;
+        review.inputs = &inputs;
 
         auto& details = result.window->addComponent<game::run_review_page>();
         details.review = &review;
