@@ -10,6 +10,7 @@
 #include "content/game_scenes.h"
 #include "engine/backend/headless/harness.h"
 #include "engine/core/game_object.h"
+#include "engine/platform/temp_folder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -33,8 +34,9 @@ void writeEarlierRun(const std::filesystem::path& data, int score, int mark) {
 }
 
 TEST(RunReviewPage, AnnouncesTheBestOpensTheDetailsAndTheDepotShowsTheBest) {
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "deepline-review-page-test";
-    std::filesystem::remove_all(data);
+    // A folder of its own: another run of the tests at the same time must not share its records.
+    const engine::TempFolder folder("deepline-review-page-test");
+    const std::filesystem::path& data = folder.path();
     writeEarlierRun(data, 640, 4);
     {
         engine::Harness h(data);
@@ -95,7 +97,6 @@ TEST(RunReviewPage, AnnouncesTheBestOpensTheDetailsAndTheDepotShowsTheBest) {
         h.advance(0.2f);
         EXPECT_EQ(best->labels[0]->text, hub->GetTextById("@best_none_with") + " 81-720(M)/S80");
     }
-    std::filesystem::remove_all(data);
 }
 
 TEST(RunReviewPage, TheFifthLinesPassThroughStationsReadAsSuchAndNoStopAsMissed) {
