@@ -5,9 +5,6 @@
 
 namespace deepline::tour {
 
-// The line of the run: the one with stations the train runs through.
-inline constexpr int kRunLine = 5;
-
 void addDepotStops(Stops& stops) {
     const std::string depot = "depot_canvas/Control_angar";
     addStop(stops, "depot", [](engine::Harness& h) { return reachScene(h, "general", 30.0f); });

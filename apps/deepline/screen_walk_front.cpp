@@ -78,6 +78,8 @@ void addFrontEndStops(Stops& stops, const std::string& language) {
         // A run of line 1 before, which kept the timetable at nine of its ten stations: the line panel
         // shows it.
         writeEarlierRun(h, 1, -100, {2, -4, 0, 8, 3, -1, 25, 6, 4, 0}, "kept");
+        // And a weaker one of the run's line, which the run races and its details page draws.
+        writeEarlierRun(h, kRunLine, -200, {}, "raced");
         return clickAndSettle(h, "Canvas/Confirm") && reachScene(h, "menu") &&
                clickAndSettle(h, "Canvas/Menu/MainButtons/NewGame", 0.5f) && h.active("Canvas/Menu/LessonOffer");
     });

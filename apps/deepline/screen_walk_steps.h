@@ -14,6 +14,9 @@ namespace deepline::tour {
 
 using Stops = std::vector<Stop>;
 
+// The line of the run: the one with stations the train runs through.
+inline constexpr int kRunLine = 5;
+
 inline void addStop(Stops& stops, std::string name, std::function<bool(engine::Harness&)> reach) {
     stops.push_back({std::move(name), std::move(reach)});
 }
