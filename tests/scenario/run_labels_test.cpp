@@ -102,3 +102,19 @@ TEST(RunLabels, TheRunsCaptionAndTheSignalDisplayStayOnOneLine) {
             for (const std::string& p : found.problems) EXPECT_EQ(p.find("run_caption"), std::string::npos) << p;
         }
 }
+
+// The result window, as it opens, hides what lies under its panel and dims the rest of the run at once,
+// whose controls then take no click; the slow fade of its background only darkens it further.
+TEST(RunLabels, TheResultWindowCoversTheRunItEnds) {
+    engine::Harness h;
+    driving_test::loadGeneral(h, "81-717", "en");
+    ASSERT_TRUE(driving_test::chooseLineAndGo(h, 1));
+    const std::string start = "CabCanvas/cab_ui/start_button";
+    ASSERT_TRUE(h.active(start));
+    h.get("ResultCanvas/result_window").setActive(true);
+    h.step();
+    EXPECT_EQ(h.color(kResult).a, 1.0f);
+    EXPECT_EQ(h.color("ResultCanvas/result_window/details_page").a, 1.0f);
+    EXPECT_GE(h.color("ResultCanvas/result_window").a, 0.6f);
+    EXPECT_FALSE(h.click(start));
+}

@@ -28,6 +28,8 @@ inline constexpr Color kPanel{0.08f, 0.10f, 0.14f, 0.92f};
 // faint ring and title reads badly.
 inline constexpr Color kDialog{0.08f, 0.10f, 0.14f, 1.0f};
 inline constexpr Color kPanelLight{0.16f, 0.19f, 0.25f, 0.95f};
+// The veil over the screen under a dialog: the screen stays in sight but reads as resting.
+inline constexpr Color kScreenDim{0.0f, 0.0f, 0.0f, 0.6f};
 inline constexpr Color kButton{0.20f, 0.42f, 0.78f, 1.0f};
 inline constexpr Color kButtonDark{0.22f, 0.25f, 0.32f, 1.0f};
 inline constexpr Color kAccent{0.95f, 0.62f, 0.12f, 1.0f};

@@ -12,7 +12,7 @@ namespace content {
 game::exit_menu& buildExitMenu(engine::GameObject& parent) {
     engine::GameObject& root = ui::fill(parent, kExitMenu);
     // The dimmed screen takes every click that misses the card, so the run's controls rest.
-    root.addComponent<engine::Image>().color = {0, 0, 0, 0.6f};
+    root.addComponent<engine::Image>().color = ui::palette::kScreenDim;
     engine::GameObject& card = ui::image(root, "Card", {0, 0}, {720, 760}, ui::palette::kPanel);
     front::label(card, "Title", {0, 300}, {640, 80}, "exit_title", "Pause", 52, ui::palette::kText,
                  engine::Text::Align::MiddleCenter, true);

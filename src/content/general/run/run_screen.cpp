@@ -92,10 +92,14 @@ SignalDisplay signalDisplay(GameObject& canvas) {
 ResultWindow resultWindow(GameObject& canvas) {
     ResultWindow r;
     GameObject& window = ui::fill(canvas, "result_window");
-    // The background covers the run and fades in from clear.
+    // The run is dimmed the moment the window opens, as under the other dialogs, and its clicks rest;
+    // the background then fades in from clear over that, slowly, to black.
+    window.addComponent<engine::Image>().color = ui::palette::kScreenDim;
     r.background = &ui::image(window, "background", {0.0f, 0.0f}, {0.0f, 0.0f}, Color::clear());
     ui::rectOf(*r.background).stretchToParent();
-    GameObject& panel = ui::image(window, "panel", {0.0f, 0.0f}, {900.0f, 820.0f}, ui::palette::kPanelLight);
+    // Opaque, like the details page over it: the messages and signs of the run stay hidden under it.
+    const Color opaquePanel{ui::palette::kPanelLight.r, ui::palette::kPanelLight.g, ui::palette::kPanelLight.b, 1.0f};
+    GameObject& panel = ui::image(window, "panel", {0.0f, 0.0f}, {900.0f, 820.0f}, opaquePanel);
     auto line = [&](const char* name, float y, int size, bool bold) {
         return &ui::text(panel, name, {0.0f, y}, {820.0f, 70.0f}, "", size, ui::palette::kText,
                          Text::Align::MiddleCenter, bold);
@@ -125,8 +129,7 @@ ResultWindow resultWindow(GameObject& canvas) {
 
     // The details page covers the window: the plot on top, the fines and the stations under it.
     // Opaque: the result window's figures stay under it.
-    const Color pageColour{ui::palette::kPanelLight.r, ui::palette::kPanelLight.g, ui::palette::kPanelLight.b, 1.0f};
-    GameObject& page = ui::image(window, "details_page", {0.0f, 0.0f}, {1860.0f, 1000.0f}, pageColour);
+    GameObject& page = ui::image(window, "details_page", {0.0f, 0.0f}, {1860.0f, 1000.0f}, opaquePanel);
     GameObject& title = ui::text(page, "title", {0.0f, 462.0f}, {1700.0f, 56.0f}, "DETAILS", 36, ui::palette::kText,
                                  Text::Align::MiddleCenter, true);
     title.addComponent<game::TextProcessingComponent>().Id = "review_details";
