@@ -5,6 +5,7 @@
 #include <string>
 
 #include "driving_test_support.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/layout_check.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -72,14 +73,15 @@ TEST(RunLabels, TheRunsCaptionAndTheSignalDisplayStayOnOneLine) {
     };
     engine::Font font;
     for (const char* language : {"en", "ru"})
-        for (const Shape shape : {Shape{1920, 1080}, Shape{1440, 1080}, Shape{800, 600}}) {
+        for (const Shape shape : {Shape{1920, 1080}, Shape{1440, 1080}, Shape{1280, 720}, Shape{800, 600}}) {
             SCOPED_TRACE(std::string(language) + " " + std::to_string(shape.width) + "x" +
                          std::to_string(shape.height));
             engine::Harness h;
-            h.engine().app().setScreenSize(shape.width, shape.height);
             driving_test::loadGeneral(h, "81-717.6", language);
             // The third line has the longest name in either language.
             ASSERT_TRUE(driving_test::chooseLineAndGo(h, 3));
+            // The window takes its size once the run has begun, as when the player resizes it.
+            h.engine().app().setScreenSize(shape.width, shape.height);
             h.step();
             auto* caption = h.engine().scenes().findObjectOfType<game::run_caption>(true);
             ASSERT_NE(caption, nullptr);
@@ -95,7 +97,13 @@ TEST(RunLabels, TheRunsCaptionAndTheSignalDisplayStayOnOneLine) {
             for (const engine::Text* t : {&label, static_cast<const engine::Text*>(&signal)}) {
                 SCOPED_TRACE(t->text);
                 const engine::Rect box = t->gameObject().getComponent<engine::RectTransform>()->rect();
-                const engine::Rect ink = engine::inkExtent(engine::layoutText(font, *t, box, 1.0f));
+                // At the scale the window draws it, where small glyphs round wider.
+                const engine::Canvas* canvas = nullptr;
+                for (const engine::GameObject* o = &t->gameObject(); o && !canvas; o = o->parent())
+                    canvas = o->getComponent<engine::Canvas>();
+                ASSERT_NE(canvas, nullptr);
+                const float scale = canvas->scaleFactor(shape.width, shape.height);
+                const engine::Rect ink = engine::inkExtent(engine::layoutText(font, *t, box, scale));
                 EXPECT_LT(ink.height, 1.5f * static_cast<float>(t->fontSize)) << "one line";
             }
             const engine::LayoutReport found = engine::checkLayout(h.engine(), font, {});

@@ -222,6 +222,25 @@ TextLayoutBox layoutBox(const Text& t, const Rect& r) {
     return box;
 }
 
+float unwrappedWidth(Font& font, const Text& text, float scale) {
+    if (scale <= 0.0f) return 0.0f;
+    float widest = 0.0f, width = 0.0f;
+    for (const auto& run : text.runs()) {
+        // The same pixel size and advances as the layout below, so that the two agree at every scale.
+        const int px = Font::clampSize(static_cast<int>(std::lround(static_cast<float>(run.size) * scale)));
+        for (char32_t cp : decodeUtf8(run.text)) {
+            if (cp == U'\r') continue;
+            if (cp == U'\n') {
+                widest = std::max(widest, width);
+                width = 0.0f;
+                continue;
+            }
+            width += font.glyph(text.bold, px, cp).advance / scale;
+        }
+    }
+    return std::max(widest, width);
+}
+
 std::vector<PlacedGlyph> layoutText(Font& font, const Text& text, const Rect& rect, float scale) {
     std::vector<TextRun> runs;
     for (const auto& run : text.runs()) runs.push_back({run.text, static_cast<float>(run.size)});

@@ -41,6 +41,9 @@ std::vector<PlacedGlyph> layoutText(Font& font, const std::vector<TextRun>& runs
 // A UI text in its rectangle, at a canvas's scale (screen pixels per canvas unit).
 TextLayoutBox layoutBox(const Text& text, const Rect& rect);
 std::vector<PlacedGlyph> layoutText(Font& font, const Text& text, const Rect& rect, float scale);
+// The advance width of the text's widest line, unwrapped, in canvas units when drawn at this scale:
+// the width its box needs to hold it on one line there.
+float unwrappedWidth(Font& font, const Text& text, float scale);
 // The box the glyphs' ink covers; empty (zero size) when nothing is drawn.
 Rect inkExtent(const std::vector<PlacedGlyph>& glyphs);
 

@@ -25,9 +25,14 @@ public:
 protected:
     // Runs when the depot shows the caption at the start of the run, with the final train and line.
     void start() override;
+    // A window of another size draws the caption at another scale, where its glyphs round differently.
+    void update() override;
 
 private:
     void fitOnOneLine();
+
+    int fullFontSize_ = 0;
+    int fittedWidth_ = 0, fittedHeight_ = 0;
 };
 
 }  // namespace game
