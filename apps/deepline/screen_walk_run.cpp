@@ -6,6 +6,7 @@
 #include "content/general/cab/cab_names.h"
 #include "content/general/recorder/recorder_names.h"
 #include "engine/ui/text.h"
+#include "game/cab/message_creator.h"
 #include "game/depot/control_angar.h"
 #include "game/driving/sign_control.h"
 #include "game/review/best_run_race.h"
@@ -171,9 +172,13 @@ void addSignalStops(Stops& stops) {
         WalkDriver d(h);
         return settled(h, d.autopilotUntil([&] { return d.pictureShowing("@signal_warning"); }, kDrivingWait));
     });
+    // The warning starts to fade the frame the signal turns green; the picture is the screen once it has gone,
+    // and the stop fails if it stands on after its fade.
     addStop(stops, "signal_green", [](engine::Harness& h) {
         WalkDriver d(h);
-        return d.autopilotUntil([&] { return d.signal() == WalkDriver::Signal::Green; }, kDrivingWait);
+        constexpr float kFadeOut = 1.0f / game::message_creator::kFadeRate + 0.5f;
+        return d.autopilotUntil([&] { return d.signal() == WalkDriver::Signal::Green; }, kDrivingWait) &&
+               h.stepUntil([&] { return !d.pictureShowing("@signal_warning"); }, kFadeOut);
     });
     addStop(stops, "signal_behind", [](engine::Harness& h) {
         WalkDriver d(h);
