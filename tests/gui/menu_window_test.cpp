@@ -18,6 +18,7 @@
 #include "engine/ui/ui_events.h"
 #include "game/depot/control_angar.h"
 #include "game/driving/final_result.h"
+#include "game/frontend/lesson_offer.h"
 #include "game/frontend/menu.h"
 #include "game/review/run_review_page.h"
 #include "game/shared/process_values.h"
@@ -68,6 +69,8 @@ void prepareGame(WindowRun& run, const char* language) {
     });
     run.step();
     game::resetProcessValues();
+    // The first new game offers the lesson; these tests are about what New game starts after it.
+    e.settings().setInt(game::lesson_offer::kOfferedKey, 1);
 }
 
 // Pixels of two frames that differ by more than a shade.
