@@ -41,7 +41,8 @@ void loadRuns(benchmark::State& state, bool keepIndex) {
             std::filesystem::remove(folder.path() / game::kRecordIndexFile);
             state.ResumeTiming();
         }
-        benchmark::DoNotOptimize(game::bestResults(game::loadRecords(folder.path(), log), "81-720"));
+        benchmark::DoNotOptimize(
+            game::bestResults(game::loadRecords(folder.path(), log), "81-720", game::ChallengeLevel::Standard));
     }
 }
 

@@ -33,7 +33,7 @@ int runAutopilotHeadless(engine::Engine& engine, const Options& options) {
 }
 
 int runAutopilot(engine::Engine& engine, engine::Backend& backend, const Options& options) {
-    game::autopilot_player& player = game::addAutopilotPlayer(engine, options.train, options.line);
+    game::autopilot_player& player = game::addAutopilotPlayer(engine, options.train, options.line, options.level);
     game::playUntilResult(engine, backend, player, options.frames.value_or(kFrameLimit));
     if (!player.finished()) {
         std::cerr << "deepline: the autopilot did not reach the result window (it was " << player.doing()

@@ -52,9 +52,17 @@ bool windowAvailable() {
 }
 
 namespace {
+// The challenge levels' names, as --level takes them.
+std::string levelList() {
+    std::string list;
+    for (const game::ChallengeLevelInfo& l : game::kChallengeLevels)
+        list += (list.empty() ? "" : ", ") + std::string(l.key);
+    return list;
+}
+
 bool trainOrLineGiven(const std::vector<std::string>& args) {
     for (const auto& a : args)
-        if (a == "--train" || a == "--line") return true;
+        if (a == "--train" || a == "--line" || a == "--level") return true;
     return false;
 }
 }  // namespace
@@ -75,6 +83,10 @@ std::string usage() {
         "  --line N          the autopilot's line, " +
         lineRange() +
         "\n"
+        "  --level NAME      the autopilot's challenge level: " +
+        levelList() +
+        " (default: the one chosen last)\n"
+
         "  --replay RECORD   play the run of a record (runs/*.json) again headless, print its result and\n"
         "                    say where it departs from the record; it writes no record\n";
     if (windowAvailable())
@@ -151,6 +163,16 @@ Options parseOptions(const std::vector<std::string>& args, std::string& error) {
                 return o;
             }
             o.train = *v;
+        } else if (a == "--level") {
+            const std::string levels = levelList();
+            const std::string what = "a level: " + levels;
+            const std::string* v = value(what.c_str());
+            if (!v) return o;
+            o.level = game::challengeLevelNamed(*v);
+            if (!o.level) {
+                error = "--level needs one of " + levels + ", not \"" + *v + "\"";
+                return o;
+            }
         } else if (a == "--line") {
             const std::string what = "a line " + lineRange();
             const std::string* v = value(what.c_str());
@@ -202,7 +224,7 @@ Options parseOptions(const std::vector<std::string>& args, std::string& error) {
         }
     }
     if ((trainOrLineGiven(args)) && !o.autopilot) {
-        error = "--train and --line choose the autopilot's run: add --autopilot";
+        error = "--train, --line and --level choose the autopilot's run: add --autopilot";
     } else if (o.replay && (o.autopilot || o.screenshot || o.fullscreen || o.fixedDt || o.frames)) {
         error = "--replay plays the record's own frames headless: leave out the other run options";
     } else if (o.screenshot && !o.frames) {

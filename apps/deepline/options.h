@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shared/challenge_level.h"
 #include "game/shared/train_id.h"
 
 namespace deepline {
@@ -33,6 +34,8 @@ struct Options {
     int line = 1;
     // A run's record to play again headless, checking it against the record.
     std::optional<std::filesystem::path> replay;
+    // The autopilot's challenge level (none: the one chosen before in the data folder).
+    std::optional<game::ChallengeLevel> level;
 };
 
 // Whether this build has the window; without it every run is headless.

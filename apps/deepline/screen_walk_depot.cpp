@@ -23,8 +23,14 @@ void addDepotStops(Stops& stops) {
     addStop(stops, "depot_line_panel", [depot](engine::Harness& h) {
         return clickAndSettle(h, depot + "/salonToAngar") && clickAndSettle(h, depot + "/selector_btn");
     });
+    // Each challenge level says what it gives and asks; the run is on the standard level.
+    for (const char* level : {"expert", "assisted"})
+        addStop(stops, std::string("depot_level_") + level, [depot, level](engine::Harness& h) {
+            return clickAndSettle(h, depot + "/line_panel/levels/level_" + level, 0.3f);
+        });
     addStop(stops, "depot_line_chosen", [depot](engine::Harness& h) {
-        return clickAndSettle(h, depot + "/line_panel/line_list/viewport/content/line_" + std::to_string(kRunLine));
+        return clickAndSettle(h, depot + "/line_panel/levels/level_standard", 0.3f) &&
+               clickAndSettle(h, depot + "/line_panel/line_list/viewport/content/line_" + std::to_string(kRunLine));
     });
     addStop(stops, "going_to_line",
             [depot](engine::Harness& h) { return clickAndSettle(h, depot + "/line_panel/route_controls/go", 0.3f); });

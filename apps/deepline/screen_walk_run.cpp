@@ -72,6 +72,7 @@ void addPreparationStops(Stops& stops) {
             h.click(panel + rec::kSettingsButton);
         return clickAndSettle(h, group + rec::kMainButton);
     });
+    addExpertStops(stops);
 }
 
 // The first station: the autopilot brings the train in, the player takes it back and stands short of

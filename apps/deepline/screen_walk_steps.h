@@ -45,5 +45,7 @@ void addDepotStops(Stops& stops);
 void addRunStops(Stops& stops);
 // The driving lesson, from the main menu's button to its summary.
 void addLessonStops(Stops& stops);
+// The expert level's screens, in the run before it sets off.
+void addExpertStops(Stops& stops);
 
 }  // namespace deepline::tour

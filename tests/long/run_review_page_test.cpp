@@ -17,6 +17,7 @@
 #include "game/autopilot/autopilot_player.h"
 #include "game/autopilot/autopilot_run.h"
 #include "game/depot/control_angar.h"
+#include "game/driving/run_timetable.h"
 #include "game/review/line_best_results.h"
 #include "game/review/run_record.h"
 #include "game/review/run_review.h"
@@ -89,13 +90,21 @@ TEST(RunReviewPage, AnnouncesTheBestOpensTheDetailsAndTheDepotShowsTheBest) {
         ASSERT_NE(best, nullptr);
         auto* hub = game::TextTranslationHub::find(h.engine());
         ASSERT_NE(hub, nullptr);
-        EXPECT_EQ(best->labels[0]->text,
-                  hub->GetTextById("@best_of") + " 81-717(M)/L20: 1000" + hub->GetTextById("@best_mark") + "5");
-        EXPECT_EQ(best->labels[1]->text, hub->GetTextById("@best_none_with") + " 81-717(M)/L20");
+        // The bests are the chosen level's: the runs were on the standard one.
+        const std::string standard = game::run_timetable::kJoin + hub->GetTextById("@level_standard");
+        EXPECT_EQ(best->labels[0]->text, hub->GetTextById("@best_of") + " 81-717(M)/L20" + standard + ": 1000" +
+                                             hub->GetTextById("@best_mark") + "5");
+        EXPECT_EQ(best->labels[1]->text, hub->GetTextById("@best_none_with") + " 81-717(M)/L20" + standard);
         // Another train has no runs yet.
         game::Control_angar::currentTrain = "81-720";
         h.advance(0.2f);
-        EXPECT_EQ(best->labels[0]->text, hub->GetTextById("@best_none_with") + " 81-720(M)/S80");
+        EXPECT_EQ(best->labels[0]->text, hub->GetTextById("@best_none_with") + " 81-720(M)/S80" + standard);
+        // Nor has the train at another level: the level key steps on to the expert one.
+        game::Control_angar::currentTrain = "81-717";
+        h.pressKey("L");
+        h.advance(0.2f);
+        EXPECT_EQ(best->labels[0]->text, hub->GetTextById("@best_none_with") + " 81-717(M)/L20" +
+                                             game::run_timetable::kJoin + hub->GetTextById("@level_expert"));
     }
 }
 

@@ -184,7 +184,7 @@ TEST(ControlsScreen, ResetToDefaultsRestoresEveryKeyAndForgetsTheStoredOnes) {
     ASSERT_TRUE(h.click(row(kHornRow)));
     h.pressKey("J");
     ASSERT_TRUE(h.click(row(kPowerRow)));
-    h.pressKey("Pad.B");
+    h.pressKey("K");
     ASSERT_TRUE(h.click(kDialog + "/NextPage"));
     ASSERT_TRUE(h.click(kDialog + "/NextPage"));
     EXPECT_EQ(h.text(kDialog + "/PageTitle"), "In the depot (1/2)");

@@ -107,6 +107,17 @@ const char* const kEnglish = R"qor($lang:English
 @signal_red_txt:Signal: red
 @signal_warning:Red signal ahead! Prepare to stop
 
+# Challenge levels
+@level_assisted:Assisted
+@level_standard:Standard
+@level_expert:Expert
+@level_assisted_about:Stop tone on, distances shown, a soft tone when over the limit
+@level_standard_about:The usual game: distances shown, the stop tone as set in Sound
+@level_expert_about:No distances, no stop tone; a vigilance device; leaving a stop early is fined
+@vigilance_label:Vigilance
+@vigilance_fine:Vigilance not confirmed: emergency brake, fine
+@timetable_early_fine:Left before the due departure: fine
+
 # End of the run (the result window puts the number right after the text)
 @controller_lock:Controller locked
 @fines_total:Fines: 
@@ -216,6 +227,8 @@ const char* const kEnglish = R"qor($lang:English
 @review_no_fines:No fines
 @review_red_signal:Red signal passed
 @review_overspeed:Overspeed
+@review_vigilance:Vigilance not confirmed
+@review_early_departure:Left before the due departure
 @review_points:points
 @review_stations:Stations
 @review_from_stop_mark:where the train stood, from the stop mark
@@ -256,12 +269,14 @@ const char* const kEnglish = R"qor($lang:English
 @keys_horn:horn (hold)
 @keys_cab_view:cab view
 @keys_saloon_view:saloon view
+@keys_level:challenge level
 @keys_station_view:station view
 @keys_camera_setup:camera set-up
 @keys_exit_menu:exit menu
 @keys_pause:pause
 @keys_help:key help
 @keys_autopilot:autopilot on / off
+@keys_vigilance:vigilance (Expert)
 @key_up:Up
 @key_down:Down
 @key_space:Space

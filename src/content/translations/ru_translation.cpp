@@ -107,6 +107,17 @@ const char* const kRussian = R"qor($lang:Русский
 @signal_red_txt:Сигнал: красный
 @signal_warning:Впереди красный сигнал! Приготовьтесь остановиться
 
+# Уровни сложности
+@level_assisted:С подсказками
+@level_standard:Обычный
+@level_expert:Эксперт
+@level_assisted_about:Звук остановки, расстояния на экране, мягкий сигнал при превышении
+@level_standard_about:Обычная игра: расстояния на экране, звук остановки — как в настройках
+@level_expert_about:Без расстояний и звука остановки; бдительность; штраф за ранний уход
+@vigilance_label:Бдительность
+@vigilance_fine:Бдительность не подтверждена: экстренное торможение, штраф
+@timetable_early_fine:Отправление раньше времени: штраф
+
 # Конец поездки (окно итогов ставит число сразу после текста)
 @controller_lock:Контроллер заблокирован
 @fines_total:Штрафы: 
@@ -216,6 +227,8 @@ const char* const kRussian = R"qor($lang:Русский
 @review_no_fines:Штрафов нет
 @review_red_signal:Проезд запрещающего сигнала
 @review_overspeed:Превышение скорости
+@review_vigilance:Бдительность не подтверждена
+@review_early_departure:Отправление раньше времени
 @review_points:очков
 @review_stations:Станции
 @review_from_stop_mark:где встал поезд, от знака остановки
@@ -256,12 +269,14 @@ const char* const kRussian = R"qor($lang:Русский
 @keys_horn:гудок (держать)
 @keys_cab_view:вид из кабины
 @keys_saloon_view:вид в салоне
+@keys_level:уровень сложности
 @keys_station_view:вид на станцию
 @keys_camera_setup:настр. камеры
 @keys_exit_menu:меню выхода
 @keys_pause:пауза
 @keys_help:подсказка клавиш
 @keys_autopilot:автопилот вкл. / выкл.
+@keys_vigilance:бдительность
 @key_up:Вверх
 @key_down:Вниз
 @key_space:Пробел

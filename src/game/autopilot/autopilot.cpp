@@ -18,6 +18,7 @@
 #include "game/cab/train_systems_control.h"
 #include "game/depot/control_angar.h"
 #include "game/driving/stop_ctrl_and_ppl.h"
+#include "game/driving/vigilance_device.h"
 #include "game/driving/way_builder.h"
 #include "game/shared/line_table.h"
 #include "game/shared/metre.h"
@@ -110,6 +111,9 @@ void autopilot::update() {
         takeOver();
     }
     if (!hub_) hub_ = TextTranslationHub::find(engine());
+    // The vigilance device asks: that answer comes before anything else.
+    if (vigilanceLamp && vigilanceLamp->color == vigilance_device::kAsking && press(vigilanceButton))
+        ++vigilanceAnswers_;
     drive(engine().time().deltaTime());
 }
 

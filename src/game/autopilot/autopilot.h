@@ -55,6 +55,9 @@ public:
     engine::GameObject* hintPanel = nullptr;
     // The timetable's state: at a stop it counts down to the due departure, which the driver waits for.
     engine::Text* dueState = nullptr;
+    // The vigilance device's lamp, and its button, which the driver presses as soon as the lamp asks.
+    engine::Button* vigilanceButton = nullptr;
+    engine::Image* vigilanceLamp = nullptr;
 
     // What the driver knows.
     float stationStartToStop = 94.0f;  // from where the station's 50 begins to the stop marker
@@ -84,6 +87,7 @@ public:
     Phase phase() const { return phase_; }
     int32_t stationsSeen() const { return stationsSeen_; }
     int32_t stopsMade() const { return stopsMade_; }
+    int32_t vigilanceAnswers() const { return vigilanceAnswers_; }
 
     // The shown speed's scale: units per second at 100 km/h shown.
     static float unitsPer100(const std::string& train);
@@ -138,6 +142,7 @@ private:
     Reading speedReading_, limitReading_;
     int32_t stationsSeen_ = 0;
     int32_t stopsMade_ = 0;
+    int32_t vigilanceAnswers_ = 0;
     std::string lastLimit_;
     int pendingLimit_ = 0;
     float sinceZoneLeft_ = 1000.0f;

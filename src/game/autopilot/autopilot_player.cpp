@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_events.h"
 #include "game/autopilot/autopilot.h"
+#include "game/depot/challenge_choice.h"
 #include "game/depot/control_angar.h"
 #include "game/depot/trains_rotator.h"
 #include "game/driving/final_result.h"
@@ -173,6 +174,12 @@ void autopilot_player::inDepotOrRun() {
     if (!panelOpen) {
         say("opening the line panel");
         if (depot->selector_btn) pressWhenVisible(&depot->selector_btn->gameObject());
+        return;
+    }
+    if (level && depot->challengeLevel != *level) {
+        say(std::string("choosing the level ") + std::string(challengeLevelInfo(*level).key));
+        auto* choice = engine().scenes().findObjectOfType<challenge_choice>(true);
+        pressWhenVisible(choice ? &choice->buttons[static_cast<size_t>(*level)]->gameObject() : nullptr);
         return;
     }
     if (depot->lineIndex != line) {

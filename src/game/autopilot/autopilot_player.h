@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/component.h"
 #include "game/controls/cab_actions.h"
+#include "game/shared/challenge_level.h"
 #include "game/shared/train_id.h"
 
 namespace engine {
@@ -27,6 +29,8 @@ public:
     // The run to play: a train identifier and a line of the line table.
     std::string train{kDefaultTrain};
     int32_t line = 1;
+    // The challenge level to choose on the line panel (none: the one chosen before).
+    std::optional<ChallengeLevel> level;
     // The action that hands the train to the driving autopilot: its first key in force is pressed.
     std::string handOverAction = cab_actions::kAutopilot;
     // Seconds between two presses.

@@ -11,11 +11,13 @@
 
 namespace game {
 
-autopilot_player& addAutopilotPlayer(engine::Engine& engine, const std::string& train, int line) {
+autopilot_player& addAutopilotPlayer(engine::Engine& engine, const std::string& train, int line,
+                                     std::optional<ChallengeLevel> level) {
     engine::GameObject& holder = engine.scenes().persistentScene().createObject("autopilot_player");
     auto& player = holder.addComponent<autopilot_player>();
     player.train = train;
     player.line = line;
+    player.level = level;
     return player;
 }
 

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "game/shared/challenge_level.h"
 
 namespace engine {
 class Backend;
@@ -15,7 +18,8 @@ namespace game {
 class autopilot_player;
 
 // Puts a player for this train and line on a kept-alive object of the engine.
-autopilot_player& addAutopilotPlayer(engine::Engine& engine, const std::string& train, int line);
+autopilot_player& addAutopilotPlayer(engine::Engine& engine, const std::string& train, int line,
+                                     std::optional<ChallengeLevel> level = std::nullopt);
 
 // Runs frames until the player reads the result window, gives up, the game quits or maxFrames pass.
 // Returns the frames run.

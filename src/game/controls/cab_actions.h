@@ -18,6 +18,8 @@ inline constexpr const char* kHorn = "cab.horn";
 inline constexpr const char* kHelp = "cab.help";
 inline constexpr const char* kPause = "cab.pause";
 inline constexpr const char* kAutopilot = "autopilot";
+// Answers the vigilance device (the expert level's).
+inline constexpr const char* kVigilance = "cab.vigilance";
 // The way back everywhere: the exit menu of the depot and of a run, and out of the menus' dialogs.
 inline constexpr const char* kBack = "back";
 

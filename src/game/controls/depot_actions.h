@@ -13,6 +13,8 @@ inline constexpr std::string_view kConfirm = "depot.confirm";  // opens the line
 inline constexpr std::string_view kBack = "depot.back";
 inline constexpr std::string_view kCabView = "depot.cab_view";
 inline constexpr std::string_view kSalonView = "depot.salon_view";
+// Steps the line panel's challenge level on to the next.
+inline constexpr std::string_view kLevel = "depot.level";
 // The same action as the cab's way to the exit menu.
 inline constexpr std::string_view kExit = cab_actions::kBack;
 

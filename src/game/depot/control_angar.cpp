@@ -117,6 +117,7 @@ void Control_angar::start() {
     back.addListener([this] { backToTrainSelect(); });
 
     auto& settings = engine().settings();
+    challengeLevel = storedChallengeLevel(settings);
     engine().quality().setLevel(storedQual(settings), true);
     engine().quality().realtimeReflectionProbes = settings.getInt("reflections", 0) == 1;
 

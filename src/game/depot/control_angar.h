@@ -11,6 +11,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "engine/math/math.h"
+#include "game/shared/challenge_level.h"
 #include "game/shared/field_rows.h"
 #include "game/shared/line_table.h"
 #include "game/shared/process_values.h"
@@ -58,6 +59,8 @@ public:
     engine::Image* raitingImg = nullptr;
     engine::ClipPtr clickBtnSound;
     int32_t lineIndex = 0;  // a line of the line table, 1 to kLineCount; 0 while no line is chosen
+    // The run's challenge level, chosen on the line panel beside the line; the settings store keeps it.
+    ChallengeLevel challengeLevel = kDefaultChallengeLevel;
     engine::AudioSource* clickSoundSource = nullptr;
     engine::Image* panel = nullptr;
     bool canChangePanelColor = false;  // the line panel fades in

@@ -7,14 +7,17 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
+#include "game/cab/message_creator.h"
 #include "game/depot/control_angar.h"
 #include "game/driving/line_track.h"
+#include "game/driving/sign_control.h"
 #include "game/driving/spd_ctrl_system.h"
 #include "game/driving/stop_ctrl_and_ppl.h"
 #include "game/driving/track_section.h"
 #include "game/driving/train_controller.h"
 #include "game/driving/way_builder.h"
 #include "game/shared/train_table.h"
+#include "game/shared/view_id.h"
 #include "game/texts/hub_text.h"
 #include "game/texts/text_template.h"
 
@@ -37,7 +40,8 @@ void run_timetable::start() {
                   {"track", track},
                   {"trainFrontRadar", trainFrontRadar},
                   {"dueText", dueText},
-                  {"stateText", stateText}});
+                  {"stateText", stateText},
+                  {"msg_create", msg_create}});
 }
 
 std::string run_timetable::text(const char* id) {
@@ -94,17 +98,29 @@ void run_timetable::watch() {
     if (!running_) return;
     // Stations left: the stop marker's passing steps the next station's name on.
     const size_t passed = static_cast<size_t>(std::max(0, builder->specialStationIndex));
-    while (next_ < kept_.size() && next_ < passed) {
-        Kept& k = kept_[next_++];
-        k.departed = clock_;
-        if (!k.arrived) k.arrived = clock_;
-    }
+    while (next_ < kept_.size() && next_ < passed) left(kept_[next_++]);
     if (next_ >= kept_.size()) return;
     // Arrived: the first stand in the stop window of the station ahead.
     Kept& k = kept_[next_];
     const float x = trainFrontRadar->position().x;
     const bool inWindow = stop->startStationMarker->position().x < x && x < stop->stopMarker->position().x;
     if (!k.arrived && k.due.stop && inWindow && motion->expFloat <= 0.0f) k.arrived = clock_;
+    // Setting off: the doors closed after the exchange, the train moving again.
+    if (k.arrived && !k.setOff && stop->hault && motion->expFloat > 0.0f) k.setOff = clock_;
+}
+
+void run_timetable::left(Kept& k) {
+    k.departed = clock_;
+    if (!k.arrived) k.arrived = clock_;
+    // A station run through, or left without the exchange: it is left as the front passes its marker.
+    if (!k.setOff) k.setOff = clock_;
+    // Judged as the stop is left, so that the fine's message stands over the stop's bonus, which comes then.
+    // Early by the screen's whole seconds: set off while it still counted down.
+    if (!fineEarlyDepartures || !k.due.stop || std::lround(*k.setOff - k.due.departure) >= 0) return;
+    ++earlyDepartures_;
+    limits->allFinesCounter += 1;
+    limits->currentScore -= sign_control::kFine;
+    msg_create->createMessage(kMessageFine, text("@timetable_early_fine"), 0);
 }
 
 std::string run_timetable::amount(long seconds, const TextOf& text) {

@@ -21,6 +21,7 @@ namespace game {
 class Control_angar;
 class TextTranslationHub;
 class line_track;
+class message_creator;
 class spd_ctrl_system;
 class stop_ctrl_and_ppl;
 class train_controller;
@@ -45,13 +46,17 @@ public:
     engine::Text* stateText = nullptr;
     // Between two parts of a line about the timetable, in every language.
     static constexpr const char* kJoin = " \u00B7 ";
+    message_creator* msg_create = nullptr;
     TextTranslationHub* translationHub = nullptr;
+    // Whether a stop left before its due departure is fined (the run's level says, as it begins).
+    bool fineEarlyDepartures = false;
 
     // How the train kept a station: when it was due and when it came, in seconds of the run's clock.
     struct Kept {
         StationDue due;
         std::optional<double> arrived;
         std::optional<double> departed;
+        std::optional<double> setOff;  // moving again after the doors closed, at a stop
     };
 
     // Whether the timetable has been worked out (the train stands on the line).
@@ -64,6 +69,8 @@ public:
     bool clockRunning() const { return running_; }
     // The station the train is bound for: the first one not yet left (the line's count at the end).
     size_t nextStation() const { return next_; }
+    // Stops left before their due departure and fined for it.
+    int32_t earlyDepartures() const { return earlyDepartures_; }
     // The stations arrived at so far, each as the record keeps it.
     std::vector<StationTiming> timings() const;
 
@@ -85,12 +92,15 @@ protected:
 private:
     LineProfile measure() const;
     void watch();
+    // The train's front passes the station's stop marker.
+    void left(Kept& station);
     std::string text(const char* id);
 
     bool ready_ = false;
     bool running_ = false;
     double clock_ = 0.0;
     size_t next_ = 0;
+    int32_t earlyDepartures_ = 0;
     // What the due line shows now.
     struct Shown {
         size_t station = SIZE_MAX;

@@ -96,7 +96,7 @@ void spd_ctrl_system::update() {
 
     const float v = spd_script->result_w;
     // 11. Overspeed alert.
-    if (v >= maxSpd + 1.0f) {
+    if (v >= maxSpd + kAlertOver) {
         message(kMessageAlert, "@spd_overspeed");
         spd_text->color = {1, 0, 0, 1};
         wasNotClear = true;
@@ -111,7 +111,7 @@ void spd_ctrl_system::update() {
         message(kMessageInfo, "@spd_ok");
     }
     // 13. Fining while 5 or more over the limit.
-    if (v >= maxSpd + 5.0f) {
+    if (v >= maxSpd + kFineOver) {
         if (!audioUnit->isPlaying()) audioUnit->playOneShot(beep);
         message(kMessageFine, "@spd_fine");
         cs_img->color = {1, 0, 0, 1};

@@ -51,6 +51,9 @@ public:
     static constexpr float kOpenLimit = 90.0f;
     static constexpr float kStationLimit = 50.0f;
     static constexpr float kSlowLimit = 35.0f;
+    // Over the limit by this much the alert is raised, and by this much the score drains.
+    static constexpr float kAlertOver = 1.0f;
+    static constexpr float kFineOver = 5.0f;
     // The warnings of a lower limit ahead begin this far before a station's and a curve's limit, in units.
     static constexpr float kStationWarning = 70.0f;
     static constexpr float kCurveWarning = 50.0f;

@@ -79,7 +79,10 @@ void stop_and_limit_distances::update() {
         if (stop->process_ && !stoodInWindow_) msg_create->createMessage(kMessageAlert, text("@msg_missed_stop"), 0);
     }
 
-    // 3. The distances.
+    // 3. The distances, where the run's level shows them.
+    if (engine::GameObject* panel = stopText->gameObject().parent(); panel && panel->activeSelf() != shown)
+        panel->setActive(shown);
+    if (!shown) return;
     const std::optional<float> toMark = approaching_ && stop->process_ ? stopMarkDistance() : std::nullopt;
     if (toMark && *toMark <= kStopReach)
         showStop(*toMark, standing);

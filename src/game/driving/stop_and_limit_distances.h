@@ -36,6 +36,8 @@ public:
     engine::Text* stopText = nullptr;
     engine::Text* limitText = nullptr;
     TextTranslationHub* translationHub = nullptr;
+    // Whether the distances are shown (the run's level says, as it begins); hidden, their panel goes too.
+    bool shown = true;
 
     // The signed distance in metres along the track from the train's front to the stop mark (the middle of
     // the indicator's green band), positive while the mark lies ahead; nothing while the station is not on

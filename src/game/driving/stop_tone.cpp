@@ -11,7 +11,6 @@
 #include "game/driving/final_result.h"
 #include "game/driving/stop_and_limit_distances.h"
 #include "game/driving/stop_ctrl_and_ppl.h"
-#include "game/shared/stored_sound.h"
 
 namespace game {
 
@@ -36,7 +35,6 @@ void stop_tone::start() {
     if (!distances || !stop || !runEnd || !audioUnit || !beep || !steady)
         throw std::runtime_error(
             "stop_tone: not wired to the distances, the station stop, the run's end, its source and clips");
-    toneOn = storedSound(engine().settings()).stopTone;
     silence();
 }
 

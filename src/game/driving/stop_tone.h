@@ -19,7 +19,8 @@ class stop_ctrl_and_ppl;
 // before as the distance falls; standing or rolling in the green band it holds one steady tone. The
 // doors opening silences it until the next station, and so does a station the train passes through
 // and the end of the run.
-// It sounds only where the player switched it on in the sound dialog.
+// It sounds where the run's level has it: on the assisted level always, on the standard level where the
+// player switched it on in the sound dialog (game/driving/challenge_rules).
 class stop_tone : public engine::Component {
 public:
     // The beeps begin this far before the stop mark, in metres, as the screen shows it.
@@ -32,7 +33,7 @@ public:
 
     enum class Sounding { Silent, Beeps, Steady };
 
-    // The player's choice from the settings store, read when the run starts.
+    // Whether it sounds on this run, set as the run begins.
     bool toneOn = false;
     stop_and_limit_distances* distances = nullptr;
     stop_ctrl_and_ppl* stop = nullptr;

@@ -5,7 +5,7 @@ namespace game {
 
 RunBreakdown breakdownOf(const std::vector<TraceEvent>& events) {
     RunBreakdown b;
-    for (TraceEventKind kind : {TraceEventKind::SignalFine, TraceEventKind::OverspeedFine}) {
+    for (TraceEventKind kind : kFineKinds) {
         FineRow row;
         row.kind = kind;
         for (const TraceEvent& e : events)
@@ -17,7 +17,7 @@ RunBreakdown breakdownOf(const std::vector<TraceEvent>& events) {
     }
     for (const TraceEvent& e : events) {
         if (e.kind == TraceEventKind::Station) b.stations.push_back(e);
-        if (e.kind == TraceEventKind::SignalFine || e.kind == TraceEventKind::OverspeedFine) b.fineEvents.push_back(e);
+        if (isFine(e.kind)) b.fineEvents.push_back(e);
     }
     return b;
 }

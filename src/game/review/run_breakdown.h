@@ -17,7 +17,7 @@ struct FineRow {
 };
 
 struct RunBreakdown {
-    std::vector<FineRow> fines;          // one row per kind that occurred, red signals first
+    std::vector<FineRow> fines;          // one row per kind that occurred, in kFineKinds' order
     std::vector<TraceEvent> stations;    // in the order the train reached them
     std::vector<TraceEvent> fineEvents;  // every fine, where it was
     // How the timetable was kept, station by station as the train reached them (none on a record

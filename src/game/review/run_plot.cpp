@@ -149,8 +149,7 @@ engine::TexturePtr drawRunPlot(const std::vector<TraceSample>& samples, const st
 
     // Fines as red points on the speed line, where they were taken.
     for (const TraceEvent& e : events)
-        if (e.kind == TraceEventKind::SignalFine || e.kind == TraceEventKind::OverspeedFine)
-            disc(*t, f.xOf(e.distance), f.yOf(speedAt(samples, e.distance)), 5, kPlotFine);
+        if (isFine(e.kind)) disc(*t, f.xOf(e.distance), f.yOf(speedAt(samples, e.distance)), 5, kPlotFine);
 
     // The axes, and the legend above the plot.
     line(*t, x0, y1, x0, y0, kAxis);

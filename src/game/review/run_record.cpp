@@ -194,10 +194,11 @@ float metresPerRecordUnit(const RunRecord& record) {
     return record.distanceUnit == DistanceUnit::Metre ? 1.0f : metresPerUnit(record.result.train);
 }
 
-std::map<int32_t, BestResult> bestResults(const std::vector<RunRecord>& records, const std::string& train) {
+std::map<int32_t, BestResult> bestResults(const std::vector<RunRecord>& records, const std::string& train,
+                                          ChallengeLevel level) {
     std::map<int32_t, BestResult> best;
     for (const RunRecord& r : records) {
-        if (r.result.train != train) continue;
+        if (r.result.train != train || r.result.level != level) continue;
         auto [it, fresh] = best.try_emplace(r.result.line);
         BestResult& b = it->second;
         if (fresh || r.result.score > b.score) {

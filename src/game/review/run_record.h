@@ -14,6 +14,7 @@
 #include "game/review/run_breakdown.h"
 #include "game/review/run_replay.h"
 #include "game/review/run_trace.h"
+#include "game/shared/challenge_level.h"
 
 namespace engine {
 class Log;
@@ -37,6 +38,8 @@ struct RunResult {
     int32_t score = 0;
     int32_t perCent = 0;
     int32_t mark = 0;
+    // The run's challenge level (the standard one on a record written before there were levels).
+    ChallengeLevel level = kDefaultChallengeLevel;
 };
 
 // The unit of a record's distances: the trace's step, the events' places and the stops' gaps. Records
@@ -83,8 +86,9 @@ struct BestResult {
     // The best kept timetable, from whichever run kept it best (none before records had timetables).
     std::optional<Punctuality> kept;
 };
-// The best score (and its mark) of a train on each line, and its best punctuality.
-std::map<int32_t, BestResult> bestResults(const std::vector<RunRecord>& records, const std::string& train);
+// The best score (and its mark) of a train on each line at a challenge level, and its best punctuality there.
+std::map<int32_t, BestResult> bestResults(const std::vector<RunRecord>& records, const std::string& train,
+                                          ChallengeLevel level);
 // The train as the texts about its best results name it: its caption in the depot ("81-717(M)/L20").
 std::string bestsTrainName(const std::string& train);
 

@@ -6,12 +6,14 @@
 
 #include "engine/core/backend.h"
 #include "engine/core/engine.h"
+#include "engine/platform/settings_store.h"
 #include "game/depot/control_angar.h"
 #include "game/review/record_trace.h"
 #include "game/review/run_inputs.h"
 #include "game/review/run_record.h"
 #include "game/review/run_review.h"
 #include "game/review/run_trace.h"
+#include "game/shared/challenge_level.h"
 #include "game/shared/line_table.h"
 #include "game/shared/train_table.h"
 
@@ -111,6 +113,14 @@ ReplayOutcome replayRecord(engine::Engine& engine, engine::Backend& backend, std
     const json recorded = json::parse(recordText.begin(), recordText.end());
     const TraceLists trace = traceLists(recorded);
 
+    // The run is played at its record's level, which the depot reads from the store as it starts; the
+    // player's own choice is put back however the replay ends.
+    struct KeptLevel {
+        engine::SettingsStore& settings;
+        const ChallengeLevel chosen = storedChallengeLevel(settings);
+        ~KeptLevel() { storeChallengeLevel(settings, chosen); }
+    } keptLevel{engine.settings()};
+    storeChallengeLevel(engine.settings(), summary.result.level);
     // The run starts as a restarted one does: from the depot exit, straight onto the line.
     Control_angar::currentTrain = summary.result.train;
     Control_angar::restartLine = summary.result.line;

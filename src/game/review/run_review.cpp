@@ -13,9 +13,11 @@
 #include "engine/render/png_file.h"
 #include "engine/ui/font.h"
 #include "game/depot/control_angar.h"
+#include "game/driving/challenge_rules.h"
 #include "game/driving/final_result.h"
 #include "game/driving/run_timetable.h"
 #include "game/driving/spd_ctrl_system.h"
+#include "game/driving/vigilance_device.h"
 #include "game/review/best_run_race.h"
 #include "game/review/run_inputs.h"
 #include "game/review/run_plot.h"
@@ -47,7 +49,8 @@ void run_review::start() {
                   {"depot", depot},
                   {"timetable", timetable},
                   {"race", race},
-                  {"inputs", inputs}});
+                  {"inputs", inputs},
+                  {"rules", rules}});
 }
 
 void run_review::update() {
@@ -63,6 +66,7 @@ void run_review::finish() {
     result_.score = static_cast<int32_t>(std::lround(limits->currentScore));
     result_.perCent = static_cast<int32_t>(std::lround(end->perCentResult));
     result_.mark = static_cast<int32_t>(std::lround(final_result::markOf(end->perCentResult)));
+    result_.level = rules->level();
     breakdown_ = breakdownOf(trace->events());
     breakdown_.timings = timetable->timings();
     punctuality_ = punctualityOf(breakdown_.timings);
@@ -79,7 +83,8 @@ void run_review::finish() {
 
     const std::filesystem::path folder = engine().dataFolder() / kRunsFolder;
     // The depot that began this run has named any damaged record in the log already.
-    const auto best = bestResults(loadRecords(folder, engine().log(), nullptr, SkippedRecords::Unnamed), result_.train);
+    const auto best = bestResults(loadRecords(folder, engine().log(), nullptr, SkippedRecords::Unnamed), result_.train,
+                                  result_.level);
     if (auto it = best.find(result_.line); it != best.end()) previousBest_ = it->second;
     // Only a run better than an earlier one of the same train on the line is a new best.
     newBest_ = !replay && previousBest_ && result_.score > previousBest_->score;
@@ -135,6 +140,10 @@ std::string describeReview(const run_review& review) {
     std::ostringstream out;
     int32_t count = 0;
     for (const FineRow& f : b.fines) count += f.count;
+    out << "Level: " << challengeLevelInfo(review.result().level).key << "\n";
+    if (const vigilance_device* v = review.rules->vigilance; v->on)
+        out << "Vigilance: asked " << v->asked() << ", answered " << v->answered() << ", missed " << v->missed()
+            << "\n";
     out << "Fines by kind: " << count << "\n";
     for (const FineRow& f : b.fines)
         out << "Fine " << traceEventName(f.kind) << ": " << f.count << ", points: " << oneDecimal(f.points) << "\n";

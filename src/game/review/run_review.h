@@ -20,6 +20,7 @@ namespace game {
 
 class Control_angar;
 class best_run_race;
+class challenge_rules;
 class final_result;
 class run_timetable;
 class run_inputs;
@@ -33,8 +34,9 @@ public:
     spd_ctrl_system* limits = nullptr;
     Control_angar* depot = nullptr;
     run_timetable* timetable = nullptr;
-    best_run_race* race = nullptr;  // the best run, drawn beside this one on the plot
-    run_inputs* inputs = nullptr;   // what the record keeps to play the run again
+    best_run_race* race = nullptr;     // the best run, drawn beside this one on the plot
+    challenge_rules* rules = nullptr;  // the run's level
+    run_inputs* inputs = nullptr;      // what the record keeps to play the run again
     // A replay reviews its run as the run did but writes no record, so it changes no best.
     bool replay = false;
 
@@ -51,7 +53,8 @@ public:
     const std::filesystem::path& plotPath() const { return plotPath_; }
     // Why the record could not be written ("" when it was).
     const std::string& writeError() const { return writeError_; }
-    // The best of this train on this line before the run, and whether the run beat it (never on the first run).
+    // The best of this train on this line at this level before the run, and whether the run beat it (never on
+    // the first run).
     const std::optional<BestResult>& previousBest() const { return previousBest_; }
     bool newBest() const { return newBest_; }
 

@@ -20,6 +20,20 @@
 namespace game {
 
 namespace {
+// What each kind of fine is called on the page.
+const char* fineTextId(TraceEventKind kind) {
+    switch (kind) {
+        case TraceEventKind::OverspeedFine:
+            return "@review_overspeed";
+        case TraceEventKind::VigilanceFine:
+            return "@review_vigilance";
+        case TraceEventKind::EarlyDepartureFine:
+            return "@review_early_departure";
+        default:
+            return "@review_red_signal";
+    }
+}
+
 // Whole points are shown whole; the overspeed's drain has a tenth.
 std::string points(float v) {
     return std::fabs(v - std::round(v)) < 0.05f ? std::to_string(std::lround(v)) : oneDecimal(v);
@@ -36,7 +50,8 @@ void run_review_page::start() {
                   {"plot", plot},
                   {"fines", fines},
                   {"newBest", newBest},
-                  {"punctuality", punctuality}});
+                  {"punctuality", punctuality},
+                  {"level", level}});
     require(stationsCaption, "stationsCaption");
     for (size_t i = 0; i < stations.size(); ++i) {
         const std::string half = "stations[" + std::to_string(i) + "].";
@@ -118,7 +133,7 @@ void run_review_page::fill() {
     std::string f = text("@review_fines") + "\n";
     if (b.fines.empty()) f += text("@review_no_fines") + "\n";
     for (const FineRow& row : b.fines) {
-        const char* kind = row.kind == TraceEventKind::SignalFine ? "@review_red_signal" : "@review_overspeed";
+        const char* kind = fineTextId(row.kind);
         f += text(kind) + ": " + std::to_string(row.count) + ", " + decimal(points(row.points)) + " " +
              text("@review_points") + "\n";
     }
@@ -127,6 +142,7 @@ void run_review_page::fill() {
     if (timed) f += "\n" + text("@review_timetable") + "\n" + keptLine(review->punctuality()) + "\n";
     fines->text = f;
     punctuality->text = timed ? keptLine(review->punctuality()) : std::string();
+    level->text = text(std::string(challengeLevelInfo(review->result().level).nameId).c_str());
 
     // The stations in halves of equal length, numbered in the order the train reached them, each cell under
     // its heading.
@@ -157,6 +173,7 @@ void run_review_page::fill() {
         plot->color = {1.0f, 1.0f, 1.0f, 1.0f};
     }
     if (review->newBest()) {
+        // At the run's level, which the line under the line's name gives.
         newBest->text = text("@review_new_best_with") + " " + bestsTrainName(review->result().train);
         newBest->gameObject().setActive(true);
     }

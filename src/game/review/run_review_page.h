@@ -48,6 +48,7 @@ public:
     std::array<StationCells, kStationColumns> stations{};
     engine::Text* newBest = nullptr;
     engine::Text* punctuality = nullptr;  // on the result window, beside the score
+    engine::Text* level = nullptr;        // on the result window, under the line's name
 
     void openDetails();
     void closeDetails();

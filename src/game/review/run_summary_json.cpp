@@ -14,6 +14,7 @@ namespace {
 constexpr const char* kDistanceUnit = "distance_unit";
 constexpr const char* kMetre = "m";
 constexpr const char* kSceneUnit = "scene_unit";
+constexpr const char* kLevel = "level";
 // The result's punctuality.
 constexpr const char* kOnTime = "stations_on_time";
 constexpr const char* kTimed = "stations_timed";
@@ -27,6 +28,7 @@ void putRunSummary(nlohmann::json& object, const RunRecord& summary) {
     object["train"] = r.train;
     object["line"] = r.line;
     object[kDistanceUnit] = summary.distanceUnit == DistanceUnit::Metre ? kMetre : kSceneUnit;
+    object[kLevel] = challengeLevelInfo(r.level).key;
     object["result"] = {{"fines", r.fines},
                         {"passengers", r.passengers},
                         {"score", r.score},
@@ -59,6 +61,13 @@ RunRecord runSummaryOf(const nlohmann::json& object) {
         rec.distanceUnit = DistanceUnit::SceneUnit;
     else
         throw std::runtime_error("its distance unit \"" + unit + "\" is none the game knows");
+    // Written before there were levels: the standard one, today's game.
+    if (object.contains(kLevel)) {
+        const std::string level = textMember(object, kLevel);
+        const std::optional<ChallengeLevel> known = challengeLevelNamed(level);
+        if (!known) throw std::runtime_error("its level \"" + level + "\" is none the game knows");
+        rec.result.level = *known;
+    }
     const nlohmann::json& res = member(object, "result");
     rec.result.fines = whole(res, "fines", 0, kMax);
     rec.result.passengers = whole(res, "passengers", 0, kMax);
@@ -77,7 +86,7 @@ RunRecord runSummaryOf(const nlohmann::json& object) {
 }
 
 bool isSummaryField(std::string_view name) {
-    for (std::string_view f : {"date", "game_version", "train", "line", kDistanceUnit, "result"})
+    for (std::string_view f : {"date", "game_version", "train", "line", kDistanceUnit, kLevel, "result"})
         if (name == f) return true;
     return false;
 }

@@ -15,7 +15,7 @@ void putRunSummary(nlohmann::json& object, const RunRecord& summary);
 // Reads them back strictly; throws std::runtime_error saying which field is missing, of the wrong kind
 // or out of its range (a line the game does not have, a mark that is not 1 to 5, a count below zero, a
 // figure past 32 bits, a fraction, more stations on time than were timed, a punctuality given in part),
-// or names a distance unit the game does not know.
+// or names a distance unit or a level the game does not know.
 RunRecord runSummaryOf(const nlohmann::json& object);
 // Whether a member of the object holding the summary belongs to it, or one of its result's.
 bool isSummaryField(std::string_view name);

@@ -16,6 +16,7 @@
 #include "game/driving/stop_and_limit_distances.h"
 #include "game/driving/stop_ctrl_and_ppl.h"
 #include "game/driving/train_controller.h"
+#include "game/driving/vigilance_device.h"
 #include "game/shared/controller_position.h"
 #include "game/shared/metre.h"
 
@@ -35,6 +36,10 @@ const char* traceEventName(TraceEventKind kind) {
             return "overspeed_warning";
         case TraceEventKind::RedSignalWarning:
             return "red_signal_warning";
+        case TraceEventKind::VigilanceFine:
+            return "vigilance";
+        case TraceEventKind::EarlyDepartureFine:
+            return "early_departure";
     }
     return "";
 }
@@ -52,6 +57,7 @@ void run_trace::start() {
                   {"distances", distances},
                   {"signal", signal},
                   {"frontRadar", frontRadar},
+                  {"vigilance", vigilance},
                   {"timetable", timetable}});
     // A line-5 run is some 30 km.
     samples_.reserve(32000);
@@ -167,20 +173,32 @@ void run_trace::watchFines() {
         overspeedFine_ = events_.size();
         events_.push_back(fine);
     }
+    // The fines counted this frame: the overspeed's at its end, the vigilance device's and the early
+    // departures' by their own counts, and the rest the red signal's. Each but the overspeed's costs as
+    // much as the red signal's.
     const int32_t newFines = limits->allFinesCounter - lastFines_;
     const int32_t overspeedEnds = (lastOverspeed_ && !overspeed) ? 1 : 0;
-    const int32_t signalFines = std::max(0, newFines - overspeedEnds);
-    for (int32_t k = 0; k < signalFines; ++k) {
-        TraceEvent e;
-        e.kind = TraceEventKind::SignalFine;
-        e.distance = distance_;
-        e.points = sign_control::kFine;
-        events_.push_back(e);
-    }
-    // What the score lost beyond the bonuses and the signal fines drained in the overspeed.
+    const int32_t vigilanceFines = vigilance->missed() - lastVigilanceFines_;
+    const int32_t earlyFines = timetable->earlyDepartures() - lastEarlyDepartures_;
+    const int32_t signalFines = std::max(0, newFines - overspeedEnds - vigilanceFines - earlyFines);
+    const auto fined = [&](TraceEventKind kind, int32_t count) {
+        for (int32_t k = 0; k < count; ++k) {
+            TraceEvent e;
+            e.kind = kind;
+            e.distance = distance_;
+            e.points = sign_control::kFine;
+            events_.push_back(e);
+        }
+    };
+    fined(TraceEventKind::SignalFine, signalFines);
+    fined(TraceEventKind::VigilanceFine, vigilanceFines);
+    fined(TraceEventKind::EarlyDepartureFine, earlyFines);
+    lastVigilanceFines_ = vigilance->missed();
+    lastEarlyDepartures_ = timetable->earlyDepartures();
+    // What the score lost beyond the bonuses and those fines drained in the overspeed.
     const float bonus = (scoreSp_ && !stop->sp) ? stop_ctrl_and_ppl::kStopBonus : 0.0f;
-    const float drained =
-        -(limits->currentScore - lastScore_ - bonus + static_cast<float>(signalFines) * sign_control::kFine);
+    const float finedPoints = static_cast<float>(signalFines + vigilanceFines + earlyFines) * sign_control::kFine;
+    const float drained = -(limits->currentScore - lastScore_ - bonus + finedPoints);
     if (drained > 1e-6f && overspeedFine_ < events_.size() &&
         events_[overspeedFine_].kind == TraceEventKind::OverspeedFine)
         events_[overspeedFine_].points += drained;

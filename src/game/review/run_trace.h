@@ -22,6 +22,7 @@ class spd_ctrl_system;
 class stop_and_limit_distances;
 class stop_ctrl_and_ppl;
 class train_controller;
+class vigilance_device;
 
 // One sample per metre: 8 bytes, so a 30 km line keeps some 240 KB.
 struct TraceSample {
@@ -33,7 +34,24 @@ struct TraceSample {
     uint32_t timeTenths = 0;
 };
 
-enum class TraceEventKind { Station, Signal, SignalFine, OverspeedFine, OverspeedWarning, RedSignalWarning };
+enum class TraceEventKind {
+    Station,
+    Signal,
+    SignalFine,
+    OverspeedFine,
+    OverspeedWarning,
+    RedSignalWarning,
+    VigilanceFine,       // the vigilance device not answered in time
+    EarlyDepartureFine,  // a stop left before its due departure
+};
+// The kinds that are fines, in the order the breakdown lists them.
+inline constexpr TraceEventKind kFineKinds[] = {TraceEventKind::SignalFine, TraceEventKind::OverspeedFine,
+                                                TraceEventKind::VigilanceFine, TraceEventKind::EarlyDepartureFine};
+constexpr bool isFine(TraceEventKind kind) {
+    for (TraceEventKind k : kFineKinds)
+        if (k == kind) return true;
+    return false;
+}
 
 struct TraceEvent {
     TraceEventKind kind = TraceEventKind::Station;
@@ -66,7 +84,9 @@ public:
     stop_and_limit_distances* distances = nullptr;  // the stop mark's distance, as the screen shows it
     sign_control* signal = nullptr;
     engine::GameObject* frontRadar = nullptr;
-    run_timetable* timetable = nullptr;  // the run's clock
+    // The other givers of fines, whose fines are told apart from the signal's.
+    vigilance_device* vigilance = nullptr;
+    run_timetable* timetable = nullptr;
 
     const std::vector<TraceSample>& samples() const { return samples_; }
     const std::vector<TraceEvent>& events() const { return events_; }
@@ -101,6 +121,8 @@ private:
     bool signalAhead_ = false;
     bool warnedRed_ = false;
     int32_t lastFines_ = 0;
+    int32_t lastVigilanceFines_ = 0;
+    int32_t lastEarlyDepartures_ = 0;
     float lastScore_ = 0.0f;
     bool lastOverspeed_ = false;
     bool scoreSp_ = false;

@@ -42,7 +42,7 @@ struct Records {
     Records() { log.setEcho(false); }
     std::filesystem::path folder() const { return tmp.path() / game::kRunsFolder; }
     game::BestResult bestOn(const std::string& train, int line) {
-        return game::bestResults(game::loadRecords(folder(), log), train).at(line);
+        return game::bestResults(game::loadRecords(folder(), log), train, game::ChallengeLevel::Standard).at(line);
     }
 };
 

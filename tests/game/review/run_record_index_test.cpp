@@ -71,8 +71,8 @@ TEST(RunRecordIndex, ManyRecordsAreReadInFullOnceAndOnlyNewOrChangedOnesAfterTha
     const auto later = game::loadRecords(make.folder, log, &parsed);
     EXPECT_EQ(parsed, 2);
     EXPECT_EQ(later.size(), static_cast<size_t>(kRuns));
-    EXPECT_EQ(game::bestResults(later, "81-720").at(1 + 7 % 5).score, 4000);
-    EXPECT_EQ(game::bestResults(later, "R143").at(1 + kRuns % 5).score, 5000);
+    EXPECT_EQ(game::bestResults(later, "81-720", game::ChallengeLevel::Standard).at(1 + 7 % 5).score, 4000);
+    EXPECT_EQ(game::bestResults(later, "R143", game::ChallengeLevel::Standard).at(1 + kRuns % 5).score, 5000);
     EXPECT_EQ(game::loadRecords(make.folder, log, &parsed).size(), later.size());
     EXPECT_EQ(parsed, 0);
 }

@@ -279,6 +279,8 @@ TEST(RunRecord, IsReadStrictlyAndWithinBounds) {
         {"more stations on time than timed", timed(10, 11, 0),
          "\"stations_on_time\" is not a whole number from 0 to 10"},
         {"a worst lateness below zero", timed(10, 9, -3), "\"worst_late_s\" is not a whole number from 0"},
+        {"a level the game has not", with(P("/level"), "hard"), "its level \"hard\" is none the game knows"},
+        {"a level that is a number", with(P("/level"), 3), "\"level\" is not text"},
         {"a punctuality given in part",
          [&] {
              nlohmann::json j = good;
@@ -311,12 +313,12 @@ TEST(RunRecord, BestIsTheHighestScoreOfTheTrainOnEachLine) {
     writeRecord(tmp.path(), "2026-12-24T18:00:00Z", resultOf("81-717", 3, 999, 5));
     engine::Log log;
     log.setEcho(false);
-    const auto best = game::bestResults(game::loadRecords(tmp.path(), log), "81-720");
+    const auto best = game::bestResults(game::loadRecords(tmp.path(), log), "81-720", game::ChallengeLevel::Standard);
     ASSERT_EQ(best.size(), 2u);
     EXPECT_EQ(best.at(3).score, 650);
     EXPECT_EQ(best.at(3).mark, 5);
     EXPECT_EQ(best.at(1).score, 900);
-    EXPECT_TRUE(game::bestResults({}, "81-720").empty());
+    EXPECT_TRUE(game::bestResults({}, "81-720", game::ChallengeLevel::Standard).empty());
 }
 
 // A record keeps how the timetable was kept; one written before timetables has none, and still counts for
@@ -337,7 +339,7 @@ TEST(RunRecord, KeepsThePunctualityAndItsBestIsItsOwn) {
         EXPECT_EQ(records[0].punctuality->onTime, 5);
         EXPECT_EQ(records[0].punctuality->worstLate, 40);
         EXPECT_FALSE(records[2].punctuality) << "written before timetables";
-        const game::BestResult best = game::bestResults(records, "81-720").at(3);
+        const game::BestResult best = game::bestResults(records, "81-720", game::ChallengeLevel::Standard).at(3);
         EXPECT_EQ(best.score, 800);
         ASSERT_TRUE(best.kept);
         EXPECT_EQ(best.kept->onTime, 6);
@@ -351,6 +353,37 @@ TEST(RunRecord, KeepsThePunctualityAndItsBestIsItsOwn) {
     EXPECT_EQ(first.at("due_s"), 100);
     EXPECT_EQ(first.at("arrived_s"), 140);
     EXPECT_EQ(first.at("late_s"), 40);
+}
+
+// A record names its challenge level, one written before there were levels is of the standard one, and
+// the bests are kept per level.
+TEST(RunRecord, NamesItsLevelAndTheBestsAreKeptPerLevel) {
+    const engine::TempFolder tmp("deepline-records");
+    const auto at = [](game::RunResult r, game::ChallengeLevel level) {
+        r.level = level;
+        return r;
+    };
+    writeRecord(tmp.path(), "2026-12-24T17:00:00Z", at(resultOf("81-720", 3, 700, 5), game::ChallengeLevel::Standard));
+    writeRecord(tmp.path(), "2026-12-24T17:10:00Z", at(resultOf("81-720", 3, 500, 4), game::ChallengeLevel::Expert));
+    writeRecord(tmp.path(), "2026-12-24T17:20:00Z", at(resultOf("81-720", 3, 600, 4), game::ChallengeLevel::Standard));
+    // Written before there were levels.
+    const auto name =
+        tmp.path() / (game::recordBaseName("2026-12-24T17:20:00Z", resultOf("81-720", 3, 0, 0)) + ".json");
+    nlohmann::json j = nlohmann::json::parse(std::ifstream(name));
+    EXPECT_EQ(j["level"], "standard");
+    j.erase("level");
+    j["result"]["score"] = 800;
+    std::ofstream(name) << j.dump();
+
+    engine::Log log;
+    log.setEcho(false);
+    const auto records = game::loadRecords(tmp.path(), log);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[1].result.level, game::ChallengeLevel::Expert);
+    EXPECT_EQ(records[2].result.level, game::ChallengeLevel::Standard);
+    EXPECT_EQ(game::bestResults(records, "81-720", game::ChallengeLevel::Standard).at(3).score, 800);
+    EXPECT_EQ(game::bestResults(records, "81-720", game::ChallengeLevel::Expert).at(3).score, 500);
+    EXPECT_TRUE(game::bestResults(records, "81-720", game::ChallengeLevel::Assisted).empty());
 }
 
 TEST(RunRecord, FileNamesKeepToTheFolder) {

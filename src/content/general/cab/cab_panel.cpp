@@ -147,9 +147,9 @@ CabPanel buildCabPanel(engine::Scene& scene) {
     p.horn->setActive(false);
 
     // Large enough to read in the smallest window (800x600).
-    p.help = &ui::image(root, kHelp, {-700, -62}, {500, 460}, kPanelBg);
+    p.help = &ui::image(root, kHelp, {-700, -78}, {500, 500}, kPanelBg);
     p.helpText = &ui::textOf(
-        ui::text(*p.help, "keys", {0, 0}, {480, 440}, "", 24, palette::kTextDim, engine::Text::Align::UpperLeft));
+        ui::text(*p.help, "keys", {0, 0}, {480, 480}, "", 24, palette::kTextDim, engine::Text::Align::UpperLeft));
     // Looking around works through the help.
     p.help->getComponent<engine::Image>()->raycastTarget = false;
     return p;

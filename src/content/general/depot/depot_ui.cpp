@@ -15,6 +15,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/ui/pointer_handler.h"
+#include "game/depot/challenge_choice.h"
 #include "game/depot/control_angar.h"
 #include "game/depot/control_angar_children.h"
 #include "game/depot/depot_keys.h"
@@ -135,9 +136,9 @@ void buildInterface(engine::Scene& scene, const DepotObjects& objects) {
     GameObject& panel = ui::fill(root, "line_panel");
     panel.addComponent<engine::Image>().color = {0, 0, 0, 0};
     panel.setActive(false);
-    // Between the panel's heading in the top bar and the route controls.
-    constexpr float kListHeight = 600.0f;
-    GameObject& list = ui::rect(panel, "line_list", {0, 10}, {1100, kListHeight});
+    // Between the challenge levels under the panel's heading and the route controls.
+    constexpr float kListHeight = 500.0f;
+    GameObject& list = ui::rect(panel, "line_list", {0, -55}, {1100, kListHeight});
     GameObject& listViewport = ui::fill(list, "viewport");
     GameObject& content = ui::fill(listViewport, "content");
     GameObject& listBg = ui::fill(content, "list_bg");
@@ -158,14 +159,14 @@ void buildInterface(engine::Scene& scene, const DepotObjects& objects) {
         ui::text(badge, "number", {0, 0}, {84, 84}, std::to_string(line), 44, pal::kText,
                  engine::Text::Align::MiddleCenter, true);
         GameObject& label =
-            ui::text(entry, "name", {-50, 14}, {620, 60}, "", 40, pal::kText, engine::Text::Align::MiddleLeft);
+            ui::text(entry, "name", {-50, 16}, {620, 52}, "", 40, pal::kText, engine::Text::Align::MiddleLeft);
         // Beside the name: the best kept timetable.
         GameObject& kept =
-            ui::text(entry, "kept", {380, 14}, {240, 40}, "", 26, pal::kText, engine::Text::Align::MiddleRight);
+            ui::text(entry, "kept", {380, 16}, {240, 40}, "", 26, pal::kText, engine::Text::Align::MiddleRight);
         best.kept[static_cast<size_t>(line - 1)] = kept.getComponent<engine::Text>();
         // Under the name: the train's best on this line.
         GameObject& bestLabel =
-            ui::text(entry, "best", {70, -30}, {860, 36}, "", 26, pal::kText, engine::Text::Align::MiddleLeft);
+            ui::text(entry, "best", {70, -24}, {860, 34}, "", 26, pal::kText, engine::Text::Align::MiddleLeft);
         best.labels[static_cast<size_t>(line - 1)] = bestLabel.getComponent<engine::Text>();
         auto& caption = entry.addComponent<game::line_caption>();
         caption.line = line;
@@ -176,6 +177,22 @@ void buildInterface(engine::Scene& scene, const DepotObjects& objects) {
     GameObject& go = iconButton(route, "go", {280, 0}, {300, 130}, icons::go(), pal::kOk);
     ui::buttonOf(go).interactable = false;
     expectAt(w, root, game::angar::kLinePanel, panel);
+    // Over the list: the challenge level, a button each, and what the chosen one gives and asks.
+    auto& choice = panel.addComponent<game::challenge_choice>();
+    choice.depot = &depot;
+    GameObject& levels = ui::rect(panel, "levels", {0, 285}, {1100, 80});
+    for (size_t i = 0; i < game::kChallengeLevels.size(); ++i) {
+        const game::ChallengeLevelInfo& level = game::kChallengeLevels[i];
+        GameObject& b =
+            ui::button(levels, "level_" + std::string(level.key), {-365.0f + 365.0f * static_cast<float>(i), 0},
+                       {340, 72}, std::string(level.key), pal::kButtonDark);
+        b.childByName("Text")->addComponent<game::TextProcessingComponent>().Id = std::string(level.nameId.substr(1));
+        choice.buttons[i] = &ui::buttonOf(b);
+    }
+    GameObject& about =
+        ui::text(panel, "level_about", {0, 222}, {1100, 36}, "", 24, pal::kText, engine::Text::Align::MiddleCenter);
+    choice.about = about.getComponent<engine::Text>();
+    best.depot = choice.depot;
     expectAt(w, panel, game::angar::kLineList, list);
     expectAt(w, list, 0, listViewport);
     expectAt(w, listViewport, 0, content);

@@ -186,4 +186,45 @@ engine::ClipPtr stopToneSteady() {
     return clip;
 }
 
+engine::ClipPtr overspeedChime() {
+    static const engine::ClipPtr clip = [] {
+        // Two soft falling notes, 660 then 550 Hz, each fading out: a hint, not an alarm.
+        constexpr float note = 0.18f;
+        auto s = silence(2.0f * note + 0.1f);
+        for (size_t i = 0; i < s.size(); ++i) {
+            const float t = static_cast<float>(i) / kRate;
+            const bool second = t >= note;
+            const float local = second ? t - note : t;
+            const float f = second ? 550.0f : 660.0f;
+            const float env = std::min(1.0f, local / 0.01f) * std::exp(-9.0f * local);
+            s[i] = env * std::sin(kTwoPi * f * t);
+        }
+        normalise(s, 0.3f);
+        return make("overspeed_chime", std::move(s));
+    }();
+    return clip;
+}
+
+engine::ClipPtr vigilanceTone() {
+    static const engine::ClipPtr clip = [] {
+        // Pulses four times a second whose pitch climbs from 600 to 1500 Hz over the five seconds the
+        // driver has to answer, louder as it goes.
+        constexpr float length = 5.0f;
+        auto s = silence(length);
+        float phase = 0.0f;
+        for (size_t i = 0; i < s.size(); ++i) {
+            const float t = static_cast<float>(i) / kRate;
+            const float share = t / length;
+            phase += kTwoPi * (600.0f + 900.0f * share) / kRate;
+            const float local = std::fmod(t, 0.25f);
+            const float pulse = local < 0.17f ? std::sin(3.14159265f * local / 0.17f) : 0.0f;
+            const float edge = std::min({1.0f, t / 0.005f, (length - t) / 0.005f});
+            s[i] = edge * pulse * (0.5f + 0.5f * share) * std::sin(phase);
+        }
+        normalise(s, 0.55f);
+        return make("vigilance_tone", std::move(s));
+    }();
+    return clip;
+}
+
 }  // namespace content::sounds

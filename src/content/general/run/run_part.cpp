@@ -23,14 +23,18 @@
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
 #include "game/autopilot/autopilot.h"
+#include "game/cab/cab_input.h"
 #include "game/cab/continue_message.h"
 #include "game/cab/message_creator.h"
 #include "game/cab/train_prepare.h"
 #include "game/cab/train_systems_control.h"
+#include "game/controls/cab_actions.h"
 #include "game/depot/control_angar.h"
+#include "game/driving/challenge_rules.h"
 #include "game/driving/exchange_walk.h"
 #include "game/driving/final_result.h"
 #include "game/driving/line_track.h"
+#include "game/driving/overspeed_tone.h"
 #include "game/driving/run_timetable.h"
 #include "game/driving/sign_control.h"
 #include "game/driving/sign_layout.h"
@@ -41,6 +45,7 @@
 #include "game/driving/stop_ctrl_and_ppl.h"
 #include "game/driving/stop_tone.h"
 #include "game/driving/train_controller.h"
+#include "game/driving/vigilance_device.h"
 #include "game/driving/way_builder.h"
 #include "game/frontend/follow_active.h"
 #include "game/review/best_run_race.h"
@@ -92,6 +97,14 @@ engine::ClipPtr leaveSignal() {
         samples[i] = 0.35f * std::sin(6.2831853f * f * t) * std::exp(-4.0f * local);
     }
     return engine::AudioClip::create("can_move_from_station", 1, rate, std::move(samples));
+}
+
+// A source of the run's effects, whose volume slider governs it.
+engine::AudioSource* effectsSource(GameObject& on, float volume) {
+    auto& source = on.addComponent<engine::AudioSource>();
+    source.group = game::kSoundGroupEffects;
+    source.volume = volume;
+    return &source;
 }
 
 }  // namespace
@@ -199,6 +212,8 @@ void buildRun(engine::Scene& scene) {
         state.track = &w.component<game::line_track>();
     }
 
+    game::vigilance_device* pilotVigilance = nullptr;
+
     // The run's trace, for the review at the end.
     game::run_trace* traced = nullptr;
     {
@@ -284,6 +299,7 @@ void buildRun(engine::Scene& scene) {
         }
         details.newBest = &ui::textOf(*result.newBest);
         details.punctuality = &ui::textOf(*result.punctuality);
+        details.level = &ui::textOf(*result.level);
     }
 
     // The stop tone counts the same distance as the screen, and sounds only while the run's interface
@@ -295,11 +311,52 @@ void buildRun(engine::Scene& scene) {
         tone.distances = &distances;
         tone.stop = &w.component<game::stop_ctrl_and_ppl>();
         tone.runEnd = &w.component<game::final_result>();
-        tone.audioUnit = &unit.addComponent<engine::AudioSource>();
-        tone.audioUnit->group = game::kSoundGroupEffects;
-        tone.audioUnit->volume = 0.6f;
+        tone.audioUnit = effectsSource(unit, 0.6f);
         tone.beep = sounds::stopToneBeep();
         tone.steady = sounds::stopToneSteady();
+    }
+
+    // The run's challenge level: the overspeed tone, the vigilance device, the early departures' fine, and
+    // the rules that switch them on as the level says when the run begins.
+    {
+        auto& distances = w.component<game::stop_and_limit_distances>();
+        auto& timetable = w.component<game::run_timetable>();
+        auto& end = w.component<game::final_result>();
+        GameObject& unit = runRoot.createChild("challenge");
+        auto& overspeed = unit.createChild("overspeed_tone").addComponent<game::overspeed_tone>();
+        overspeed.limits = &limits;
+        overspeed.speed = &speed;
+        overspeed.runEnd = &end;
+        overspeed.audioUnit = effectsSource(overspeed.gameObject(), 0.5f);
+        overspeed.chime = sounds::overspeedChime();
+
+        const run::VigilanceDisplay lamp = run::vigilanceDisplay(canvas);
+        auto& vigilance = unit.createChild("vigilance").addComponent<game::vigilance_device>();
+        vigilance.motion = &motion;
+        vigilance.panel = &panel;
+        vigilance.limits = &limits;
+        vigilance.msg_create = &messages;
+        vigilance.runEnd = &end;
+        vigilance.display = lamp.display;
+        vigilance.answer = &ui::buttonOf(*lamp.display);
+        vigilance.lamp = &w.componentOf<engine::Image>(*lamp.lamp);
+        vigilance.audioUnit = effectsSource(vigilance.gameObject(), 0.7f);
+        vigilance.rising = sounds::vigilanceTone();
+        // Its key and pad button press its button, as the cab's keys press theirs.
+        w.component<game::cab_input>().presses.push_back({game::cab_actions::kVigilance, vigilance.answer});
+        timetable.msg_create = &messages;
+
+        auto& rules = unit.addComponent<game::challenge_rules>();
+        rules.depot = &depot;
+        rules.tone = &w.component<game::stop_tone>();
+        rules.distances = &distances;
+        rules.overspeed = &overspeed;
+        rules.vigilance = &vigilance;
+        rules.timetable = &timetable;
+        w.component<game::run_review>().rules = &rules;
+        auto& trace = w.component<game::run_trace>();
+        trace.vigilance = &vigilance;
+        pilotVigilance = &vigilance;
     }
 
     // The autopilot, handed the train with the key P; it sees the screen and presses the cab's buttons.
@@ -327,6 +384,8 @@ void buildRun(engine::Scene& scene) {
     pilot.drivingSign = &run::autopilotSign(canvas);
     pilot.hintPanel = &hint.gameObject();
     pilot.dueState = w.component<game::run_timetable>().stateText;
+    pilot.vigilanceButton = pilotVigilance->answer;
+    pilot.vigilanceLamp = pilotVigilance->lamp;
     // The autopilot's and the result window's keys are bound with the cab's, from the control table.
 }
 

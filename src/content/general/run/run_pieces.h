@@ -43,12 +43,19 @@ struct RacePanel {
     engine::GameObject* text = nullptr;
 };
 RacePanel racePanel(engine::GameObject& canvas);
+// The vigilance device's lamp in a button of its own, which answers it; hidden until the level has it.
+struct VigilanceDisplay {
+    engine::GameObject* display = nullptr;
+    engine::GameObject* lamp = nullptr;
+};
+VigilanceDisplay vigilanceDisplay(engine::GameObject& canvas);
 
 // The result window (hidden) with its background, texts and the button out of the run.
 struct ResultWindow {
     engine::GameObject* window = nullptr;
     engine::GameObject* background = nullptr;
     engine::GameObject* lineName = nullptr;
+    engine::GameObject* level = nullptr;  // the run's challenge level, under the line's name
     engine::GameObject* fines = nullptr;
     engine::GameObject* passengers = nullptr;
     engine::GameObject* score = nullptr;

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "content/general/run/run_pieces.h"
+#include "content/general/screen/driving_screen_icons.h"
 #include "content/kit/ui_kit.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
+#include "game/driving/vigilance_device.h"
 #include "game/review/run_plot.h"
 #include "game/texts/text_processing_component.h"
 
@@ -89,6 +91,21 @@ SignalDisplay signalDisplay(GameObject& canvas) {
     return {&display, &lamp, &text};
 }
 
+VigilanceDisplay vigilanceDisplay(GameObject& canvas) {
+    // Above the passenger count, at the left: the lamp over the device's name, all one button (the name
+    // has the panel's width, for the longer languages).
+    GameObject& display = ui::button(canvas, "vigilance", {-832.0f, 352.0f}, {250.0f, 100.0f}, "", ui::palette::kPanel);
+    GameObject& lamp =
+        ui::image(display, "lamp", {0.0f, 20.0f}, {44.0f, 44.0f}, game::vigilance_device::kDark, screen::lamp());
+    GameObject& label = ui::text(display, "label", {0.0f, -27.0f}, {240.0f, 40.0f}, "", 24, ui::palette::kText,
+                                 Text::Align::MiddleCenter, true);
+    label.addComponent<game::TextProcessingComponent>().Id = "vigilance_label";
+    if (auto* g = lamp.getComponent<engine::Graphic>()) g->raycastTarget = false;
+    if (auto* g = label.getComponent<engine::Graphic>()) g->raycastTarget = false;
+    display.setActive(false);
+    return {&display, &lamp};
+}
+
 ResultWindow resultWindow(GameObject& canvas) {
     ResultWindow r;
     GameObject& window = ui::fill(canvas, "result_window");
@@ -100,15 +117,17 @@ ResultWindow resultWindow(GameObject& canvas) {
     // Opaque, like the details page over it: the messages and signs of the run stay hidden under it.
     const Color opaquePanel{ui::palette::kPanelLight.r, ui::palette::kPanelLight.g, ui::palette::kPanelLight.b, 1.0f};
     GameObject& panel = ui::image(window, "panel", {0.0f, 0.0f}, {900.0f, 820.0f}, opaquePanel);
-    auto line = [&](const char* name, float y, int size, bool bold) {
-        return &ui::text(panel, name, {0.0f, y}, {820.0f, 70.0f}, "", size, ui::palette::kText,
+    auto line = [&](const char* name, float y, float height, int size, bool bold) {
+        return &ui::text(panel, name, {0.0f, y}, {820.0f, height}, "", size, ui::palette::kText,
                          Text::Align::MiddleCenter, bold);
     };
-    r.lineName = line("line_name", 330.0f, 44, true);
-    r.fines = line("fines", 230.0f, 36, false);
-    r.passengers = line("passengers", 160.0f, 36, false);
-    r.score = line("score", 90.0f, 36, false);
-    r.punctuality = line("punctuality", 20.0f, 30, false);
+    r.lineName = line("line_name", 345.0f, 60.0f, 44, true);
+    r.level = line("level", 292.0f, 40.0f, 28, true);
+    ui::textOf(*r.level).color = ui::palette::kAccent;
+    r.fines = line("fines", 235.0f, 60.0f, 36, false);
+    r.passengers = line("passengers", 170.0f, 60.0f, 36, false);
+    r.score = line("score", 105.0f, 60.0f, 36, false);
+    r.punctuality = line("punctuality", 38.0f, 72.0f, 30, false);
     // The two figures each beside a label that says what they are.
     auto figure = [&](const char* name, const char* labelId, float y, int size) {
         GameObject& label = ui::text(panel, std::string(name) + "_label", {-190.0f, y}, {440.0f, 70.0f}, "", 32,
@@ -117,14 +136,14 @@ ResultWindow resultWindow(GameObject& canvas) {
         return &ui::text(panel, name, {230.0f, y}, {360.0f, 90.0f}, "", size, ui::palette::kText,
                          Text::Align::MiddleLeft, true);
     };
-    r.perCent = figure("per_cent", "result_per_cent_label", -80.0f, 60);
-    r.mark = figure("mark", "result_mark_label", -180.0f, 72);
+    r.perCent = figure("per_cent", "result_per_cent_label", -60.0f, 60);
+    r.mark = figure("mark", "result_mark_label", -165.0f, 72);
     ui::textOf(*r.mark).color = ui::palette::kAccent;
     r.toMenu = &ui::button(panel, "to_menu", {-175.0f, -330.0f}, {320.0f, 80.0f}, "OK");
     r.toMenu->childByName("Text")->addComponent<game::TextProcessingComponent>().Id = "menu_ok";
     r.details = &ui::button(panel, "details", {175.0f, -330.0f}, {320.0f, 80.0f}, "DETAILS");
     r.details->childByName("Text")->addComponent<game::TextProcessingComponent>().Id = "review_details";
-    r.newBest = &ui::text(panel, "new_best", {0.0f, 385.0f}, {820.0f, 40.0f}, "", 28, ui::palette::kAccent,
+    r.newBest = &ui::text(panel, "new_best", {0.0f, 388.0f}, {820.0f, 40.0f}, "", 28, ui::palette::kAccent,
                           Text::Align::MiddleCenter, true);
 
     // The details page covers the window: the plot on top, the fines and the stations under it.
