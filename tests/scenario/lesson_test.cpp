@@ -15,6 +15,7 @@
 #include "game/controls/control_bindings.h"
 #include "game/lesson/lesson_highlight.h"
 #include "game/review/run_record.h"
+#include "game/shared/challenge_level.h"
 #include "hand_driver.h"
 
 namespace {
@@ -167,7 +168,10 @@ TEST(Lesson, SaysTheKeysThePlayerBoundAndCanBeLeftAtAnyStepForItsSummary) {
     game::ControlBindings bindings;
     bindings.bind(*game::controlInfo(game::cab_actions::kStart), "G");
     bindings.store(h.engine().settings());
+    // A player who drives on the expert level takes the lesson on the standard one: no vigilance device.
+    game::storeChallengeLevel(h.engine().settings(), game::ChallengeLevel::Expert);
     ASSERT_TRUE(openLesson(h, "ru"));
+    EXPECT_FALSE(h.active("RunCanvas/run_panels/vigilance"));
 
     EXPECT_EQ(h.text(kCard + lesson::kInstruction), "Запустите поезд: нажмите ПУСК (G, геймпад Start).");
     h.pressKey("G");

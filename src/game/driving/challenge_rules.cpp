@@ -8,6 +8,7 @@
 #include "game/driving/stop_and_limit_distances.h"
 #include "game/driving/stop_tone.h"
 #include "game/driving/vigilance_device.h"
+#include "game/shared/process_values.h"
 #include "game/shared/stored_sound.h"
 
 namespace game {
@@ -23,7 +24,11 @@ void challenge_rules::start() {
 
 void challenge_rules::update() {
     // Once, as the run begins: the level is chosen in the depot before it.
-    if (!applied_ && depot->onLine()) apply(depot->challengeLevel);
+    if (!applied_ && depot->onLine()) apply(levelOfRun(depot->challengeLevel));
+}
+
+ChallengeLevel challenge_rules::levelOfRun(ChallengeLevel chosen) {
+    return DrivingLessonValues::lessonRun ? ChallengeLevel::Standard : chosen;
 }
 
 void challenge_rules::apply(ChallengeLevel level) {

@@ -23,6 +23,9 @@ public:
     vigilance_device* vigilance = nullptr;
     run_timetable* timetable = nullptr;
 
+    // The level a run is on when this one is chosen in the depot: the driving lesson teaches the game as it
+    // is, on the standard level, whatever the player chose.
+    static ChallengeLevel levelOfRun(ChallengeLevel chosen);
     // Puts a level's rules in effect on this run (the run does so itself as it begins).
     void apply(ChallengeLevel level);
     // Whether the rules are in effect, and of which level.

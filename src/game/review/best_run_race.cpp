@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
 #include "game/depot/control_angar.h"
+#include "game/driving/challenge_rules.h"
 #include "game/review/run_trace.h"
 #include "game/texts/hub_text.h"
 #include "game/texts/text_template.h"
@@ -22,9 +23,9 @@ void best_run_race::start() {
 void best_run_race::takeBest() {
     taken_ = true;
     const std::filesystem::path folder = engine().dataFolder() / kRunsFolder;
-    // The same train and line: the bests of the line panel, which has named any damaged record already.
-    const auto bests =
-        bestResults(loadRecords(folder, engine().log(), nullptr, SkippedRecords::Unnamed), Control_angar::currentTrain);
+    // The same train, line and level: the bests of the line panel, which has named any damaged record already.
+    const auto bests = bestResults(loadRecords(folder, engine().log(), nullptr, SkippedRecords::Unnamed),
+                                   Control_angar::currentTrain, challenge_rules::levelOfRun(depot->challengeLevel));
     const auto it = bests.find(depot->lineIndex);
     if (it == bests.end()) return;
     best_ = bestRunTrace(folder, it->second, engine().log());
