@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 #include "engine/render/modelling.h"
 
@@ -13,7 +14,7 @@ using engine::Color;
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPi = std::numbers::pi_v<float>;
 // Proportions as parts of the height.
 constexpr float kShin = 0.245f, kThigh = 0.245f, kUpperArm = 0.17f, kForearm = 0.16f;
 constexpr float kShoulderY = 0.815f, kNeckY = 0.865f;

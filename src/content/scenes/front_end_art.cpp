@@ -2,6 +2,7 @@
 #include "content/scenes/front_end_art.h"
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "game/texts/text_processing_component.h"
@@ -68,7 +69,7 @@ engine::ClipPtr clickClip() {
     std::vector<float> samples(rate * 40 / 1000);
     for (size_t i = 0; i < samples.size(); ++i) {
         const float t = static_cast<float>(i) / rate;
-        samples[i] = 0.35f * std::exp(-t * 140.0f) * std::sin(2.0f * 3.14159265f * 1900.0f * t);
+        samples[i] = 0.35f * std::exp(-t * 140.0f) * std::sin(2.0f * std::numbers::pi_v<float> * 1900.0f * t);
     }
     return engine::AudioClip::create("ui_click", 1, rate, std::move(samples));
 }

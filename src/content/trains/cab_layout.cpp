@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace content::trains::car {
 
@@ -12,7 +13,7 @@ using game::GaugeReading;
 
 namespace {
 
-constexpr float kDegrees = 3.14159265f / 180.0f;
+constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
 // What a panel keeps below the line of sight.
 constexpr float kSightMargin = 0.015f;
 // Where the board's left end meets the handle's plinth, and the plinth's own reach.

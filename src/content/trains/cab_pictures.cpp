@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <string>
 
 #include "engine/render/resource_cache.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr int kCell = 256;  // each face's square in the picture
 constexpr int kFacesAcross = 2;
 constexpr float kFaceRadius = 122.0f;
-constexpr float kDegrees = 3.14159265f / 180.0f;
+constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
 
 // Paints pixels near the segment from a to b (picture pixels, y down), their cover smoothed over a pixel.
 void line(Texture& t, Vec2 a, Vec2 b, float width, Color c) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "content/trains/train_looks.h"
@@ -41,8 +42,8 @@ bool insideStar(float x, float y, float cx, float cy, float r) {
     const float dist = std::sqrt(dx * dx + dy * dy);
     if (dist > r) return false;
     float a = std::atan2(dx, dy);  // 0 at the top point
-    const float sector = 2.0f * 3.14159265f / 5.0f;
-    a = std::fmod(a + 2.0f * 3.14159265f + sector * 0.5f, sector) - sector * 0.5f;
+    const float sector = 2.0f * std::numbers::pi_v<float> / 5.0f;
+    a = std::fmod(a + 2.0f * std::numbers::pi_v<float> + sector * 0.5f, sector) - sector * 0.5f;
     const float inner = r * 0.42f;
     // Boundary radius along a line from the point (angle 0, radius r) to the inner corner (half sector, inner).
     const float t = std::fabs(a) / (sector * 0.5f);

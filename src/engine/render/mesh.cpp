@@ -2,11 +2,12 @@
 #include "engine/render/mesh.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace engine {
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPi = std::numbers::pi_v<float>;
 
 void addQuad(Mesh& m, const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, const Vec3& n, float u0 = 0,
              float v0 = 0, float u1 = 1, float v1 = 1) {

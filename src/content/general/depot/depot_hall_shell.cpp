@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,7 @@ using kit::Surface;
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
+constexpr float kPi = std::numbers::pi_v<float>;
 constexpr int kSides = 16;
 constexpr float kWallHeight = 14.0f;
 constexpr float kLanternRadius = 12.0f;

@@ -1,5 +1,6 @@
 // The track from the train's start onto the main track: an S-bend with its four points, in a tunnel.
 #include <cmath>
+#include <numbers>
 
 #include "content/general/line/art/line_paths.h"
 #include "content/general/line/art/tunnel_art.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr float kRunUp = 70.0f;  // straight track before the bend, past the depot's light stops
 constexpr float kBendRadius = 150.0f;
 constexpr float kBendAngle = 10.0f;  // degrees
-constexpr float kDegToRad = 3.14159265f / 180.0f;
+constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 constexpr float kSettleRoom = 80.0f;  // from the bend's end to the first station
 }  // namespace
 

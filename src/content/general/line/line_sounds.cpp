@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <random>
 #include <vector>
 
@@ -217,7 +218,7 @@ engine::ClipPtr vigilanceTone() {
             const float share = t / length;
             phase += kTwoPi * (600.0f + 900.0f * share) / kRate;
             const float local = std::fmod(t, 0.25f);
-            const float pulse = local < 0.17f ? std::sin(3.14159265f * local / 0.17f) : 0.0f;
+            const float pulse = local < 0.17f ? std::sin(std::numbers::pi_v<float> * local / 0.17f) : 0.0f;
             const float edge = std::min({1.0f, t / 0.005f, (length - t) / 0.005f});
             s[i] = edge * pulse * (0.5f + 0.5f * share) * std::sin(phase);
         }

@@ -2,6 +2,7 @@
 // its name signs, clocks, the exit's escalators, standing passengers, an advertising light box and the
 // markers the run reads.
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "content/general/line/art/station_art.h"
@@ -97,7 +98,7 @@ void dial(GameObject& st, engine::Engine& e) {
         mb.cylinder(casing, {0, 0, 0.02f}, 0.66f, 0.16f, kit::Axis::Z, 24);
         mb.cylinder(face, {0, 0, -0.02f}, 0.58f, 0.14f, kit::Axis::Z, 24);
         for (int k = 0; k < 12; ++k) {
-            const float a = 3.14159265f * 2.0f * static_cast<float>(k) / 12.0f;
+            const float a = std::numbers::pi_v<float> * 2.0f * static_cast<float>(k) / 12.0f;
             const float len = k % 3 == 0 ? 0.13f : 0.07f;
             const float r = 0.5f - len * 0.5f;
             mb.boxAt(casing, {r * std::sin(a), r * std::cos(a), -0.092f}, {k % 3 == 0 ? 0.045f : 0.025f, len, 0.004f},

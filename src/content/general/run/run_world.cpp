@@ -1,6 +1,7 @@
 // The run's objects on the line: the block signal.
 #include <cassert>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "content/general/run/run_pieces.h"
@@ -40,7 +41,7 @@ kit::MeshBuilder::Built signalPost(engine::Engine& e, const std::array<float, 2>
         // The hood: a half tube over the lamp, seen from outside and from under it.
         std::vector<engine::Vec2> arc, under;
         for (int k = 0; k <= 8; ++k) {
-            const float a = 3.14159265f * static_cast<float>(k) / 8.0f;
+            const float a = std::numbers::pi_v<float> * static_cast<float>(k) / 8.0f;
             arc.push_back({0.21f * std::cos(a), 0.21f * std::sin(a)});
         }
         under.assign(arc.rbegin(), arc.rend());

@@ -3,11 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace content::line {
 
 namespace {
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 
 Vec3 rightOf(const Vec3& dir) {
     return glm::normalize(glm::cross(Vec3(0, 1, 0), dir));

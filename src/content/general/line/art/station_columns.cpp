@@ -1,6 +1,7 @@
 // Each line's dress of the station hall: its columns or arches under the beams, the ribs across the
 // vault, the benches and the lamps.
 #include <cmath>
+#include <numbers>
 
 #include "content/general/line/art/station_art.h"
 #include "content/kit/scene_kit.h"
@@ -17,7 +18,7 @@ using engine::Vec3;
 using kit::Axis;
 using kit::Paint;
 
-constexpr float kPi = 3.14159265f;
+constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kColumnHeight = kBeamBottomY - kPlatformY;
 constexpr float kBeamsEnd = kColumnsEnd + 4.0f;
 

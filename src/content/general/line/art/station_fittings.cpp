@@ -1,6 +1,7 @@
 // What stands beyond the station's hall: the exit's escalators rising behind the near end wall, the
 // one ahead of a stopped train, and a short tunnel behind each portal of the other track.
 #include <cmath>
+#include <numbers>
 
 #include "content/general/line/art/line_paths.h"
 #include "content/general/line/art/station_art.h"
@@ -17,7 +18,7 @@ using engine::Vec2;
 using engine::Vec3;
 using kit::Paint;
 
-constexpr float kPi = 3.14159265f;
+constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kWallBack = kStationHalfLength + 0.15f;  // the back of the near end wall
 constexpr float kLanding = 3.2f;                         // flat floor before the escalators rise
 constexpr float kRise = 30.0f * kPi / 180.0f;

@@ -2,6 +2,7 @@
 // their bands, the vault, and the end walls with the tunnels' portals and the exit's arch.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "content/general/line/art/line_paths.h"
 #include "content/general/line/art/line_textures.h"
@@ -21,7 +22,7 @@ using engine::Vec2;
 using engine::Vec3;
 using kit::Paint;
 
-constexpr float kPi = 3.14159265f;
+constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kHalf = kStationHalfLength;
 constexpr float kEndX = kHalf - 0.15f;  // the end walls' inner faces
 constexpr float kPortalWallTop = kTunnelHeight - kTunnelHalfWidth;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <string>
 
 #include "content/general/line/art/line_paths.h"
@@ -21,7 +22,7 @@ using engine::Mat4;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr float kPi = 3.14159265f;
+constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kWallTop = kTunnelHeight - kTunnelHalfWidth;  // where the roof's half circle starts
 constexpr float kLampY = 2.7f;
 constexpr float kCableX = kTunnelHalfWidth - 0.12f;  // on the left wall
